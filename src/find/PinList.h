@@ -1,0 +1,16 @@
+#pragma once
+// Marking the pins named in a part.pin list.
+
+#include <string>
+
+#include "model/Viewer.h"
+
+namespace orvane {
+
+// Marks, top pins first then bottom pins, the pins whose key Part + "." + Pin equals an
+// entry of the blank-separated list, at most one per non-empty entry. Returns "T " or
+// "B " and the index of the first pin marked, or "" when none was. Clears nothing and
+// does not redraw.
+std::string HighlightPinList(Viewer& v, const std::string& list);
+
+}  // namespace orvane

@@ -1,0 +1,75 @@
+#pragma once
+// All state of the main window: the board, the view, the settings, the highlight lists and
+// the mouse state, with the canvas, navigator and shell that the procedures work through.
+// The main window owns one; every procedure of the core takes it by reference.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/Shell.h"
+#include "model/Records.h"
+#include "model/Result.h"
+#include "model/Table.h"
+#include "render/DrawingSurface.h"
+
+namespace orvane {
+
+// Reads the tables of a board file (the board reader process in the program, the same in
+// tests); the seam between LoadBoard and the file.
+using BoardFileReader = std::function<Result<Tables>(const std::string& path)>;
+
+struct Viewer {
+  Viewer(DrawingSurface& canvas, DrawingSurface& navigator, Shell& shellOfWindow,
+         BoardFileReader reader)
+      : Picture1(canvas), picNavigate(navigator), shell(shellOfWindow),
+        readBoardFile(std::move(reader)) {}
+
+  DrawingSurface& Picture1;
+  DrawingSurface& picNavigate;
+  Shell& shell;
+  BoardFileReader readBoardFile;
+
+  Board board;
+
+  // Side and view.
+  bool ShowTop = false;
+  int32_t BoardScale = 250;
+  double CentreX = 0;
+  double CentreY = 0;
+  double ExtentX = 0;
+  double ExtentY = 0;
+
+  // Settings, at the values the main window loads with.
+  int16_t MarkSizeDivisor = 130;
+  float PartMargin = 1.1f;
+  int32_t FindScale = 4000;
+  int16_t PinNailColour = 7;
+  int16_t PinNailHighlightColour = 10;
+  int16_t PartColour = 7;
+  int16_t PartHighlightColour = 10;
+  std::array<int16_t, 4> TermColours{12, 11, 10, 13};
+
+  // Highlight lists: blank-separated indices into the array of the same name.
+  std::string TopPinHighlights;
+  std::string BottomPinHighlights;
+  std::string TopNailHighlights;
+  std::string BottomNailHighlights;
+  std::string TopPartHighlights;
+  std::string BottomPartHighlights;
+
+  PictureRef NavigatorImage;
+  std::string CommandFile;
+
+  // Mouse state of the canvas.
+  float PressX = 0;
+  float PressY = 0;
+  int16_t PressButton = 0;
+  bool ZoomBoxShown = false;
+  PictureRef PressImage;
+  float LastMouseX = 0;
+  float LastMouseY = 0;
+};
+
+}  // namespace orvane

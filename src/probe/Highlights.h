@@ -1,0 +1,30 @@
+#pragma once
+// The six highlight lists: texts of blank-separated decimal indices naming the records
+// that carry a colour other than their normal one.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Viewer.h"
+
+namespace orvane {
+
+// Appends one blank and the decimal index to the list.
+void AppendHighlight(std::string& list, int64_t index);
+
+// The entries of a list, in order.
+std::vector<int64_t> ReadHighlightList(std::string_view list);
+
+// True when nothing but blanks remains of the text.
+bool IsHighlightListEmpty(std::string_view text);
+
+// Gives the records named in the four pin and nail lists PinNailColour and empties those
+// lists; entries that are no index of the current arrays are skipped. Does not redraw.
+void ClearPinNailHighlights(Viewer& v);
+
+// The same for the two part lists and PartColour.
+void ClearPartHighlights(Viewer& v);
+
+}  // namespace orvane

@@ -1,0 +1,6 @@
+#include "probe/NailDetail.h"
+
+// Placeholder until this unit is built.
+namespace orvane {
+void ShowNailDetail(Viewer&) {}
+}  // namespace orvane

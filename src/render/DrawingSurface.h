@@ -1,0 +1,70 @@
+#pragma once
+// What the board canvas and the navigator offer the renderer: a retained image measured
+// in twips (1440 per inch) from its top-left corner, X right, Y down.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace orvane {
+
+struct Rgb {
+  uint8_t r = 0;
+  uint8_t g = 0;
+  uint8_t b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// A picture taken from or painted onto a surface. Each surface kind has its own.
+class Picture {
+ public:
+  virtual ~Picture() = default;
+};
+using PictureRef = std::shared_ptr<const Picture>;
+
+class DrawingSurface {
+ public:
+  virtual ~DrawingSurface() = default;
+
+  // Outer size of the area in twips.
+  virtual float Width() const = 0;
+  virtual float Height() const = 0;
+
+  // The colour of text and of figures drawn without a colour of their own.
+  virtual Rgb ForeColour() const = 0;
+
+  // Erases the image to the background picture, or to the background colour when there
+  // is none, and moves the current position to the top-left corner.
+  virtual void Clear() = 0;
+
+  // The picture that Clear restores; nullptr removes it.
+  virtual void SetBackgroundPicture(PictureRef picture) = 0;
+
+  // The retained image as it is now.
+  virtual PictureRef Snapshot() = 0;
+
+  // A solid line one pixel wide; the current position moves to (x2, y2).
+  virtual void Line(float x1, float y1, float x2, float y2, Rgb colour) = 0;
+
+  // The unfilled outline of the rectangle with these opposite corners; the current
+  // position moves to (x2, y2).
+  virtual void Box(float x1, float y1, float x2, float y2, Rgb colour) = 0;
+
+  // An unfilled circle; the current position moves to (x, y).
+  virtual void Circle(float x, float y, float radius, Rgb colour) = 0;
+
+  // Draws text (UTF-8) in the area's font and fore colour, its top-left corner at the
+  // current position, with no background fill.
+  virtual void Print(const std::string& text) = 0;
+
+  // Copies the source rectangle of a picture (in the picture's own twips) to the
+  // destination rectangle. A negative source width copies it mirrored left to right.
+  virtual void PaintPicture(const PictureRef& picture, float x, float y, float width,
+                            float height, float srcX, float srcY, float srcWidth,
+                            float srcHeight) = 0;
+
+  virtual float CurrentX() const = 0;
+  virtual float CurrentY() const = 0;
+};
+
+}  // namespace orvane

@@ -1,0 +1,35 @@
+#pragma once
+// The board commands of the menu bar and the keys that run them.
+
+#include "model/Viewer.h"
+
+namespace orvane {
+
+enum class Command {
+  FindComponent,
+  FindNail,
+  FindPin,
+  FindNet,
+  ZoomIn,
+  ZoomOut,
+  ZoomPerfect,
+  Turn,
+  ToggleNavigator,
+};
+
+// Runs one board command as its menu entry (or key) does.
+void RunCommand(Viewer& v, Command command);
+
+// Virtual-key codes of the keys the main window handles.
+namespace vk {
+inline constexpr int kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+inline constexpr int kA = 65, kC = 67, kN = 78, kP = 80, kZ = 90;
+inline constexpr int kF3 = 114, kEquals = 187, kMinus = 189;
+}  // namespace vk
+
+// The main window's key handler (it sees keys before the focused control). Does nothing
+// until a board is loaded; modifiers are not looked at. Returns whether the key ran a
+// command; the key goes on to the focused control either way.
+bool HandleKeyDown(Viewer& v, int keyCode);
+
+}  // namespace orvane

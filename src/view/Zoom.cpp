@@ -1,0 +1,9 @@
+#include "view/Zoom.h"
+
+// Placeholder until this unit is built.
+namespace orvane {
+void ZoomAt(Viewer&, float, float, float) {}
+void ZoomIn(Viewer&) {}
+void ZoomOut(Viewer&) {}
+void ZoomToFit(Viewer&) {}
+}  // namespace orvane
