@@ -1,0 +1,6 @@
+#include "help/AboutBox.h"
+
+// Placeholder until this unit is built.
+namespace orvane {
+void ShowAboutBox(QWidget*) {}
+}  // namespace orvane

@@ -1,0 +1,19 @@
+#pragma once
+// The subcommands of ovdtool. Each takes the arguments after its name and returns the
+// process exit code: 0 success, 1 the file could not be handled, 2 bad usage.
+
+#include <string>
+#include <vector>
+
+namespace orvane::ovdtool {
+
+using Args = std::vector<std::string>;
+
+inline constexpr int kOk = 0, kFailed = 1, kUsage = 2;
+
+int Make(const Args& args);    // make OUT.ovd --layout L.csv --pin P.csv --nail N.csv
+int Export(const Args& args);  // export FILE.ovd DIR
+int Info(const Args& args);    // info FILE.ovd [--canvas W,H] [--records]
+int Render(const Args& args);  // render FILE.ovd OUT.png [--size W,H] [commands...]
+
+}  // namespace orvane::ovdtool
