@@ -6,4 +6,5 @@ void ZoomAt(Viewer&, float, float, float) {}
 void ZoomIn(Viewer&) {}
 void ZoomOut(Viewer&) {}
 void ZoomToFit(Viewer&) {}
+void WheelZoom(Viewer&, int, float, float) {}
 }  // namespace orvane

@@ -14,6 +14,10 @@ void ZoomAt(Viewer& v, float factor, float cx, float cy);
 void ZoomIn(Viewer& v);
 void ZoomOut(Viewer& v);
 
+// The mouse wheel (or a pinch): zooms by 2 per step in (steps > 0) or out (steps < 0)
+// about the canvas point (x, y) with ZoomAt, redrawing once per step.
+void WheelZoom(Viewer& v, int steps, float x, float y);
+
 // Back to the centred fit of a fresh load, then redraw.
 void ZoomToFit(Viewer& v);
 
