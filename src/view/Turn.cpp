@@ -1,6 +1,18 @@
 #include "view/Turn.h"
 
-// Placeholder until this unit is built.
+#include "model/Transform.h"
+
 namespace orvane {
-void TurnBoard(Viewer&) {}
+
+void TurnBoard(Viewer& v) {
+  // Mirror about the canvas's vertical midline as it is now; a resize between two turns
+  // therefore brings the board back shifted.
+  const double w = v.Picture1.Width();
+  RewriteCoordinates(
+      v.board, [w](double x) { return w - x; }, [](double y) { return y; });
+  v.CentreX = w - v.CentreX;
+  v.ShowTop = !v.ShowTop;
+  v.shell.SetSideCaption(v.ShowTop ? "TOP" : "Bottom");
+}
+
 }  // namespace orvane

@@ -1,10 +1,58 @@
 #include "view/Zoom.h"
 
-// Placeholder until this unit is built.
+#include <cmath>
+
+#include "model/Transform.h"
+#include "render/Renderer.h"
+
 namespace orvane {
-void ZoomAt(Viewer&, float, float, float) {}
-void ZoomIn(Viewer&) {}
-void ZoomOut(Viewer&) {}
-void ZoomToFit(Viewer&) {}
-void WheelZoom(Viewer&, int, float, float) {}
+
+namespace {
+
+// BoardScale must stay strictly between these after a zoom.
+constexpr double kScaleCeiling = 256000;
+constexpr double kScaleFloor = 30;
+
+void ZoomAboutCanvasCentre(Viewer& v, float factor) {
+  ZoomAt(v, factor, v.Picture1.Width() / 2, v.Picture1.Height() / 2);
+  RedrawBoard(v);  // also when the zoom was refused
+}
+
+}  // namespace
+
+void ZoomAt(Viewer& v, float factor, float cx, float cy) {
+  const double t = static_cast<double>(factor) * v.BoardScale;
+  if (t >= kScaleCeiling || t <= kScaleFloor) return;
+  v.BoardScale = static_cast<int32_t>(std::nearbyint(t));
+  // Positions scale by the exact factor; BoardScale took the rounded product.
+  const double f = factor, x0 = cx, y0 = cy;
+  const auto scaleX = [=](double x) { return x0 + (x - x0) * f; };
+  const auto scaleY = [=](double y) { return y0 + (y - y0) * f; };
+  RewriteCoordinates(v.board, scaleX, scaleY);
+  v.CentreX = scaleX(v.CentreX);
+  v.CentreY = scaleY(v.CentreY);
+}
+
+void ZoomIn(Viewer& v) { ZoomAboutCanvasCentre(v, 2); }
+
+void ZoomOut(Viewer& v) { ZoomAboutCanvasCentre(v, 0.5); }
+
+void WheelZoom(Viewer& v, int steps, float x, float y) {
+  const float factor = steps > 0 ? 2.0f : 0.5f;
+  for (int i = 0; i < std::abs(steps); ++i) {
+    ZoomAt(v, factor, x, y);
+    RedrawBoard(v);
+  }
+}
+
+void ZoomToFit(Viewer& v) {
+  const double w = v.Picture1.Width(), h = v.Picture1.Height();
+  const double rx = w / v.ExtentX, ry = h / v.ExtentY;
+  // The tighter direction decides; a tie takes the height.
+  const double factor = ry > rx ? 0.9 * w / (v.BoardScale * v.ExtentX)
+                                : 0.9 * h / (v.BoardScale * v.ExtentY);
+  ZoomAt(v, static_cast<float>(factor), 0, 0);
+  PanBy(v, static_cast<float>(w / 2 - v.CentreX), static_cast<float>(h / 2 - v.CentreY));
+}
+
 }  // namespace orvane

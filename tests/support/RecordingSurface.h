@@ -18,9 +18,12 @@ class RecordingSurface : public DrawingSurface {
  public:
   enum class Op { Clear, SetBackground, Snapshot, Line, Box, Circle, Print, PaintPicture };
   struct Call {
+    explicit Call(Op kind, float ax1 = 0, float ay1 = 0, float ax2 = 0, float ay2 = 0,
+                  Rgb c = {})
+        : op(kind), x1(ax1), y1(ay1), x2(ax2), y2(ay2), colour(c) {}
     Op op;
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Circle: x1, y1 centre and x2 radius
-    Rgb colour{};
+    float x1, y1, x2, y2;                    // Circle: x1, y1 centre and x2 radius
+    Rgb colour;
     std::string text;                        // Print
     PictureRef picture;                      // SetBackground, PaintPicture
     float src[4] = {0, 0, 0, 0};             // PaintPicture: srcX, srcY, srcWidth, srcHeight
@@ -45,39 +48,39 @@ class RecordingSurface : public DrawingSurface {
   float Height() const override { return height_; }
   Rgb ForeColour() const override { return foreColour; }
   void Clear() override {
-    calls.push_back({Op::Clear});
+    calls.emplace_back(Op::Clear);
     x_ = y_ = 0;
   }
   void SetBackgroundPicture(PictureRef picture) override {
     background = picture;
-    Call c{Op::SetBackground};
+    Call c(Op::SetBackground);
     c.picture = std::move(picture);
     calls.push_back(std::move(c));
   }
   PictureRef Snapshot() override {
-    calls.push_back({Op::Snapshot});
+    calls.emplace_back(Op::Snapshot);
     return std::make_shared<RecordedPicture>(++snapshots_);
   }
   void Line(float x1, float y1, float x2, float y2, Rgb colour) override {
-    calls.push_back({Op::Line, x1, y1, x2, y2, colour});
+    calls.emplace_back(Op::Line, x1, y1, x2, y2, colour);
     x_ = x2, y_ = y2;
   }
   void Box(float x1, float y1, float x2, float y2, Rgb colour) override {
-    calls.push_back({Op::Box, x1, y1, x2, y2, colour});
+    calls.emplace_back(Op::Box, x1, y1, x2, y2, colour);
     x_ = x2, y_ = y2;
   }
   void Circle(float x, float y, float radius, Rgb colour) override {
-    calls.push_back({Op::Circle, x, y, radius, 0, colour});
+    calls.emplace_back(Op::Circle, x, y, radius, 0, colour);
     x_ = x, y_ = y;
   }
   void Print(const std::string& text) override {
-    Call c{Op::Print, x_, y_};
+    Call c(Op::Print, x_, y_);
     c.text = text;
     calls.push_back(std::move(c));
   }
   void PaintPicture(const PictureRef& picture, float x, float y, float width, float height,
                     float srcX, float srcY, float srcWidth, float srcHeight) override {
-    Call c{Op::PaintPicture, x, y, width, height};
+    Call c(Op::PaintPicture, x, y, width, height);
     c.picture = picture;
     c.src[0] = srcX, c.src[1] = srcY, c.src[2] = srcWidth, c.src[3] = srcHeight;
     calls.push_back(std::move(c));

@@ -1,0 +1,57 @@
+#pragma once
+// A viewer on a recording canvas with a small hand-made board, for the view operations.
+
+#include <gtest/gtest.h>
+
+#include "model/Viewer.h"
+#include "support/FakeShell.h"
+#include "support/RecordingSurface.h"
+
+namespace orvane::test {
+
+class ViewFixture : public ::testing::Test {
+ protected:
+  ViewFixture() { Reset(); }
+
+  // The small board fitted at scale 1000, top side shown, a board loaded.
+  void Reset() {
+    Board& b = v.board;
+    b.Outline = {{100, 100}, {900, 100}, {900, 500}, {100, 100}};
+    b.TopPins = {{200, 200, 1, "1", "U1", 1, "GND", 7}};
+    b.BottomPins = {{300, 250, 2, "2", "R1", 2, "VCC", 7}};
+    b.TopParts = {{150, 150, 250, 260, "U1", 7}};
+    b.BottomParts = {{280, 230, 320, 270, "R1", 7}};
+    b.TopNails = {{400, 300, "1", "T", "A1", "GND", 7}};
+    b.BottomNails = {{450, 350, "2", "T", "B2", "VCC", 7}};
+    v.ShowTop = true;
+    v.BoardScale = 1000;
+    v.CentreX = 500;
+    v.CentreY = 300;
+    v.ExtentX = 10;
+    v.ExtentY = 6;
+    shell.enabled = true;
+  }
+
+  // Every X and Y coordinate of the board, in rewrite order.
+  std::vector<double> Coordinates() const {
+    std::vector<double> out;
+    const Board& b = v.board;
+    for (const auto& p : b.Outline) out.insert(out.end(), {p.X, p.Y});
+    for (const auto* pins : {&b.TopPins, &b.BottomPins})
+      for (const auto& p : *pins) out.insert(out.end(), {p.X, p.Y});
+    for (const auto* parts : {&b.TopParts, &b.BottomParts})
+      for (const auto& p : *parts) out.insert(out.end(), {p.X1, p.Y1, p.X2, p.Y2});
+    for (const auto* nails : {&b.TopNails, &b.BottomNails})
+      for (const auto& n : *nails) out.insert(out.end(), {n.X, n.Y});
+    return out;
+  }
+
+  size_t Redraws() const { return canvas.Calls(RecordingSurface::Op::Clear).size(); }
+
+  RecordingSurface canvas{9000, 6000};
+  RecordingSurface navigator{1800, 1200};
+  FakeShell shell;
+  Viewer v{canvas, navigator, shell, nullptr};
+};
+
+}  // namespace orvane::test
