@@ -11,13 +11,17 @@
 
 namespace orvane {
 
-// Appends one blank and the decimal index to the list.
+// Appends one blank and the decimal index to the list: "" becomes " 12", then " 12 40".
 void AppendHighlight(std::string& list, int64_t index);
 
-// The entries of a list, in order.
+// Makes the list the decimal index alone, with no blank: "5".
+void SetHighlight(std::string& list, int64_t index);
+
+// The entries of a list, in order, blanks at both ends ignored. A piece that is not a
+// decimal integer is left out, as no writer produces one.
 std::vector<int64_t> ReadHighlightList(std::string_view list);
 
-// True when nothing but blanks remains of the text.
+// True when nothing but blanks remains of the text (one list or several joined).
 bool IsHighlightListEmpty(std::string_view text);
 
 // Gives the records named in the four pin and nail lists PinNailColour and empties those

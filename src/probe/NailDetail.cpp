@@ -1,6 +1,49 @@
 #include "probe/NailDetail.h"
 
-// Placeholder until this unit is built.
+#include <vector>
+
+#include "probe/Highlights.h"
+
 namespace orvane {
-void ShowNailDetail(Viewer&) {}
+namespace {
+
+void AddPinsOnNet(const std::vector<PinRecord>& pins, const std::string& net,
+                  std::vector<std::string>& items) {
+  for (const PinRecord& pin : pins) {
+    if (pin.Net == net) items.push_back(pin.Part + "." + pin.Name);
+  }
+}
+
+void AddNailsOnNet(const std::vector<NailRecord>& nails, const std::string& net,
+                   std::vector<std::string>& items) {
+  for (const NailRecord& nail : nails) {
+    if (nail.NetName == net) items.push_back(nail.Nail);
+  }
+}
+
+}  // namespace
+
+NailDetail BuildNailDetail(const Board& board, const NailRecord& nail) {
+  const std::string& net = nail.NetName;
+  NailDetail detail;
+  detail.nailLabel = "Nail:" + nail.Nail;
+  detail.netLabel = "Net:" + net;
+  AddPinsOnNet(board.TopPins, net, detail.items);
+  AddPinsOnNet(board.BottomPins, net, detail.items);
+  AddNailsOnNet(board.TopNails, net, detail.items);
+  AddNailsOnNet(board.BottomNails, net, detail.items);
+  return detail;
+}
+
+void ShowNailDetail(Viewer& v) {
+  const std::string& list = v.ShowTop ? v.TopNailHighlights : v.BottomNailHighlights;
+  const auto& nails = v.ShowTop ? v.board.TopNails : v.board.BottomNails;
+  const std::vector<int64_t> entries = ReadHighlightList(list);
+  if (entries.empty()) return;
+  // Right after a probe the list names one nail of the current board.
+  const int64_t i = entries.front();
+  if (i < 0 || static_cast<uint64_t>(i) >= nails.size()) return;
+  v.shell.ShowNailDetail(BuildNailDetail(v.board, nails[static_cast<size_t>(i)]));
+}
+
 }  // namespace orvane

@@ -1,7 +1,87 @@
 #include "probe/Probe.h"
 
-// Placeholder until this unit is built.
+#include <vector>
+
+#include "probe/Highlights.h"
+
 namespace orvane {
-void ProbePinsAndNails(Viewer&) {}
-void ProbeParts(Viewer&) {}
+namespace {
+
+// The index of the first record whose mark holds the point, or -1.
+template <class Record>
+int64_t FirstMarkHit(const std::vector<Record>& records, double r, float px, float py) {
+  for (size_t i = 0; i < records.size(); ++i) {
+    if (HitsMark(records[i].X, records[i].Y, r, px, py)) return static_cast<int64_t>(i);
+  }
+  return -1;
+}
+
+int64_t FirstBoxHit(const std::vector<PartBox>& boxes, bool showTop, float px, float py) {
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    if (HitsPartBox(boxes[i], showTop, px, py)) return static_cast<int64_t>(i);
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool HitsMark(double x, double y, double r, float px, float py) {
+  return static_cast<float>(x - r) < px && static_cast<float>(x + r) > px &&
+         static_cast<float>(y - r) < py && static_cast<float>(y + r) > py;
+}
+
+bool HitsPartBox(const PartBox& box, bool showTop, float px, float py) {
+  const float x1 = static_cast<float>(box.X1);
+  const float x2 = static_cast<float>(box.X2);
+  const float left = showTop ? x1 : x2;
+  const float right = showTop ? x2 : x1;
+  return left < px && px < right && static_cast<float>(box.Y1) < py &&
+         py < static_cast<float>(box.Y2);
+}
+
+std::string PinReadout(const PinRecord& pin) {
+  return "Part:" + pin.Part + "  Pin:" + pin.Name + "  Net:" + pin.Net;
+}
+
+std::string NailReadout(const NailRecord& nail) {
+  return "Nail:" + nail.Nail + "  Type:" + nail.Type + "  Grid:" + nail.Grid +
+         "  Net:" + nail.NetName;
+}
+
+std::string PartReadout(const PartBox& box) { return "Part:" + box.Name; }
+
+void ProbePinsAndNails(Viewer& v) {
+  ClearPinNailHighlights(v);
+  ClearPartHighlights(v);
+  // The mark size follows the zoom, so it is taken afresh at every probe.
+  const double r = static_cast<double>(v.BoardScale) / static_cast<double>(v.MarkSizeDivisor);
+  auto& pins = v.ShowTop ? v.board.TopPins : v.board.BottomPins;
+  auto& nails = v.ShowTop ? v.board.TopNails : v.board.BottomNails;
+
+  if (const int64_t i = FirstMarkHit(pins, r, v.PressX, v.PressY); i >= 0) {
+    PinRecord& pin = pins[static_cast<size_t>(i)];
+    pin.Colour = v.PinNailHighlightColour;
+    AppendHighlight(v.ShowTop ? v.TopPinHighlights : v.BottomPinHighlights, i);
+    v.shell.SetStatusText(PinReadout(pin));
+  }
+  // The nail is looked for whether or not a pin was hit; its readout wins.
+  if (const int64_t i = FirstMarkHit(nails, r, v.PressX, v.PressY); i >= 0) {
+    NailRecord& nail = nails[static_cast<size_t>(i)];
+    nail.Colour = v.PinNailHighlightColour;
+    AppendHighlight(v.ShowTop ? v.TopNailHighlights : v.BottomNailHighlights, i);
+    v.shell.SetStatusText(NailReadout(nail));
+  }
+}
+
+void ProbeParts(Viewer& v) {
+  auto& parts = v.ShowTop ? v.board.TopParts : v.board.BottomParts;
+  const int64_t i = FirstBoxHit(parts, v.ShowTop, v.PressX, v.PressY);
+  if (i < 0) return;
+  ClearPartHighlights(v);
+  PartBox& box = parts[static_cast<size_t>(i)];
+  box.Colour = v.PartHighlightColour;
+  AppendHighlight(v.ShowTop ? v.TopPartHighlights : v.BottomPartHighlights, i);
+  v.shell.SetStatusText(PartReadout(box));
+}
+
 }  // namespace orvane
