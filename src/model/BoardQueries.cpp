@@ -1,0 +1,228 @@
+#include "model/BoardQueries.h"
+
+#include <array>
+#include <cassert>
+#include <map>
+
+#include "model/ValueText.h"
+
+namespace orvane {
+
+namespace {
+
+enum class Kind { Extents, AllColumns, PartBoxes };
+
+// What one query text asks for. Only the forms the eight texts use are needed.
+struct Plan {
+  std::string_view text;
+  Kind kind;
+  std::string_view table;
+  std::string_view whereColumn;      // empty: every row
+  std::string_view whereText;        // column = 'text', when not empty
+  std::array<double, 2> whereNumbers;  // column = n or column = m, when whereText is empty
+};
+
+constexpr std::array<Plan, 8> kPlans{{
+    {kExtentsQuery, Kind::Extents, "layout", "", "", {}},
+    {kOutlineQuery, Kind::AllColumns, "layout", "", "", {}},
+    {kTopPinsQuery, Kind::AllColumns, "pin", "layer", "", {1, 0}},
+    {kBottomPinsQuery, Kind::AllColumns, "pin", "layer", "", {2, 0}},
+    {kTopPartsQuery, Kind::PartBoxes, "pin", "tb", "(T)", {}},
+    {kBottomPartsQuery, Kind::PartBoxes, "pin", "tb", "(B)", {}},
+    {kBottomNailsQuery, Kind::AllColumns, "Nail", "tb", "(B)", {}},
+    {kTopNailsQuery, Kind::AllColumns, "Nail", "tb", "(T)", {}},
+}};
+
+const Plan& PlanOf(std::string_view text) {
+  for (const auto& plan : kPlans)
+    if (plan.text == text) return plan;
+  assert(!"not one of the eight board queries");
+  return kPlans[0];
+}
+
+Result<const Table*> FindTable(const Tables& tables, std::string_view name) {
+  for (const auto& t : tables)
+    if (EqualsIgnoringCase(t.name, name)) return &t;
+  return Error{"the file has no table " + std::string(name)};
+}
+
+Result<size_t> FindColumn(const Table& t, std::string_view name) {
+  for (size_t i = 0; i < t.columns.size(); ++i)
+    if (EqualsIgnoringCase(t.columns[i].name, name)) return i;
+  return Error{"table " + t.name + " has no column " + std::string(name)};
+}
+
+std::string Where(const Table& t, size_t column, size_t row) {
+  return "table " + t.name + ", column " + t.columns[column].name + ", row " +
+         std::to_string(row + 1);
+}
+
+// The number at (row, column): nullopt for NULL; an Error for a text that is no number.
+Result<std::optional<double>> NumberAt(const Table& t, size_t column, size_t row) {
+  const Value& value = t.rows[row][column];
+  if (IsNull(value)) return std::optional<double>();
+  if (auto number = NumberOf(value)) return std::optional<double>(*number);
+  return Error{Where(t, column, row) + ": \"" + TextOf(value) + "\" is not a number"};
+}
+
+// The rows the where clause keeps, in stored order.
+Result<std::vector<size_t>> SelectRows(const Table& t, const Plan& plan) {
+  std::vector<size_t> kept;
+  if (plan.whereColumn.empty()) {
+    kept.resize(t.rows.size());
+    for (size_t i = 0; i < kept.size(); ++i) kept[i] = i;
+    return kept;
+  }
+  auto column = FindColumn(t, plan.whereColumn);
+  if (!column) return column.error();
+  const std::string wanted = FoldCase(plan.whereText);
+  for (size_t i = 0; i < t.rows.size(); ++i) {
+    const Value& value = t.rows[i][*column];
+    if (IsNull(value)) continue;  // NULL = anything is not true
+    bool keep = false;
+    if (!plan.whereText.empty()) {
+      keep = FoldCase(TextOf(value)) == wanted;
+    } else {
+      auto number = NumberAt(t, *column, i);
+      if (!number) return number.error();
+      keep = **number == plan.whereNumbers[0] || **number == plan.whereNumbers[1];
+    }
+    if (keep) kept.push_back(i);
+  }
+  return kept;
+}
+
+// The smallest and largest of the non-NULL numbers added; NULL while none was.
+struct MinMax {
+  std::optional<double> min, max;
+  void Add(double x) {
+    if (!min || x < *min) min = x;
+    if (!max || x > *max) max = x;
+  }
+};
+
+Value ValueOf(const std::optional<double>& x) { return x ? Value(*x) : Value(Null{}); }
+
+// Min and max of column x and of -y over the given rows.
+struct Extents {
+  MinMax x, negY;
+};
+
+Result<Extents> ExtentsOf(const Table& t, size_t xColumn, size_t yColumn,
+                          const std::vector<size_t>& rows) {
+  Extents e;
+  for (size_t row : rows) {
+    auto x = NumberAt(t, xColumn, row);
+    if (!x) return x.error();
+    auto y = NumberAt(t, yColumn, row);
+    if (!y) return y.error();
+    if (*x) e.x.Add(**x);
+    if (*y) e.negY.Add(-**y);
+  }
+  return e;
+}
+
+struct Columns {
+  size_t x, y;
+};
+
+Result<Columns> XYColumns(const Table& t) {
+  auto x = FindColumn(t, "x");
+  if (!x) return x.error();
+  auto y = FindColumn(t, "y");
+  if (!y) return y.error();
+  return Columns{*x, *y};
+}
+
+Result<QueryResult> RunExtents(const Table& t, const std::vector<size_t>& rows) {
+  auto xy = XYColumns(t);
+  if (!xy) return xy.error();
+  auto e = ExtentsOf(t, xy->x, xy->y, rows);
+  if (!e) return e.error();
+  QueryResult r{t.name, {"Xmax", "Xmin", "Ymax", "Ymin"}, {}, {}};
+  r.rows.push_back(
+      {ValueOf(e->x.max), ValueOf(e->x.min), ValueOf(e->negY.max), ValueOf(e->negY.min)});
+  r.tableRows.push_back(0);
+  return r;
+}
+
+Result<QueryResult> RunAllColumns(const Table& t, const std::vector<size_t>& rows) {
+  QueryResult r{t.name, {}, {}, {}};
+  r.columns.reserve(t.columns.size());
+  for (const auto& c : t.columns) r.columns.push_back(c.name);
+  r.rows.reserve(rows.size());
+  r.tableRows.reserve(rows.size());
+  for (size_t row : rows) {
+    r.rows.push_back(t.rows[row]);
+    r.tableRows.push_back(row + 1);
+  }
+  return r;
+}
+
+// One group of the part-box query: the part as first spelt, and its rows.
+struct Group {
+  Value part;
+  std::vector<size_t> rows;
+};
+
+Result<QueryResult> RunPartBoxes(const Table& t, const std::vector<size_t>& rows) {
+  auto part = FindColumn(t, "part");
+  if (!part) return part.error();
+  auto xy = XYColumns(t);
+  if (!xy) return xy.error();
+  // The NULL group sorts first, then the others by their case-folded key.
+  std::optional<Group> nullGroup;
+  std::map<std::string, Group> groups;
+  for (size_t row : rows) {
+    const Value& value = t.rows[row][*part];
+    Group* g = nullptr;
+    if (IsNull(value)) {
+      if (!nullGroup) nullGroup = Group{value, {}};
+      g = &*nullGroup;
+    } else {
+      g = &groups.try_emplace(FoldCase(TextOf(value)), Group{value, {}}).first->second;
+    }
+    g->rows.push_back(row);
+  }
+  QueryResult r{t.name, {"name", "X1", "X2", "Y1", "Y2"}, {}, {}};
+  auto add = [&](const Group& g) -> std::optional<Error> {
+    auto e = ExtentsOf(t, xy->x, xy->y, g.rows);
+    if (!e) return e.error();
+    r.rows.push_back({g.part, ValueOf(e->x.min), ValueOf(e->x.max), ValueOf(e->negY.min),
+                      ValueOf(e->negY.max)});
+    r.tableRows.push_back(0);
+    return std::nullopt;
+  };
+  if (nullGroup)
+    if (auto failed = add(*nullGroup)) return *failed;
+  for (const auto& [key, g] : groups)
+    if (auto failed = add(g)) return *failed;
+  return r;
+}
+
+}  // namespace
+
+std::optional<size_t> QueryResult::Column(std::string_view name) const {
+  for (size_t i = 0; i < columns.size(); ++i)
+    if (EqualsIgnoringCase(columns[i], name)) return i;
+  return std::nullopt;
+}
+
+Result<QueryResult> RunBoardQuery(const Tables& tables, std::string_view text) {
+  const Plan& plan = PlanOf(text);
+  auto table = FindTable(tables, plan.table);
+  if (!table) return table.error();
+  auto rows = SelectRows(**table, plan);
+  if (!rows) return rows.error();
+  switch (plan.kind) {
+    case Kind::Extents:
+      return RunExtents(**table, *rows);
+    case Kind::AllColumns:
+      return RunAllColumns(**table, *rows);
+    case Kind::PartBoxes:
+      return RunPartBoxes(**table, *rows);
+  }
+  return Error{"unknown query"};
+}
+
+}  // namespace orvane

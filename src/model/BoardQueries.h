@@ -1,0 +1,54 @@
+#pragma once
+// The eight queries that read a board file, evaluated over its tables with the database's
+// own rules: table and column names match whatever their case; texts compare and group
+// without regard to case; min and max skip NULL; a NULL part is a group of its own; rows
+// come in stored order and groups sorted by their key, case-insensitively.
+//
+// Where a query compares a column with a number (layer=1), a text that reads as a number
+// counts as that number, and any other text is an error naming table, column and row
+// (the database itself fails such a query with a type mismatch). Aggregates take numbers
+// the same way.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Result.h"
+#include "model/Table.h"
+
+namespace orvane {
+
+inline constexpr std::string_view kExtentsQuery =
+    "select max(x) as Xmax ,min(X) as Xmin,max(-y) as Ymax,min(-Y) as Ymin from layout";
+inline constexpr std::string_view kOutlineQuery = "select * from layout";
+inline constexpr std::string_view kTopPinsQuery = "select * from pin where layer=1 or layer=0";
+inline constexpr std::string_view kBottomPinsQuery =
+    "select * from pin where layer=2 or layer=0";
+inline constexpr std::string_view kTopPartsQuery =
+    " SELECT part as name,  min(x) AS X1, max(x) AS X2, min(-y) AS Y1, max(-y) AS Y2 From pin "
+    "where tb='(T)' GROUP BY part ";
+inline constexpr std::string_view kBottomPartsQuery =
+    " SELECT part as name,  min(x) AS X1, max(x) AS X2, min(-y) AS Y1, max(-y) AS Y2 From pin "
+    "where tb='(B)' GROUP BY part ";
+inline constexpr std::string_view kBottomNailsQuery = "select * from Nail where tb='(B)'";
+inline constexpr std::string_view kTopNailsQuery = "select * from Nail where tb='(T)'";
+
+// The rows one query yields.
+struct QueryResult {
+  std::string table;                 // the table read, as the file names it
+  std::vector<std::string> columns;  // names or aliases, in order
+  std::vector<std::vector<Value>> rows;
+  // For each row, its row number (from 1) in the table; 0 for a row made of several.
+  std::vector<size_t> tableRows;
+
+  // The index of the column of this name, whatever its case; nullopt when there is none.
+  std::optional<size_t> Column(std::string_view name) const;
+};
+
+// Runs one of the eight board queries (text exactly one of the constants above; any other
+// text is a programming error) over the tables of a board file. A missing table or
+// column, or a value the query cannot compare or aggregate, is an Error naming it.
+Result<QueryResult> RunBoardQuery(const Tables& tables, std::string_view text);
+
+}  // namespace orvane
