@@ -1,8 +1,226 @@
 #include "jetwriter/JetWriter.h"
 
-// Placeholder until this unit is built.
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+
+#include "jetwriter/JetPages.h"
+#include "jetwriter/JetRows.h"
+
 namespace orvane {
-Result<Written> WriteJetFile(const std::string&, const Tables&) {
-  return Error{"the Jet writer is not built yet"};
+
+namespace {
+
+using namespace jet;
+
+// The catalog and every table keep their usage-map rows on page 1 and their catalog rows
+// on page 3; this many tables fit on those two pages whatever their names.
+constexpr size_t kMaxTables = 20;
+constexpr uint32_t kMapPage = 1, kCatalogPage = 2, kCatalogDataPage = 3, kFirstFreePage = 4;
+constexpr double kSystemObjectFlags = -2147483646.0;  // 0x80000002
+
+struct PlacedTable {
+  TableLayout layout;
+  std::vector<Page> data;
+  uint32_t rowCount = 0;
+  uint32_t definitionPage = 0;
+  uint32_t firstDataPage = 0;
+  std::array<uint32_t, kBitmapPageSlots> bitmapSlots{};  // pages of a type 1 map, or 0
+  std::vector<Page> bitmaps;
+};
+
+Result<PlacedTable> EncodeTable(const Table& table) {
+  auto specs = ColumnSpecsOf(table);
+  if (!specs) return specs.error();
+  auto layout = LayOutTable(table.name, *specs);
+  if (!layout) return layout.error();
+  if (table.rows.size() > std::numeric_limits<int32_t>::max())
+    return Error{"table " + table.name + " has too many rows for a Jet file"};
+  DataPagePacker packer;
+  for (size_t i = 0; i < table.rows.size(); ++i) {
+    auto row = EncodeRow(*layout, table.rows[i], i + 1);
+    if (!row) return row.error();
+    if (row->size() > DataPagePacker::kMaxRowSize)
+      return Error{"table " + table.name + ", row " + std::to_string(i + 1) +
+                   " is too long for a Jet page"};
+    packer.Add(*row);
+  }
+  PlacedTable placed;
+  placed.layout = std::move(*layout);
+  placed.data = packer.Finish();
+  placed.rowCount = static_cast<uint32_t>(table.rows.size());
+  return placed;
 }
+
+// Gives the table its pages from `next` on: the definition, the data pages and, when
+// the data pages outgrow an inline usage map, the bitmap pages. Returns the next free page.
+Result<uint32_t> Place(PlacedTable& table, uint32_t next) {
+  table.definitionPage = next++;
+  table.firstDataPage = next;
+  const auto count = static_cast<uint32_t>(table.data.size());
+  next += count;
+  for (auto& page : table.data) SetOwner(page, table.definitionPage);
+  if (count <= kInlineMapPages) return next;
+  const uint32_t firstSlot = table.firstDataPage / kPagesPerBitmapPage;
+  const uint32_t lastSlot = (table.firstDataPage + count - 1) / kPagesPerBitmapPage;
+  if (lastSlot >= kBitmapPageSlots)
+    return Error{"table " + table.layout.name + " is too large for a Jet file"};
+  for (uint32_t slot = firstSlot; slot <= lastSlot; ++slot) {
+    table.bitmapSlots[slot] = next++;
+    table.bitmaps.push_back(UsageBitmapPage(slot, table.firstDataPage, count));
+  }
+  return next;
+}
+
+Bytes UsedPagesMap(const PlacedTable& table) {
+  if (!table.bitmaps.empty()) return PagedUsageMap(table.bitmapSlots);
+  return InlineUsageMap(table.firstDataPage, table.firstDataPage,
+                        static_cast<uint32_t>(table.data.size()));
+}
+
+// No page is listed as having free space: nothing will insert into these files.
+Bytes FreePagesMap(const PlacedTable& table) {
+  return InlineUsageMap(table.firstDataPage, table.firstDataPage, 0);
+}
+
+// The catalog MSysObjects: its own row, then one row per table naming its definition page.
+Result<PlacedTable> Catalog(const std::vector<PlacedTable>& tables) {
+  Table catalog{"MSysObjects", {}, {}};
+  catalog.rows.push_back({double(kCatalogPage), std::string("MSysObjects"), 1.0,
+                          kSystemObjectFlags, Null{}});
+  for (const auto& table : tables)
+    catalog.rows.push_back({double(table.definitionPage), table.layout.name, 1.0, 0.0, Null{}});
+  auto layout = LayOutTable(catalog.name, {{"Id", kLong},
+                                           {"Name", kText},
+                                           {"Type", kInteger},
+                                           {"Flags", kLong},
+                                           {"LvProp", kOle}});
+  if (!layout) return layout.error();
+  DataPagePacker packer;
+  for (size_t i = 0; i < catalog.rows.size(); ++i) {
+    auto row = EncodeRow(*layout, catalog.rows[i], i + 1);
+    if (!row) return row.error();
+    packer.Add(*row);
+  }
+  PlacedTable placed;
+  placed.layout = std::move(*layout);
+  placed.data = packer.Finish();
+  placed.rowCount = static_cast<uint32_t>(catalog.rows.size());
+  placed.definitionPage = kCatalogPage;
+  placed.firstDataPage = kCatalogDataPage;
+  for (auto& page : placed.data) SetOwner(page, kCatalogPage);
+  return placed;
+}
+
+Result<Page> DefinitionOf(const PlacedTable& table, uint32_t mapRow, uint8_t type) {
+  return DefinitionPage(table.layout, table.rowCount, type, RowRef(kMapPage, mapRow),
+                        RowRef(kMapPage, mapRow + 1));
+}
+
+// Jet compares names without regard to ASCII case.
+bool SameName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+Result<std::vector<PlacedTable>> EncodeAndPlace(const Tables& tables) {
+  if (tables.size() > kMaxTables)
+    return Error{"a board file holds at most " + std::to_string(kMaxTables) + " tables"};
+  std::vector<PlacedTable> placed;
+  uint32_t next = kFirstFreePage;
+  for (const auto& table : tables) {
+    if (SameName(table.name, "MSysObjects"))
+      return Error{"the name MSysObjects belongs to the catalog of every Jet file"};
+    for (const auto& other : placed)
+      if (SameName(other.layout.name, table.name))
+        return Error{"two tables are named " + table.name};
+    auto encoded = EncodeTable(table);
+    if (!encoded) return encoded.error();
+    auto after = Place(*encoded, next);
+    if (!after) return after.error();
+    next = *after;
+    placed.push_back(std::move(*encoded));
+  }
+  return placed;
+}
+
+class PageFile {
+ public:
+  explicit PageFile(const std::string& path) : path_(path), file_(std::fopen(path.c_str(), "wb")) {
+    ok_ = file_ != nullptr;
+  }
+  ~PageFile() {
+    if (file_) std::fclose(file_);
+  }
+  void Write(const Page& page) {
+    if (ok_) ok_ = std::fwrite(page.data(), page.size(), 1, file_) == 1;
+  }
+  void WriteAll(const std::vector<Page>& pages) {
+    for (const auto& page : pages) Write(page);
+  }
+  // Closes the file; on any failure removes what was written.
+  Result<Written> Close() {
+    if (file_ && std::fclose(file_) != 0) ok_ = false;
+    file_ = nullptr;
+    if (ok_) return Written{};
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+    return Error{"cannot write the file " + path_};
+  }
+
+ private:
+  std::string path_;
+  std::FILE* file_;
+  bool ok_;
+};
+
+Result<Page> MapPage(const PlacedTable& catalog, const std::vector<PlacedTable>& tables) {
+  DataPagePacker packer;
+  packer.Add(UsedPagesMap(catalog));
+  packer.Add(FreePagesMap(catalog));
+  for (const auto& table : tables) {
+    packer.Add(UsedPagesMap(table));
+    packer.Add(FreePagesMap(table));
+  }
+  auto pages = packer.Finish();
+  if (pages.size() != 1) return Error{"too many tables for one file"};
+  SetOwner(pages[0], 0);
+  return pages[0];
+}
+
+}  // namespace
+
+Result<Written> WriteJetFile(const std::string& path, const Tables& tables) {
+  auto placed = EncodeAndPlace(tables);
+  if (!placed) return placed.error();
+  auto catalog = Catalog(*placed);
+  if (!catalog) return catalog.error();
+  if (catalog->data.size() != 1) return Error{"too many tables for one file"};
+  auto mapPage = MapPage(*catalog, *placed);
+  if (!mapPage) return mapPage.error();
+  std::vector<Page> definitions;
+  auto catalogDefinition = DefinitionOf(*catalog, 0, kSystemTable);
+  if (!catalogDefinition) return catalogDefinition.error();
+  for (size_t i = 0; i < placed->size(); ++i) {
+    auto definition = DefinitionOf((*placed)[i], static_cast<uint32_t>(2 + 2 * i), kUserTable);
+    if (!definition) return definition.error();
+    definitions.push_back(*definition);
+  }
+  PageFile file(path);
+  file.Write(HeaderPage());
+  file.Write(*mapPage);
+  file.Write(*catalogDefinition);
+  file.WriteAll(catalog->data);
+  for (size_t i = 0; i < placed->size(); ++i) {
+    file.Write(definitions[i]);
+    file.WriteAll((*placed)[i].data);
+    file.WriteAll((*placed)[i].bitmaps);
+  }
+  return file.Close();
+}
+
 }  // namespace orvane

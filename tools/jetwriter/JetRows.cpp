@@ -1,0 +1,172 @@
+#include "jetwriter/JetRows.h"
+
+#include <cmath>
+#include <optional>
+
+#include "jetwriter/JetText.h"
+
+namespace orvane::jet {
+
+namespace {
+
+constexpr size_t kMaxNameLength = 64;
+constexpr size_t kMaxColumns = 255;
+
+uint16_t FixedSize(uint8_t type) {
+  switch (type) {
+    case kInteger: return 2;
+    case kLong: return 4;
+    case kDouble: return 8;
+    default: return 0;
+  }
+}
+
+Result<std::u16string> StoredName(const std::string& name, const std::string& what) {
+  auto units = Utf16FromUtf8(name);
+  if (!units) return Error{what + " is not valid UTF-8 text"};
+  if (units->empty()) return Error{what + " has an empty name"};
+  if (units->size() > kMaxNameLength)
+    return Error{what + " has a name longer than " + std::to_string(kMaxNameLength) +
+                 " characters"};
+  return *units;
+}
+
+std::string Where(const TableLayout& layout, size_t rowNumber, const ColumnLayout& column) {
+  return "table " + layout.name + ", row " + std::to_string(rowNumber) + ", column " +
+         column.name;
+}
+
+// A whole number within [low, high], or nullopt.
+std::optional<int64_t> WholeNumber(double value, double low, double high) {
+  if (!(value >= low && value <= high) || std::trunc(value) != value) return std::nullopt;
+  return static_cast<int64_t>(value);
+}
+
+Result<Bytes> StoredNumber(const ColumnLayout& column, double value, const std::string& where) {
+  Bytes out(column.length);
+  if (column.type == kDouble) {
+    PutDouble(out.data(), value);
+    return out;
+  }
+  const bool isLong = column.type == kLong;
+  const auto whole = isLong ? WholeNumber(value, -2147483648.0, 2147483647.0)
+                            : WholeNumber(value, -32768.0, 32767.0);
+  if (!whole)
+    return Error{where + ": " + (isLong ? "a Long" : "an Integer") +
+                 " column holds whole numbers from " +
+                 (isLong ? "-2147483648 to 2147483647" : "-32768 to 32767")};
+  if (isLong)
+    Put32(out.data(), static_cast<uint32_t>(*whole));
+  else
+    Put16(out.data(), static_cast<uint16_t>(*whole));
+  return out;
+}
+
+Result<Bytes> StoredValue(const ColumnLayout& column, const Value& value,
+                          const std::string& where) {
+  if (column.type == kText) {
+    const auto* text = std::get_if<std::string>(&value);
+    if (!text) return Error{where + ": a number in a text column"};
+    auto units = Utf16FromUtf8(*text);
+    if (!units) return Error{where + ": the text is not valid UTF-8"};
+    if (units->size() > kMaxTextLength)
+      return Error{where + ": the text is " + std::to_string(units->size()) +
+                   " characters long, but a Jet text column holds at most " +
+                   std::to_string(kMaxTextLength)};
+    return StoredText(*units);
+  }
+  const auto* number = std::get_if<double>(&value);
+  if (!number || column.type == kOle) return Error{where + ": a text in a number column"};
+  return StoredNumber(column, *number, where);
+}
+
+void AppendVariableTable(Bytes& row, const std::vector<uint16_t>& offsets) {
+  Append16(row, static_cast<uint32_t>(row.size()));  // end of the variable-length data
+  for (size_t i = offsets.size(); i-- > 0;) Append16(row, offsets[i]);
+  Append16(row, static_cast<uint32_t>(offsets.size()));
+}
+
+}  // namespace
+
+Result<TableLayout> LayOutTable(const std::string& name, const std::vector<ColumnSpec>& columns) {
+  TableLayout layout;
+  layout.name = name;
+  auto stored = StoredName(name, "a table");
+  if (!stored) return stored.error();
+  layout.storedName = *stored;
+  if (columns.empty() || columns.size() > kMaxColumns)
+    return Error{"table " + name + " must have 1 to " + std::to_string(kMaxColumns) +
+                 " columns"};
+  for (const auto& spec : columns) {
+    ColumnLayout column;
+    column.name = spec.name;
+    auto storedColumn = StoredName(spec.name, "a column of table " + name);
+    if (!storedColumn) return storedColumn.error();
+    column.storedName = *storedColumn;
+    for (const auto& other : layout.columns)
+      if (other.storedName == column.storedName)
+        return Error{"table " + name + " has two columns named " + spec.name};
+    column.type = spec.type;
+    column.number = static_cast<uint16_t>(layout.columns.size());
+    column.fixed = FixedSize(spec.type) > 0;
+    if (column.fixed) {
+      column.length = FixedSize(spec.type);
+      column.fixedOffset = layout.fixedSize;
+      layout.fixedSize = static_cast<uint16_t>(layout.fixedSize + column.length);
+    } else {
+      column.length = spec.type == kText ? 2 * kMaxTextLength : 0;
+      column.varIndex = layout.varCount++;
+    }
+    layout.columns.push_back(std::move(column));
+  }
+  return layout;
+}
+
+Result<std::vector<ColumnSpec>> ColumnSpecsOf(const Table& table) {
+  std::vector<ColumnSpec> specs;
+  for (const auto& column : table.columns) {
+    switch (column.type) {
+      case ColumnType::Double: specs.push_back({column.name, kDouble}); break;
+      case ColumnType::Long: specs.push_back({column.name, kLong}); break;
+      case ColumnType::Integer: specs.push_back({column.name, kInteger}); break;
+      case ColumnType::Text: specs.push_back({column.name, kText}); break;
+      default:
+        return Error{"table " + table.name + ", column " + column.name +
+                     ": only Double, Long, Integer and Text columns can be written"};
+    }
+  }
+  return specs;
+}
+
+Result<Bytes> EncodeRow(const TableLayout& layout, const std::vector<Value>& row,
+                        size_t rowNumber) {
+  if (row.size() != layout.columns.size())
+    return Error{"table " + layout.name + ", row " + std::to_string(rowNumber) + " has " +
+                 std::to_string(row.size()) + " values for " +
+                 std::to_string(layout.columns.size()) + " columns"};
+  Bytes out;
+  Append16(out, static_cast<uint32_t>(layout.columns.size()));
+  out.resize(2 + layout.fixedSize);
+  Bytes nullMask((layout.columns.size() + 7) / 8);
+  std::vector<uint16_t> varOffsets;
+  for (size_t i = 0; i < row.size(); ++i) {
+    const auto& column = layout.columns[i];
+    if (!column.fixed) varOffsets.push_back(static_cast<uint16_t>(out.size()));
+    if (IsNull(row[i])) continue;  // a NULL leaves its fixed slot zeroed, its mask bit 0
+    auto stored = StoredValue(column, row[i], Where(layout, rowNumber, column));
+    if (!stored) return stored.error();
+    if (column.fixed)
+      std::copy(stored->begin(), stored->end(), out.begin() + 2 + column.fixedOffset);
+    else
+      out.insert(out.end(), stored->begin(), stored->end());
+    nullMask[column.number / 8] |= static_cast<uint8_t>(1u << (column.number % 8));
+    if (out.size() > kPageSize)
+      return Error{"table " + layout.name + ", row " + std::to_string(rowNumber) +
+                   " is too long for a Jet page"};
+  }
+  if (layout.varCount > 0) AppendVariableTable(out, varOffsets);
+  out.insert(out.end(), nullMask.begin(), nullMask.end());
+  return out;
+}
+
+}  // namespace orvane::jet
