@@ -1,0 +1,172 @@
+// Pixels of the QImage drawing surface at 96 DPI: 15 twips a pixel, pixel i covering
+// twips [15 i, 15 i + 15).
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "render/QImageSurface.h"
+
+namespace orvane {
+namespace {
+
+constexpr Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kYellow{255, 255, 0};
+
+Rgb At(const QImageSurface& s, int x, int y) {
+  const QRgb p = s.Image().pixel(x, y);
+  return {static_cast<uint8_t>(qRed(p)), static_cast<uint8_t>(qGreen(p)),
+          static_cast<uint8_t>(qBlue(p))};
+}
+
+int CountOf(const QImageSurface& s, Rgb colour, QRect area);
+
+// Pixels of the area that are not background black.
+int Drawn(const QImageSurface& s, QRect area) {
+  return area.width() * area.height() - CountOf(s, kBlack, area);
+}
+
+int CountOf(const QImageSurface& s, Rgb colour, QRect area) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) n += At(s, x, y) == colour;
+  return n;
+}
+
+TEST(QImageSurfaceTest, MeasuresItselfInTwipsAtItsDpi) {
+  QImageSurface s(QSize(200, 100));
+  EXPECT_EQ(s.Width(), 3000.0f);
+  EXPECT_EQ(s.Height(), 1500.0f);
+  QImageSurface hiDpi(QSize(200, 100), 192);
+  EXPECT_EQ(hiDpi.Width(), 1500.0f);
+  EXPECT_EQ(s.ForeColour(), kYellow);
+  EXPECT_EQ(At(s, 10, 10), kBlack);
+}
+
+TEST(QImageSurfaceTest, LineCoversBothEndPixelsAndIsClipped) {
+  QImageSurface s(QSize(200, 100));
+  s.Line(150, 150, 1514, 150, kRed);  // pixels 10..100 of row 10
+  EXPECT_EQ(CountOf(s, kRed, QRect(0, 0, 200, 100)), 91);
+  EXPECT_EQ(At(s, 10, 10), kRed);
+  EXPECT_EQ(At(s, 100, 10), kRed);
+  EXPECT_EQ(At(s, 101, 10), kBlack);
+  EXPECT_EQ(s.CurrentX(), 1514.0f);
+  // A diagonal from far off the image crosses it corner to corner.
+  s.Line(-15e6f, -15e6f, 15e6f, 15e6f, kGreen);
+  EXPECT_EQ(At(s, 0, 0), kGreen);
+  EXPECT_EQ(At(s, 99, 99), kGreen);
+  EXPECT_EQ(At(s, 150, 99), kBlack);
+  // Under a pixel long: one pixel.
+  s.Line(1503, 603, 1510, 607, kYellow);
+  EXPECT_EQ(CountOf(s, kYellow, QRect(0, 0, 200, 100)), 1);
+  EXPECT_EQ(At(s, 100, 40), kYellow);
+  // Wholly outside, or not a number: nothing, and no harm.
+  s.Line(-100, 50, -10, 500, kYellow);
+  s.Line(std::numeric_limits<float>::infinity(), 0, 0, 0, kYellow);
+  EXPECT_EQ(CountOf(s, kYellow, QRect(0, 0, 200, 100)), 1);
+}
+
+TEST(QImageSurfaceTest, BoxIsAnOutlineBetweenItsCorners) {
+  QImageSurface s(QSize(200, 100));
+  s.Box(450, 600, 150, 150, kGreen);  // pixels 10..30 by 10..40
+  EXPECT_EQ(At(s, 10, 10), kGreen);
+  EXPECT_EQ(At(s, 30, 40), kGreen);
+  EXPECT_EQ(At(s, 20, 40), kGreen);
+  EXPECT_EQ(At(s, 20, 20), kBlack);
+  EXPECT_EQ(CountOf(s, kGreen, QRect(0, 0, 200, 100)), 2 * 21 + 2 * 29);
+  EXPECT_EQ(s.CurrentX(), 150.0f);
+  EXPECT_EQ(s.CurrentY(), 150.0f);
+}
+
+TEST(QImageSurfaceTest, CircleIsARingOfTheRadiusAndATinyOneAPixel) {
+  QImageSurface s(QSize(200, 100));
+  s.Circle(1507, 757, 150, kRed);  // centre pixel (100, 50), radius 10 pixels
+  EXPECT_EQ(At(s, 110, 50), kRed);
+  EXPECT_EQ(At(s, 90, 50), kRed);
+  EXPECT_EQ(At(s, 100, 40), kRed);
+  EXPECT_EQ(At(s, 100, 60), kRed);
+  EXPECT_EQ(At(s, 100, 50), kBlack);
+  EXPECT_EQ(At(s, 111, 50), kBlack);
+  EXPECT_EQ(CountOf(s, kRed, QRect(0, 0, 200, 100)), CountOf(s, kRed, QRect(90, 40, 21, 21)));
+  s.Circle(30, 30, 5, kGreen);
+  EXPECT_EQ(CountOf(s, kGreen, QRect(0, 0, 200, 100)), 1);
+  EXPECT_EQ(At(s, 2, 2), kGreen);
+  // A circle round the whole image, and one across its edge.
+  s.Circle(1500, 750, 15e7f, kYellow);
+  s.Circle(0, 750, 300, kYellow);
+  EXPECT_EQ(At(s, 20, 50), kYellow);
+  EXPECT_EQ(s.CurrentX(), 0.0f);
+}
+
+TEST(QImageSurfaceTest, PrintPutsTheTextsTopLeftAtTheCurrentPosition) {
+  QImageSurface s(QSize(200, 100));
+  s.Line(0, 0, 300, 450, kBlack);  // current position: pixel (20, 30)
+  s.Print("WWW");
+  EXPECT_GT(CountOf(s, kYellow, QRect(20, 30, 60, 20)), 10);
+  EXPECT_EQ(Drawn(s, QRect(0, 0, 200, 30)), 0);
+  EXPECT_EQ(Drawn(s, QRect(0, 0, 20, 100)), 0);
+  EXPECT_EQ(Drawn(s, QRect(0, 50, 200, 50)), 0);  // one line of 12 point text
+  const int drawn = Drawn(s, QRect(0, 0, 200, 100));
+  s.SetForeColour(kGreen);
+  s.Line(0, 0, -3000, 750, kBlack);
+  s.Print("WWW");  // wholly off the left edge
+  EXPECT_EQ(Drawn(s, QRect(0, 0, 200, 100)), drawn);
+}
+
+TEST(QImageSurfaceTest, PaintPictureWithANegativeSourceWidthMirrors) {
+  QImageSurface source(QSize(40, 20));
+  source.Line(0, 0, 0, 300, kRed);  // column 0
+  source.Line(150, 0, 150, 300, kGreen);  // column 10
+  QImageSurface s(QSize(100, 50));
+  s.PaintPicture(source.Snapshot(), 0, 0, 600, 300, 600, 0, -600, 300);
+  EXPECT_EQ(At(s, 39, 5), kRed);
+  EXPECT_EQ(At(s, 29, 5), kGreen);
+  EXPECT_EQ(At(s, 0, 5), kBlack);
+  EXPECT_EQ(CountOf(s, kRed, QRect(0, 0, 100, 50)), 20);
+  // Unmirrored, scaled to twice the size at pixel (50, 0).
+  s.PaintPicture(source.Snapshot(), 750, 0, 1200, 600, 0, 0, 600, 300);
+  EXPECT_EQ(At(s, 50, 10), kRed);
+  EXPECT_EQ(At(s, 51, 10), kRed);
+  EXPECT_EQ(At(s, 70, 10), kGreen);
+}
+
+TEST(QImageSurfaceTest, ClearRestoresTheBackgroundPictureOrColour) {
+  QImageSurface s(QSize(100, 50));
+  s.Line(0, 150, 1485, 150, kRed);
+  const PictureRef board = s.Snapshot();
+  s.SetBackgroundPicture(board);
+  s.Line(0, 300, 1485, 300, kGreen);
+  s.Clear();
+  EXPECT_EQ(At(s, 50, 10), kRed);
+  EXPECT_EQ(At(s, 50, 20), kBlack);
+  EXPECT_EQ(s.CurrentX(), 0.0f);
+  // The snapshot is a copy: drawing on goes on without changing it.
+  s.Line(0, 450, 1485, 450, kGreen);
+  s.Clear();
+  EXPECT_EQ(At(s, 50, 30), kBlack);
+  s.SetBackgroundPicture(nullptr);
+  s.SetBackColour(kGreen);
+  s.Clear();
+  EXPECT_EQ(At(s, 50, 10), kGreen);
+  // Setting a picture shows it at once.
+  s.SetBackgroundPicture(board);
+  EXPECT_EQ(At(s, 50, 10), kRed);
+  EXPECT_EQ(At(s, 50, 20), kBlack);
+}
+
+TEST(QImageSurfaceTest, ResizeKeepsTheDrawingAndLeavesNewAreaBlank) {
+  QImageSurface s(QSize(100, 50));
+  s.SetBackColour(kGreen);
+  s.Line(0, 150, 1485, 150, kRed);
+  s.Resize(QSize(200, 80));
+  EXPECT_EQ(s.Width(), 3000.0f);
+  EXPECT_EQ(At(s, 99, 10), kRed);
+  EXPECT_EQ(At(s, 100, 10), kGreen);
+  EXPECT_EQ(At(s, 10, 60), kGreen);
+  s.Line(0, 1050, 2985, 1050, kRed);  // drawing reaches the new area
+  EXPECT_EQ(At(s, 199, 70), kRed);
+  s.Resize(QSize(40, 20));
+  EXPECT_EQ(At(s, 39, 10), kRed);
+}
+
+}  // namespace
+}  // namespace orvane
