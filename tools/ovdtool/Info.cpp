@@ -1,6 +1,174 @@
-#include "Subcommands.h"
+// ovdtool info FILE.ovd [--canvas W,H] [--records]: loads a board as the viewer does and
+// prints what the load did as one JSON object.
 
-// Placeholder until this subcommand is built.
+#include <cstdio>
+#include <optional>
+
+#include "JsonWriter.h"
+#include "ScriptShell.h"
+#include "Subcommands.h"
+#include "model/BoardFileReader.h"
+#include "model/LoadBoard.h"
+#include "model/ValueText.h"
+#include "render/NullSurface.h"
+
 namespace orvane::ovdtool {
-int Info(const Args&) { return kUsage; }
+
+namespace {
+
+constexpr const char* kInfoUsage = "usage: ovdtool info FILE.ovd [--canvas W,H] [--records]\n";
+
+// The viewer's canvas and navigator at the size of the main window as it first opens.
+constexpr float kCanvasWidth = 8895, kCanvasHeight = 6135;
+constexpr float kNavigatorWidth = 1815, kNavigatorHeight = 1455;
+
+struct InfoOptions {
+  std::string file;
+  float width = kCanvasWidth, height = kCanvasHeight;
+  bool records = false;
+};
+
+// "W,H": two positive numbers of twips.
+bool ParseCanvas(const std::string& text, InfoOptions& o) {
+  const size_t comma = text.find(',');
+  if (comma == std::string::npos) return false;
+  const auto w = ParseNumber(std::string_view(text).substr(0, comma));
+  const auto h = ParseNumber(std::string_view(text).substr(comma + 1));
+  if (!w || !h || !(*w > 0 && *w < 1e9) || !(*h > 0 && *h < 1e9)) return false;
+  o.width = static_cast<float>(*w), o.height = static_cast<float>(*h);
+  return true;
+}
+
+std::optional<InfoOptions> ParseInfoArgs(const Args& args) {
+  InfoOptions o;
+  bool haveFile = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--records") {
+      o.records = true;
+    } else if (args[i] == "--canvas") {
+      if (++i == args.size() || !ParseCanvas(args[i], o)) return std::nullopt;
+    } else if (args[i].rfind("--", 0) == 0 || haveFile) {
+      return std::nullopt;
+    } else {
+      o.file = args[i], haveFile = true;
+    }
+  }
+  if (!haveFile) return std::nullopt;
+  return o;
+}
+
+void WriteState(JsonWriter& j, const Viewer& v) {
+  j.Key("state");
+  j.BeginObject();
+  j.Key("ShowTop"), j.Bool(v.ShowTop);
+  j.Key("BoardScale"), j.Number(v.BoardScale);
+  j.Key("CentreX"), j.Number(v.CentreX);
+  j.Key("CentreY"), j.Number(v.CentreY);
+  j.Key("ExtentX"), j.Number(v.ExtentX);
+  j.Key("ExtentY"), j.Number(v.ExtentY);
+  j.EndObject();
+}
+
+void WriteCounts(JsonWriter& j, const Board& b) {
+  j.Key("counts");
+  j.BeginObject();
+  j.Key("Outline"), j.Number(double(b.Outline.size()));
+  j.Key("TopPins"), j.Number(double(b.TopPins.size()));
+  j.Key("BottomPins"), j.Number(double(b.BottomPins.size()));
+  j.Key("TopParts"), j.Number(double(b.TopParts.size()));
+  j.Key("BottomParts"), j.Number(double(b.BottomParts.size()));
+  j.Key("TopNails"), j.Number(double(b.TopNails.size()));
+  j.Key("BottomNails"), j.Number(double(b.BottomNails.size()));
+  j.EndObject();
+}
+
+void Field(JsonWriter& j, const char* name, double value) { j.Key(name), j.Number(value); }
+void Field(JsonWriter& j, const char* name, const std::string& text) {
+  j.Key(name), j.String(text);
+}
+
+void WriteRecord(JsonWriter& j, const OutlinePoint& p) {
+  Field(j, "X", p.X), Field(j, "Y", p.Y), Field(j, "R", p.R);
+}
+void WriteRecord(JsonWriter& j, const PinRecord& p) {
+  Field(j, "X", p.X), Field(j, "Y", p.Y), Field(j, "Pin", p.Pin), Field(j, "Name", p.Name);
+  Field(j, "Part", p.Part), Field(j, "Layer", p.Layer), Field(j, "Net", p.Net);
+  Field(j, "Colour", p.Colour);
+}
+void WriteRecord(JsonWriter& j, const PartBox& p) {
+  Field(j, "X1", p.X1), Field(j, "Y1", p.Y1), Field(j, "X2", p.X2), Field(j, "Y2", p.Y2);
+  Field(j, "Name", p.Name), Field(j, "Colour", p.Colour);
+}
+void WriteRecord(JsonWriter& j, const NailRecord& n) {
+  Field(j, "X", n.X), Field(j, "Y", n.Y), Field(j, "Nail", n.Nail), Field(j, "Type", n.Type);
+  Field(j, "Grid", n.Grid), Field(j, "NetName", n.NetName), Field(j, "Colour", n.Colour);
+}
+
+template <class Record>
+void WriteArray(JsonWriter& j, const char* name, const std::vector<Record>& records) {
+  j.Key(name);
+  j.BeginArray();
+  for (const auto& r : records) {
+    j.BeginObject();
+    WriteRecord(j, r);
+    j.EndObject();
+  }
+  j.EndArray();
+}
+
+void WriteRecords(JsonWriter& j, const Board& b) {
+  j.Key("records");
+  j.BeginObject();
+  WriteArray(j, "Outline", b.Outline);
+  WriteArray(j, "TopPins", b.TopPins);
+  WriteArray(j, "BottomPins", b.BottomPins);
+  WriteArray(j, "TopParts", b.TopParts);
+  WriteArray(j, "BottomParts", b.BottomParts);
+  WriteArray(j, "TopNails", b.TopNails);
+  WriteArray(j, "BottomNails", b.BottomNails);
+  j.EndObject();
+}
+
+std::string InfoJson(const InfoOptions& o, const Viewer& v, const LoadResult& result,
+                     const std::vector<std::string>& messages) {
+  JsonWriter j;
+  j.BeginObject();
+  j.Key("file"), j.String(o.file);
+  j.Key("loaded"), j.Bool(result.loaded);
+  j.Key("error");
+  if (result.loaded) j.Null();
+  else j.String(result.error);
+  j.Key("messages");
+  j.BeginArray();
+  for (const auto& m : messages) j.String(m);
+  j.EndArray();
+  WriteState(j, v);
+  WriteCounts(j, v.board);
+  if (o.records) WriteRecords(j, v.board);
+  j.EndObject();
+  return j.Text() + "\n";
+}
+
+}  // namespace
+
+int Info(const Args& args) {
+  const auto options = ParseInfoArgs(args);
+  if (!options) {
+    std::fputs(kInfoUsage, stderr);
+    return kUsage;
+  }
+  NullSurface canvas(options->width, options->height);
+  NullSurface navigator(kNavigatorWidth, kNavigatorHeight);
+  ScriptShell shell;
+  ReaderOptions reader;
+  reader.readerPath = DefaultReaderPath();
+  reader.keepResponsive = [&shell] { shell.KeepResponsive(); };
+  Viewer v(canvas, navigator, shell,
+           [&reader](const std::string& path) { return ReadBoardFile(path, reader); });
+  const LoadResult result = LoadBoard(v, options->file);
+  const std::string json = InfoJson(*options, v, result, shell.Messages());
+  std::fwrite(json.data(), 1, json.size(), stdout);
+  return result.loaded ? kOk : kFailed;
+}
+
 }  // namespace orvane::ovdtool
