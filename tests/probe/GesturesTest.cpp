@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ProbeRig.h"
@@ -94,6 +95,49 @@ TEST(LeftRelease, ADragDoesNotProbe) {
   }
 }
 
+TEST(MouseMove, LeftButtonAlonePansByTheStepTakenInFloat) {
+  GestureBoard b;
+  const float first = 0.1f, second = 3000.3f;
+  const float step = second - first;
+  ASSERT_NE(static_cast<double>(step), static_cast<double>(second) - first);
+  MouseMove(b.v, 0, first, 500);  // hovering: nothing pans
+  EXPECT_EQ(b.v.board.TopPins[0].X, 2000);
+  MousePress(b.v, kButtonLeft, first, 500);
+  MouseMove(b.v, kButtonLeft, second, 500);
+  MouseMove(b.v, kButtonLeft, second, 450);
+  const double dx = step, dy = -50;
+  EXPECT_EQ(b.v.board.TopPins[0].X, 2000 + dx);
+  EXPECT_EQ(b.v.board.TopPins[0].Y, 3000 + dy);
+  EXPECT_EQ(b.v.board.BottomPins[0].X, 2000 + dx);  // both sides move
+  EXPECT_EQ(b.v.board.TopParts[0].X1, 1900 + dx);
+  MouseRelease(b.v, kButtonLeft, second, 450);
+  EXPECT_EQ(b.v.board.TopNails[0].X, 2000 + dx);
+}
+
+TEST(MouseRelease, EveryReleaseRedrawsAndRemovesTheZoomBoxBackground) {
+  struct Case {
+    int button;
+    bool rightMouse;
+    float toX, toY;  // where the pointer moves and is released
+  };
+  const Case cases[] = {
+      {kButtonLeft, false, 2000, 3000},   {kButtonLeft, false, 2500, 3500},
+      {kButtonRight, false, 2000, 3000},  {kButtonRight, true, 2000, 3000},
+      {kButtonRight, true, 5000, 5000},   {kButtonRight, false, 2000, 6000},  // flat box
+      {kButtonMiddle, false, 2000, 3000}, {kButtonMiddle, true, 2000, 3000},
+  };
+  for (const auto& c : cases) {
+    GestureBoard b;
+    b.shell.rightMouse = c.rightMouse;
+    MousePress(b.v, c.button, 2000, 3000);
+    if (c.toX != 2000 || c.toY != 3000) MouseMove(b.v, c.button, c.toX, c.toY);
+    b.canvas.calls.clear();
+    MouseRelease(b.v, c.button, c.toX, c.toY);
+    EXPECT_EQ(b.canvas.background, nullptr) << c.button << ' ' << c.toX;
+    EXPECT_FALSE(b.canvas.Calls(Op::Clear).empty()) << c.button << ' ' << c.toX;
+  }
+}
+
 TEST(MouseMove, RightButtonAloneDrawsOnlyTheCurrentBox) {
   GestureBoard b;
   MousePress(b.v, kButtonRight, 1000, 2000);
@@ -158,10 +202,13 @@ TEST(ZoomBox, ZoomsByTheTighterRatio) {
   };
   for (const auto& c : cases) {
     GestureBoard b;
-    MousePress(b.v, c.button, c.x1, c.y1);
-    MouseMove(b.v, c.button, c.x2, c.y2);
-    MouseRelease(b.v, c.button, c.x2, c.y2);
+    b.Drag(c.button, c.x1, c.y1, c.x2, c.y2);
     EXPECT_EQ(b.v.BoardScale, c.scaleAfter);
+    // The box's top-left corner goes to the canvas origin, then everything scales.
+    const double factor = c.scaleAfter / 130.0;
+    const double left = std::min(c.x1, c.x2), top = std::min(c.y1, c.y2);
+    EXPECT_DOUBLE_EQ(b.v.board.TopPins[0].X, (2000 - left) * factor);
+    EXPECT_DOUBLE_EQ(b.v.board.TopPins[0].Y, (3000 - top) * factor);
   }
 }
 
@@ -178,11 +225,13 @@ TEST(ZoomBox, AMiddleDragDrawsNoBoxAndProbesAtThePress) {
   EXPECT_EQ(b.shell.nailDetails.size(), 1u);
 }
 
-TEST(ZoomBox, RefusedZoomKeepsTheScale) {
+TEST(ZoomBox, RefusedZoomStillPans) {
   GestureBoard b;
   b.v.BoardScale = 200000;
   b.Drag(kButtonRight, 1500, 1500, 3000, 4500);
   EXPECT_EQ(b.v.BoardScale, 200000);
+  EXPECT_EQ(b.v.board.TopPins[0].X, 500);  // the pan to the origin stands
+  EXPECT_EQ(b.v.board.TopPins[0].Y, 1500);
 }
 
 TEST(RightRelease, WithoutTheRightMouseFunctionOnlyRedraws) {
