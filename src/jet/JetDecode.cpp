@@ -1,0 +1,146 @@
+#include "jet/JetDecode.h"
+
+#include <cstring>
+
+namespace orvane::jet {
+
+namespace {
+
+uint16_t Get16(const uint8_t* at) { return static_cast<uint16_t>(at[0] | at[1] << 8); }
+
+uint32_t Get32(const uint8_t* at) {
+  return Get16(at) | static_cast<uint32_t>(Get16(at + 2)) << 16;
+}
+
+uint64_t Get64(const uint8_t* at) { return Get32(at) | static_cast<uint64_t>(Get32(at + 4)) << 32; }
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | c >> 6));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | c >> 12));
+    out.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | c >> 18));
+    out.push_back(static_cast<char>(0x80 | (c >> 12 & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+// Turns UTF-16 code units into UTF-8, pairing surrogates as they come.
+class Utf16Sink {
+ public:
+  explicit Utf16Sink(std::string& out) : out_(out) {}
+  ~Utf16Sink() { Flush(); }
+  void Put(char16_t unit) {
+    if (unit >= 0xDC00 && unit <= 0xDFFF && high_) {
+      AppendUtf8(out_, 0x10000 + ((high_ - 0xD800) << 10) + (unit - 0xDC00));
+      high_ = 0;
+      return;
+    }
+    Flush();
+    if (unit >= 0xD800 && unit <= 0xDBFF)
+      high_ = unit;
+    else
+      AppendUtf8(out_, unit >= 0xDC00 && unit <= 0xDFFF ? 0xFFFD : unit);
+  }
+
+ private:
+  void Flush() {
+    if (high_) AppendUtf8(out_, 0xFFFD);
+    high_ = 0;
+  }
+  std::string& out_;
+  char16_t high_ = 0;
+};
+
+// Code page 1252's characters at 0x80..0x9F (0 where it has none).
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+}  // namespace
+
+uint32_t ReadU32(const uint8_t* bytes) { return Get32(bytes); }
+
+std::string TextFromJet4(const uint8_t* bytes, size_t length) {
+  std::string out;
+  out.reserve(length);
+  Utf16Sink sink(out);
+  if (length >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
+    bool compressed = true;
+    for (size_t i = 2; i < length;) {
+      if (bytes[i] == 0x00) {
+        compressed = !compressed;
+        ++i;
+      } else if (compressed) {
+        sink.Put(bytes[i++]);
+      } else if (i + 1 < length) {
+        sink.Put(static_cast<char16_t>(Get16(bytes + i)));
+        i += 2;
+      } else {
+        break;
+      }
+    }
+  } else {
+    for (size_t i = 0; i + 1 < length; i += 2) sink.Put(static_cast<char16_t>(Get16(bytes + i)));
+  }
+  return out;
+}
+
+std::string TextFromCodePage1252(const uint8_t* bytes, size_t length) {
+  std::string out;
+  out.reserve(length);
+  for (size_t i = 0; i < length; ++i) {
+    const uint8_t b = bytes[i];
+    const char16_t c = b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : b;
+    AppendUtf8(out, c ? c : 0xFFFD);
+  }
+  return out;
+}
+
+std::optional<double> NumberFromJet(ColumnType type, const uint8_t* bytes, size_t length) {
+  const auto need = [&](size_t size) { return length >= size; };
+  switch (type) {
+    case ColumnType::Byte:
+      if (need(1)) return bytes[0];
+      break;
+    case ColumnType::Integer:
+      if (need(2)) return static_cast<int16_t>(Get16(bytes));
+      break;
+    case ColumnType::Long:
+      if (need(4)) return static_cast<int32_t>(Get32(bytes));
+      break;
+    case ColumnType::Money:  // a count of ten-thousandths
+      if (need(8)) return static_cast<double>(static_cast<int64_t>(Get64(bytes))) / 10000.0;
+      break;
+    case ColumnType::Single:
+      if (need(4)) {
+        const uint32_t bits = Get32(bytes);
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+      }
+      break;
+    case ColumnType::Double:
+    case ColumnType::DateTime:
+      if (need(8)) {
+        const uint64_t bits = Get64(bytes);
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+      }
+      break;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace orvane::jet
