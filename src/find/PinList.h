@@ -1,8 +1,11 @@
 #pragma once
 // Marking the pins named in a part.pin list.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "find/FindCommon.h"
 #include "model/Viewer.h"
 
 namespace orvane {
@@ -12,5 +15,8 @@ namespace orvane {
 // "B " and the index of the first pin marked, or "" when none was. Clears nothing and
 // does not redraw.
 std::string HighlightPinList(Viewer& v, const std::string& list);
+
+// The same marking, giving the first pin marked as a side and an index.
+std::optional<FoundItem> MarkPinList(Viewer& v, std::string_view list);
 
 }  // namespace orvane

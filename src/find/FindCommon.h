@@ -1,0 +1,36 @@
+#pragma once
+// What the four find commands share: where a find landed, and bringing it into view.
+
+#include <cstddef>
+#include <vector>
+
+#include "model/Viewer.h"
+
+namespace orvane {
+
+// The first item a find marked: its side and its index in that side's array.
+struct FoundItem {
+  bool top = true;
+  size_t index = 0;
+};
+
+// Element 0 of an array, which the prompts take their examples from; a blank record for
+// an array that holds none (no board loaded).
+template <class Record>
+const Record& FirstRecord(const std::vector<Record>& records) {
+  static const Record blank{};
+  return records.empty() ? blank : records.front();
+}
+
+// Gives every highlighted pin, nail and part box its normal colour back and empties the
+// six lists, as every find does before it marks. Does not redraw.
+void ClearAllHighlights(Viewer& v);
+
+// Turns the board over when side top is not the one shown, then zooms about the canvas
+// origin to BoardScale = FindScale. Does not redraw.
+void TurnAndZoomToFind(Viewer& v, bool top);
+
+// Pans so that the canvas point (x, y) comes to the middle of Picture1; redraws.
+void CentreOn(Viewer& v, double x, double y);
+
+}  // namespace orvane

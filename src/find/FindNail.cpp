@@ -1,0 +1,87 @@
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "find/FindCommands.h"
+#include "find/FindCommon.h"
+#include "find/FindText.h"
+#include "probe/Highlights.h"
+#include "render/Renderer.h"
+
+namespace orvane {
+
+namespace {
+
+using Terms = std::array<std::string, 3>;
+
+Terms AskNailTerms(Viewer& v) {
+  FindDialogRequest request;
+  request.caption = "Find Nail";
+  request.example = "Please Input Nail Name e.g. ：" + FirstRecord(v.board.TopNails).Nail;
+  request.fields = {"$", "$", "$"};
+  Terms terms = v.shell.FindDialog(request);
+  for (auto& term : terms) term = CleanAnswer(term);
+  return terms;
+}
+
+// A field left at "$" or emptied asks for nothing, yet still takes part in the comparison.
+bool IsBlankTerm(const std::string& term) {
+  return term.empty() || term == "$";
+}
+
+// Marks nails whose name is one of the terms. The budget starts at the number of blank
+// terms and every match spends one unit of it; a nail matched in an earlier pass matches
+// again in a later one, in the colour of the budget it reaches.
+class NailScan {
+ public:
+  NailScan(Viewer& v, const Terms& terms)
+      : v_(v),
+        terms_(terms),
+        budget_(static_cast<int>(std::count_if(terms.begin(), terms.end(), IsBlankTerm))) {}
+
+  void MarkSide(std::vector<NailRecord>& nails, std::string& highlights, bool top) {
+    for (size_t k = 0; k < nails.size() && budget_ != 3; ++k) {
+      if (std::find(terms_.begin(), terms_.end(), nails[k].Nail) == terms_.end()) continue;
+      ++budget_;
+      nails[k].Colour = v_.TermColours[budget_];
+      AppendHighlight(highlights, static_cast<int64_t>(k));
+      if (!first_) first_ = FoundItem{top, k};
+    }
+  }
+
+  std::optional<FoundItem> First() const { return first_; }
+
+ private:
+  Viewer& v_;
+  const Terms& terms_;
+  int budget_;
+  std::optional<FoundItem> first_;
+};
+
+std::string NailStatus(const NailRecord& n) {
+  return "Nail:" + n.Nail + " Net:" + n.NetName + " Type:" + n.Type + "  Grid:" + n.Grid;
+}
+
+}  // namespace
+
+void FindNail(Viewer& v) {
+  const Terms terms = AskNailTerms(v);
+  NailScan scan(v, terms);
+  ClearAllHighlights(v);  // even when every term is blank
+  for (int pass = 0; pass < 3; ++pass) {
+    scan.MarkSide(v.board.TopNails, v.TopNailHighlights, true);
+    scan.MarkSide(v.board.BottomNails, v.BottomNailHighlights, false);
+  }
+  const std::optional<FoundItem> first = scan.First();
+  if (!first) {
+    RedrawBoard(v);
+    return;
+  }
+  const NailRecord& found = (first->top ? v.board.TopNails : v.board.BottomNails)[first->index];
+  v.shell.SetStatusText(NailStatus(found));
+  TurnAndZoomToFind(v, first->top);
+  CentreOn(v, found.X, found.Y);  // where the turn and zoom have moved it
+}
+
+}  // namespace orvane

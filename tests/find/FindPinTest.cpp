@@ -1,0 +1,104 @@
+#include <array>
+
+#include "FindRig.h"
+#include "find/FindCommands.h"
+#include "view/Turn.h"
+
+namespace orvane::test {
+namespace {
+
+using Fields = std::array<std::string, 3>;
+
+struct PinBoard : FindRig {
+  PinBoard() {
+    v.board.TopPins = {Pin("U1", 1, 1000, 1000, "VIN", "VCC"),
+                       Pin("U1", 2, 2000, 1000, "OUT", "SW"), Pin("u3", 1, 3000, 1000)};
+    v.board.BottomPins = {Pin("R1", 1, 6000, 5000, "A", "GND"),
+                          Pin("R1", 2, 7000, 5000, "B", "GND")};
+  }
+};
+
+class FindPinTest : public ::testing::Test, protected PinBoard {};
+
+struct PinCase {
+  Fields fields;
+  std::string status;  // "" leaves the status bar as it was
+  bool topShown;
+  std::vector<int16_t> top, bottom;  // colours afterwards
+};
+
+TEST(FindPin, MarksTheNamedPinsAndDescribesTheFirst) {
+  const std::vector<int16_t> top(3, 7), bottom(2, 7);
+  const PinCase cases[] = {
+      {{"u1.1", "", ""}, "Part:U1  Number:1 Name:VIN Net:VCC", true, {10, 7, 7}, bottom},
+      // A bottom pin: turned, and spaced the other way.
+      {{"", " r1.2 ", ""}, "Part:R1 Number:2 Name:B  Net:GND", false, top, {7, 11}},
+      // The empty middle field is an entry of its own and spends a unit of the budget.
+      {{"R1.1", "", "U1.2"}, "Part:U1  Number:2 Name:OUT Net:SW", true, {7, 10, 7}, {13, 7}},
+      // Top pins are scanned first, whatever the order of the fields.
+      {{"R1.2", "U1.1", "R1.1"}, "Part:U1  Number:1 Name:VIN Net:VCC", true, {10, 7, 7}, {10, 13}},
+      // One field may hold several entries.
+      {{"U1.1 U1.2", "", ""}, "Part:U1  Number:1 Name:VIN Net:VCC", true, {10, 10, 7}, bottom},
+      {{"U3.1", "", ""}, "", true, top, bottom},  // stored as u3: never found
+      {{"U1", "", ""}, "", true, top, bottom},    // no "." never matches
+      {{"U1.01", "", ""}, "", true, top, bottom},
+      {{"", "", ""}, "", true, top, bottom},  // closed from the title bar
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fields[0] + "|" + c.fields[1] + "|" + c.fields[2]);
+    PinBoard rig;
+    rig.shell.status = "before";
+    rig.shell.findAnswers = {c.fields};
+    FindPin(rig.v);
+    EXPECT_EQ(rig.shell.status, c.status.empty() ? "before" : c.status);
+    EXPECT_EQ(rig.v.ShowTop, c.topShown);
+    EXPECT_EQ(Colours(rig.v.board.TopPins), c.top);
+    EXPECT_EQ(Colours(rig.v.board.BottomPins), c.bottom);
+    EXPECT_EQ(rig.v.BoardScale, c.status.empty() ? 1000 : 4000);
+    EXPECT_EQ(rig.Redraws(), 1u);
+  }
+}
+
+TEST_F(FindPinTest, AsksThroughTheDialogWithEmptyFields) {
+  FindPin(v);
+  ASSERT_EQ(shell.findRequests.size(), 1u);
+  const FindDialogRequest& request = shell.findRequests[0];
+  EXPECT_EQ(request.caption, "Find Pin");
+  EXPECT_EQ(request.example, "Please Input PartName and Pin Number e.g. " + kWideColon + "U1.1");
+  EXPECT_EQ(request.fields, (Fields{"", "", ""}));
+}
+
+TEST_F(FindPinTest, CentresTheFirstPinOnItsOwnSide) {
+  shell.findAnswers = {{"R1.2", "", ""}};
+  FindPin(v);
+  EXPECT_FALSE(v.ShowTop);
+  EXPECT_NEAR(v.board.BottomPins[1].X, 4500, 1e-3);
+  EXPECT_NEAR(v.board.BottomPins[1].Y, 3000, 1e-3);
+}
+
+TEST_F(FindPinTest, ATopPinFoundWithTheBottomShownTurnsBackWithTheTopSpacing) {
+  TurnBoard(v);
+  shell.findAnswers = {{"U1.2", "", ""}};
+  FindPin(v);
+  EXPECT_TRUE(v.ShowTop);
+  EXPECT_EQ(shell.status, "Part:U1  Number:2 Name:OUT Net:SW");
+  EXPECT_NEAR(v.board.TopPins[1].X, 4500, 1e-3);
+  EXPECT_NEAR(v.board.TopPins[1].Y, 3000, 1e-3);
+}
+
+TEST_F(FindPinTest, ClearsEveryEarlierHighlightEvenWhenNothingIsFound) {
+  v.board.TopPins[2].Colour = 10;
+  v.TopPinHighlights = " 2";
+  v.board.TopNails = {Nail("1")};
+  v.board.TopNails[0].Colour = 13;
+  v.TopNailHighlights = " 0";
+  shell.findAnswers = {{"NONE.1", "", ""}};
+  FindPin(v);
+  EXPECT_EQ(v.board.TopPins[2].Colour, 7);
+  EXPECT_EQ(v.board.TopNails[0].Colour, 7);
+  EXPECT_EQ(v.TopPinHighlights, "");
+  EXPECT_EQ(v.TopNailHighlights, "");
+}
+
+}  // namespace
+}  // namespace orvane::test

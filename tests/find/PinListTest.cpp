@@ -1,0 +1,100 @@
+#include "find/PinList.h"
+
+#include "FindRig.h"
+
+namespace orvane::test {
+namespace {
+
+struct PinBoard : FindRig {
+  PinBoard() {
+    v.board.TopPins = {Pin("U1", 1), Pin("U1", 2),  Pin("U1", 3),
+                       Pin("u2", 1), Pin("J1", -1), Pin("U1", 1)};
+    v.board.BottomPins = {Pin("R1", 1), Pin("R1", 2), Pin("R1", 3),
+                          Pin("R1", 4), Pin("R1", 5), Pin("Q1", 2)};
+  }
+};
+
+class PinListTest : public ::testing::Test, protected PinBoard {};
+
+struct PinListCase {
+  const char* list;
+  std::string result;
+  std::vector<int16_t> top, bottom;  // colours afterwards
+  std::string topList, bottomList;   // highlight lists afterwards
+};
+
+TEST_F(PinListTest, MarksByBudgetAndColoursBySide) {
+  const std::vector<int16_t> plain(6, 7);
+  const PinListCase cases[] = {
+      // Three top pins are all drawn in TermColours[2].
+      {"U1.1 U1.2 U1.3", "T 0", {10, 10, 10, 7, 7, 7}, plain, " 0 1 2", ""},
+      // Bottom pins walk TermColours with the budget: 11, 10, 13, 12, 11.
+      {"R1.1 R1.2 R1.3", "B 0", plain, {11, 10, 13, 7, 7, 7}, "", " 0 1 2"},
+      {"R1.1 R1.2 R1.3 R1.4 R1.5", "B 0", plain, {11, 10, 13, 12, 11, 7}, "", " 0 1 2 3 4"},
+      // A top pin spends the first unit, so the bottom pin takes the colour of budget 2.
+      {"R1.1 U1.3", "T 2", {7, 7, 10, 7, 7, 7}, {10, 7, 7, 7, 7, 7}, " 2", " 0"},
+      // Two blanks enclose an empty entry, which takes a unit of the budget at the start.
+      {"U1.2  R1.2", "T 1", {7, 10, 7, 7, 7, 7}, {7, 13, 7, 7, 7, 7}, " 1", " 1"},
+      // Top pins come first whatever the order of the entries.
+      {"Q1.2 U1.3", "T 2", {7, 7, 10, 7, 7, 7}, {7, 7, 7, 7, 7, 10}, " 2", " 5"},
+      // One entry marks one pin: the duplicate key further on is not reached.
+      {"U1.1", "T 0", {10, 7, 7, 7, 7, 7}, plain, " 0", ""},
+      // An entry is not used up: an unmatched entry leaves a unit for the duplicate.
+      {"  U1.1 U1.9 ", "T 0", {10, 7, 7, 7, 7, 10}, plain, " 0 5", ""},
+      {"J1.-1", "T 4", {7, 7, 7, 7, 10, 7}, plain, " 4", ""},
+      // Keys are compared exactly: no leading zeros, no case folding.
+      {"U1.01", "", plain, plain, "", ""},
+      {"u1.1", "", plain, plain, "", ""},
+      {"U2.1", "", plain, plain, "", ""},
+      {"u2.1", "T 3", {7, 7, 7, 10, 7, 7}, plain, " 3", ""},
+      {"U1", "", plain, plain, "", ""},
+      {"U1.", "", plain, plain, "", ""},
+      {"", "", plain, plain, "", ""},
+      {"    ", "", plain, plain, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    PinBoard fresh;
+    EXPECT_EQ(HighlightPinList(fresh.v, c.list), c.result);
+    EXPECT_EQ(Colours(fresh.v.board.TopPins), c.top);
+    EXPECT_EQ(Colours(fresh.v.board.BottomPins), c.bottom);
+    EXPECT_EQ(fresh.v.TopPinHighlights, c.topList);
+    EXPECT_EQ(fresh.v.BottomPinHighlights, c.bottomList);
+  }
+}
+
+TEST_F(PinListTest, AppendsToListsWithoutClearingOrRedrawing) {
+  v.TopPinHighlights = " 4";
+  v.board.TopPins[4].Colour = 10;
+  v.TopNailHighlights = " 0";
+  EXPECT_EQ(HighlightPinList(v, "U1.2"), "T 1");
+  EXPECT_EQ(v.TopPinHighlights, " 4 1");
+  EXPECT_EQ(v.board.TopPins[4].Colour, 10);
+  EXPECT_EQ(v.TopNailHighlights, " 0");
+  EXPECT_EQ(Redraws(), 0u);
+}
+
+TEST_F(PinListTest, TermColoursAreReadAsTheyStand) {
+  v.TermColours = {1, 2, 3, 4};
+  HighlightPinList(v, "U1.3 R1.2 R1.3 R1.4 R1.5");
+  EXPECT_EQ(v.board.TopPins[2].Colour, 3);
+  EXPECT_EQ(Colours(v.board.BottomPins), (std::vector<int16_t>{7, 3, 4, 1, 2, 7}));
+}
+
+TEST(PinListLimits, ListsAndBoardsBeyondSixteenBitCountersWork) {
+  FindRig rig;
+  Viewer& v = rig.v;
+  v.board.TopPins.assign(40000, Pin("U1", 1));
+  v.board.TopPins.back() = Pin("U9", 9);
+  v.board.BottomPins = {Pin("R1", 1)};
+  std::string list;
+  for (int i = 0; i < 40000; ++i) list += "X" + std::to_string(i) + ".1 ";
+  list += "U9.9 R1.1";
+  EXPECT_EQ(HighlightPinList(v, list), "T 39999");
+  EXPECT_EQ(v.TopPinHighlights, " 39999");
+  EXPECT_EQ(v.BottomPinHighlights, " 0");
+  EXPECT_EQ(v.board.BottomPins[0].Colour, v.TermColours[2]);
+}
+
+}  // namespace
+}  // namespace orvane::test
