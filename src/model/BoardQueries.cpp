@@ -1,8 +1,9 @@
 #include "model/BoardQueries.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
-#include <map>
+#include <unordered_map>
 
 #include "model/ValueText.h"
 
@@ -75,13 +76,14 @@ Result<std::vector<size_t>> SelectRows(const Table& t, const Plan& plan) {
   }
   auto column = FindColumn(t, plan.whereColumn);
   if (!column) return column.error();
-  const std::string wanted = FoldCase(plan.whereText);
   for (size_t i = 0; i < t.rows.size(); ++i) {
     const Value& value = t.rows[i][*column];
     if (IsNull(value)) continue;  // NULL = anything is not true
     bool keep = false;
     if (!plan.whereText.empty()) {
-      keep = FoldCase(TextOf(value)) == wanted;
+      const auto* text = std::get_if<std::string>(&value);
+      keep = text ? EqualsIgnoringCase(*text, plan.whereText)
+                  : EqualsIgnoringCase(TextOf(value), plan.whereText);
     } else {
       auto number = NumberAt(t, *column, i);
       if (!number) return number.error();
@@ -134,69 +136,78 @@ Result<Columns> XYColumns(const Table& t) {
   return Columns{*x, *y};
 }
 
+// Makes the rows of r those it computed, once they are all there.
+void PointAtComputed(QueryResult& r) {
+  for (const auto& row : r.computed) r.rows.push_back(&row);
+  r.tableRows.assign(r.computed.size(), 0);
+}
+
 Result<QueryResult> RunExtents(const Table& t, const std::vector<size_t>& rows) {
   auto xy = XYColumns(t);
   if (!xy) return xy.error();
   auto e = ExtentsOf(t, xy->x, xy->y, rows);
   if (!e) return e.error();
-  QueryResult r{t.name, {"Xmax", "Xmin", "Ymax", "Ymin"}, {}, {}};
-  r.rows.push_back(
+  QueryResult r;
+  r.table = t.name;
+  r.columns = {"Xmax", "Xmin", "Ymax", "Ymin"};
+  r.computed.push_back(
       {ValueOf(e->x.max), ValueOf(e->x.min), ValueOf(e->negY.max), ValueOf(e->negY.min)});
-  r.tableRows.push_back(0);
+  PointAtComputed(r);
   return r;
 }
 
 Result<QueryResult> RunAllColumns(const Table& t, const std::vector<size_t>& rows) {
-  QueryResult r{t.name, {}, {}, {}};
-  r.columns.reserve(t.columns.size());
+  QueryResult r;
+  r.table = t.name;
   for (const auto& c : t.columns) r.columns.push_back(c.name);
   r.rows.reserve(rows.size());
   r.tableRows.reserve(rows.size());
   for (size_t row : rows) {
-    r.rows.push_back(t.rows[row]);
+    r.rows.push_back(&t.rows[row]);
     r.tableRows.push_back(row + 1);
   }
   return r;
 }
 
-// One group of the part-box query: the part as first spelt, and its rows.
+// One group of the part-box query: its key, the part as first spelt, and its rows.
 struct Group {
+  std::optional<std::string> key;  // case-folded; none for the NULL part
   Value part;
   std::vector<size_t> rows;
 };
+
+// The kept rows grouped by part, the NULL group first, the others by their folded key.
+std::vector<Group> GroupByPart(const Table& t, size_t part, const std::vector<size_t>& rows) {
+  std::vector<Group> groups;
+  std::unordered_map<std::optional<std::string>, size_t> byKey;  // index into groups
+  for (size_t row : rows) {
+    const Value& value = t.rows[row][part];
+    std::optional<std::string> key;
+    if (!IsNull(value)) key = FoldCase(TextOf(value));
+    const auto [it, added] = byKey.try_emplace(std::move(key), groups.size());
+    if (added) groups.push_back({it->first, value, {}});
+    groups[it->second].rows.push_back(row);
+  }
+  std::sort(groups.begin(), groups.end(),
+            [](const Group& a, const Group& b) { return a.key < b.key; });
+  return groups;
+}
 
 Result<QueryResult> RunPartBoxes(const Table& t, const std::vector<size_t>& rows) {
   auto part = FindColumn(t, "part");
   if (!part) return part.error();
   auto xy = XYColumns(t);
   if (!xy) return xy.error();
-  // The NULL group sorts first, then the others by their case-folded key.
-  std::optional<Group> nullGroup;
-  std::map<std::string, Group> groups;
-  for (size_t row : rows) {
-    const Value& value = t.rows[row][*part];
-    Group* g = nullptr;
-    if (IsNull(value)) {
-      if (!nullGroup) nullGroup = Group{value, {}};
-      g = &*nullGroup;
-    } else {
-      g = &groups.try_emplace(FoldCase(TextOf(value)), Group{value, {}}).first->second;
-    }
-    g->rows.push_back(row);
-  }
-  QueryResult r{t.name, {"name", "X1", "X2", "Y1", "Y2"}, {}, {}};
-  auto add = [&](const Group& g) -> std::optional<Error> {
+  QueryResult r;
+  r.table = t.name;
+  r.columns = {"name", "X1", "X2", "Y1", "Y2"};
+  for (const Group& g : GroupByPart(t, *part, rows)) {
     auto e = ExtentsOf(t, xy->x, xy->y, g.rows);
     if (!e) return e.error();
-    r.rows.push_back({g.part, ValueOf(e->x.min), ValueOf(e->x.max), ValueOf(e->negY.min),
-                      ValueOf(e->negY.max)});
-    r.tableRows.push_back(0);
-    return std::nullopt;
-  };
-  if (nullGroup)
-    if (auto failed = add(*nullGroup)) return *failed;
-  for (const auto& [key, g] : groups)
-    if (auto failed = add(g)) return *failed;
+    r.computed.push_back({g.part, ValueOf(e->x.min), ValueOf(e->x.max), ValueOf(e->negY.min),
+                          ValueOf(e->negY.max)});
+  }
+  PointAtComputed(r);
   return r;
 }
 

@@ -34,13 +34,26 @@ inline constexpr std::string_view kBottomPartsQuery =
 inline constexpr std::string_view kBottomNailsQuery = "select * from Nail where tb='(B)'";
 inline constexpr std::string_view kTopNailsQuery = "select * from Nail where tb='(T)'";
 
-// The rows one query yields.
+// The rows one query yields. The rows taken whole from a table refer to that table's
+// values, so a result must not outlive the tables it was run over. Move-only, for the
+// same reason.
 struct QueryResult {
+  using Row = std::vector<Value>;
+
   std::string table;                 // the table read, as the file names it
   std::vector<std::string> columns;  // names or aliases, in order
-  std::vector<std::vector<Value>> rows;
+  std::vector<const Row*> rows;      // one value per column each
   // For each row, its row number (from 1) in the table; 0 for a row made of several.
   std::vector<size_t> tableRows;
+  std::vector<Row> computed;  // where the rows made by aggregating live
+
+  QueryResult() = default;
+  QueryResult(QueryResult&&) = default;
+  QueryResult& operator=(QueryResult&&) = default;
+  QueryResult(const QueryResult&) = delete;
+  QueryResult& operator=(const QueryResult&) = delete;
+
+  const Value& At(size_t row, size_t column) const { return (*rows[row])[column]; }
 
   // The index of the column of this name, whatever its case; nullopt when there is none.
   std::optional<size_t> Column(std::string_view name) const;

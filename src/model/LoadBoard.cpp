@@ -42,7 +42,7 @@ class Cells {
   Cells(const QueryResult& r, size_t row) : r_(r), row_(row) {}
 
   Result<double> Number(size_t column) const {
-    const Value& value = r_.rows[row_][column];
+    const Value& value = r_.At(row_, column);
     if (IsNull(value)) return Error{Where(column) + ": the value is empty (NULL)"};
     if (auto number = NumberOf(value)) return *number;
     return Error{Where(column) + ": \"" + TextOf(value) + "\" is not a number"};
@@ -58,13 +58,13 @@ class Cells {
     return static_cast<int16_t>(rounded);
   }
 
-  std::string Text(size_t column) const { return TextOf(r_.rows[row_][column]); }
+  std::string Text(size_t column) const { return TextOf(r_.At(row_, column)); }
 
  private:
   std::string Where(size_t column) const {
     std::string where = "table " + r_.table + ", column " + r_.columns[column];
     if (r_.tableRows[row_] != 0) return where + ", row " + std::to_string(r_.tableRows[row_]);
-    return where + ", part \"" + TextOf(r_.rows[row_][0]) + "\"";
+    return where + ", part \"" + TextOf(r_.At(row_, 0)) + "\"";
   }
 
   const QueryResult& r_;
@@ -163,7 +163,7 @@ Result<std::array<double, 4>> ReadExtents(const Tables& tables, const std::strin
   if (!extents) return Error{CantLoad(path, extents.error().message)};
   std::array<double, 4> e{};
   for (size_t i = 0; i < e.size(); ++i) {
-    auto number = extents->rows.empty() ? std::nullopt : NumberOf(extents->rows[0][i]);
+    auto number = extents->rows.empty() ? std::nullopt : NumberOf(extents->At(0, i));
     if (!number) return Error{kNoOutline};
     e[i] = *number;
   }

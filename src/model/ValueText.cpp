@@ -49,17 +49,27 @@ std::optional<double> NumberOf(const Value& value) {
   return std::nullopt;
 }
 
+namespace {
+
+unsigned char FoldAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
+
+// The byte after a 0xC3 lead: U+00C0..U+00DE folded, except the multiplication sign.
+unsigned char FoldAfterC3(unsigned char c) {
+  return c >= 0x80 && c <= 0x9E && c != 0x97 ? c + 0x20 : c;
+}
+
+}  // namespace
+
 std::string FoldCase(std::string_view text) {
   std::string folded(text);
   for (size_t i = 0; i < folded.size(); ++i) {
     auto& c = reinterpret_cast<unsigned char&>(folded[i]);
-    if (c >= 'A' && c <= 'Z') {
-      c += 'a' - 'A';
-    } else if (c == 0xC3 && i + 1 < folded.size()) {
-      // U+00C0..U+00DE in UTF-8, except the multiplication sign U+00D7.
-      auto& next = reinterpret_cast<unsigned char&>(folded[i + 1]);
-      if (next >= 0x80 && next <= 0x9E && next != 0x97) next += 0x20;
+    if (c == 0xC3 && i + 1 < folded.size()) {
       ++i;
+      auto& next = reinterpret_cast<unsigned char&>(folded[i]);
+      next = FoldAfterC3(next);
+    } else {
+      c = FoldAscii(c);
     }
   }
   return folded;
@@ -67,7 +77,16 @@ std::string FoldCase(std::string_view text) {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  return FoldCase(a) == FoldCase(b);
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
+    if (ca == 0xC3 && cb == 0xC3 && i + 1 < a.size()) {
+      ++i;
+      if (FoldAfterC3(a[i]) != FoldAfterC3(b[i])) return false;
+    } else if (FoldAscii(ca) != FoldAscii(cb)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace orvane

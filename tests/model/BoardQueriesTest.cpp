@@ -38,12 +38,18 @@ struct Case {
 
 class BoardQueryCase : public testing::TestWithParam<Case> {};
 
+std::vector<std::vector<Value>> Rows(const QueryResult& r) {
+  std::vector<std::vector<Value>> rows;
+  for (const auto* row : r.rows) rows.push_back(*row);
+  return rows;
+}
+
 TEST_P(BoardQueryCase, YieldsTheRowsOfTheDatabase) {
   const Case& c = GetParam();
   auto r = RunBoardQuery(c.tables, c.query);
   ASSERT_TRUE(r.ok()) << r.error().message;
   EXPECT_EQ(r->columns, c.columns);
-  EXPECT_EQ(r->rows, c.rows);
+  EXPECT_EQ(Rows(*r), c.rows);
   EXPECT_EQ(r->tableRows.size(), r->rows.size());
 }
 

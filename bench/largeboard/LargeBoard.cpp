@@ -1,0 +1,125 @@
+#include "largeboard/LargeBoard.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace orvane::bench {
+
+namespace {
+
+constexpr double kWidth = 250, kHeight = 180;
+constexpr int kConnectorPins = 512;  // layer 0: on both sides
+constexpr int kNets = 9000;
+
+// A small deterministic generator, so every run measures the same board.
+class Noise {
+ public:
+  double Next() {  // in [0, 1)
+    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<double>(state_ >> 11) / 9007199254740992.0;
+  }
+
+ private:
+  uint64_t state_ = 20240229;
+};
+
+// A coordinate on a 0.05-unit placement grid, as CAD output has them.
+double OnGrid(double v) { return std::round(v * 20) / 20; }
+
+Table Layout() {
+  Table t{"layout",
+          {{"x", ColumnType::Double}, {"y", ColumnType::Double}, {"r", ColumnType::Double}},
+          {}};
+  // A rectangle with rounded corners (a superellipse), closed: the last point repeats
+  // the first.
+  const int n = kLargeBoardOutlinePoints - 1;
+  auto squash = [](double c) { return std::copysign(std::pow(std::abs(c), 0.25), c); };
+  for (int i = 0; i < n; ++i) {
+    const double a = 2 * M_PI * i / n;
+    t.rows.push_back({kWidth / 2 * (1 + squash(std::cos(a))),
+                      kHeight / 2 * (1 + squash(std::sin(a))), 0.0});
+  }
+  t.rows.push_back(t.rows.front());
+  return t;
+}
+
+std::string PartName(int side, int index) {
+  static const char* kPrefixes[] = {"R", "C", "U", "R", "C", "L", "Q", "D"};
+  if (side == 0 && index < kConnectorPins / 16) return "J" + std::to_string(index + 1);
+  return kPrefixes[index % 8] + std::to_string(side * 10000 + index + 1);
+}
+
+std::string NetName(int n) { return n % 97 == 0 ? "GND" : "N" + std::to_string(n % kNets); }
+
+// The pins of one side's components: each placed on a grid cell, its pins in two rows.
+void AddPins(Table& t, int side, int pins, Noise& noise) {
+  const int columns = 64, rows = kLargeBoardPartsPerSide / columns;
+  const double cellW = (kWidth - 20) / columns, cellH = (kHeight - 20) / rows;
+  const char* tb = side == 0 ? "(T)" : "(B)";
+  for (int part = 0; part < kLargeBoardPartsPerSide; ++part) {
+    // Spread the side's pins over its parts: the first parts get one more.
+    const int count = pins / kLargeBoardPartsPerSide + (part < pins % kLargeBoardPartsPerSide);
+    const double x0 = 10 + (part % columns) * cellW, y0 = 10 + (part / columns) * cellH;
+    const std::string name = PartName(side, part);
+    const bool connector = name[0] == 'J';
+    for (int p = 0; p < count; ++p) {
+      const double x = OnGrid(x0 + (p / 2) * cellW / (count / 2 + 1) + noise.Next() * 0.01);
+      const double y = OnGrid(y0 + (p % 2) * cellH * 0.6);
+      const double layer = connector ? 0 : side + 1;
+      const int net = static_cast<int>(noise.Next() * kNets * 1.1);
+      // About one pin in eleven is unconnected: its net is NULL.
+      t.rows.push_back({x, y, double(p + 1), std::to_string(p + 1), name, layer,
+                        net >= kNets ? Value(Null{}) : Value(NetName(net)), std::string(tb)});
+    }
+  }
+}
+
+Table Pins() {
+  Table t{"pin",
+          {{"X", ColumnType::Double},
+           {"Y", ColumnType::Double},
+           {"Pin", ColumnType::Long},
+           {"Name", ColumnType::Text},
+           {"Part", ColumnType::Text},
+           {"Layer", ColumnType::Long},
+           {"Net", ColumnType::Text},
+           {"tb", ColumnType::Text}},
+          {}};
+  Noise noise;
+  AddPins(t, 0, kLargeBoardPinsPerSide, noise);
+  AddPins(t, 1, kLargeBoardPinsPerSide - kConnectorPins, noise);
+  return t;
+}
+
+Table Nails() {
+  Table t{"Nail",
+          {{"X", ColumnType::Double},
+           {"Y", ColumnType::Double},
+           {"Nail", ColumnType::Text},
+           {"Type", ColumnType::Text},
+           {"Grid", ColumnType::Text},
+           {"NetName", ColumnType::Text},
+           {"tb", ColumnType::Text}},
+          {}};
+  static const char* kTypes[] = {"Signal", "Signal", "Signal", "Power", "GND"};
+  const int columns = 128;
+  for (int side = 0; side < 2; ++side) {
+    for (int i = 0; i < kLargeBoardNailsPerSide; ++i) {
+      const int gx = i % columns, gy = i / columns;
+      const double x = OnGrid(5 + gx * 1.905 + side * 0.9525);
+      const double y = OnGrid(5 + gy * 1.3);
+      const int number = side * kLargeBoardNailsPerSide + i + 1;
+      t.rows.push_back({x, y, std::to_string(number), std::string(kTypes[number % 5]),
+                        std::string(1, char('A' + gy % 26)) + std::to_string(gx + 1),
+                        NetName(number * 7), std::string(side == 0 ? "(T)" : "(B)")});
+    }
+  }
+  return t;
+}
+
+}  // namespace
+
+Tables LargeBoardTables() { return {Layout(), Pins(), Nails()}; }
+
+}  // namespace orvane::bench

@@ -1,0 +1,77 @@
+// LoadBoard on the large board, its tables already in memory: the cost of the queries,
+// the conversions and the centring pan, without the board reader process.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/Shell.h"
+#include "largeboard/LargeBoard.h"
+#include "model/BoardQueries.h"
+#include "model/LoadBoard.h"
+#include "render/NullSurface.h"
+
+namespace orvane {
+namespace {
+
+// A Shell that answers nothing and shows nothing.
+class QuietShell : public Shell {
+ public:
+  void ShowMessage(const std::string&, MessageIcon) override {}
+  std::string InputBox(const std::string&, const std::string&) override { return {}; }
+  std::array<std::string, 3> FindDialog(const FindDialogRequest& r) override {
+    return r.fields;
+  }
+  void ShowNailDetail(const NailDetail&) override {}
+  void SetBusyPointer(bool) override {}
+  void SetStatusText(const std::string&) override {}
+  std::string StatusText() const override { return {}; }
+  void SetWindowCaption(const std::string&) override {}
+  void SetSideCaption(const std::string&) override {}
+  bool NavigatorVisible() const override { return true; }
+  void SetNavigatorVisible(bool) override {}
+  void EnableAllControls() override {}
+  bool CommandsEnabled() const override { return true; }
+  void FocusCanvas() override {}
+  bool ShowPartNames() const override { return false; }
+  bool RightMouseEnabled() const override { return false; }
+};
+
+const Tables& Large() {
+  static const Tables tables = bench::LargeBoardTables();
+  return tables;
+}
+
+void BM_LoadBoard(benchmark::State& state) {
+  NullSurface canvas(8895, 6135), navigator(1815, 1455);
+  QuietShell shell;
+  Tables fresh;  // what the reader hands over, made outside the timing
+  Viewer v(canvas, navigator, shell,
+           [&fresh](const std::string&) -> Result<Tables> { return std::move(fresh); });
+  // LoadBoard checks that the file exists; its content comes from the tables above.
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "orvane-bench-load.ovd").string();
+  std::ofstream(path) << "stand-in";
+  for (auto _ : state) {
+    state.PauseTiming();
+    fresh = Large();
+    state.ResumeTiming();
+    const LoadResult r = LoadBoard(v, path);
+    if (!r.loaded) state.SkipWithError(r.error.c_str());
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_LoadBoard)->Unit(benchmark::kMillisecond);
+
+void BM_Query(benchmark::State& state, std::string_view query) {
+  for (auto _ : state) benchmark::DoNotOptimize(RunBoardQuery(Large(), query));
+}
+BENCHMARK_CAPTURE(BM_Query, TopPins, kTopPinsQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Query, TopParts, kTopPartsQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Query, TopNails, kTopNailsQuery)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvane
+
+BENCHMARK_MAIN();
