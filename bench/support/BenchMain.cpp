@@ -1,0 +1,18 @@
+// The main of the benchmarks that draw: Qt's offscreen platform for fonts, and the
+// allocator setting the viewer starts with.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv) {
+  // Large images freed and allocated again stay fast to copy when they are mapped afresh.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
