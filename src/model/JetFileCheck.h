@@ -1,0 +1,33 @@
+#pragma once
+// Checks that a file looks like a Jet database before any Jet parser sees it. libmdb takes
+// an empty file, a single byte or a block of zeros for an empty database, so these cheap
+// checks of the header and the size come first.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/Result.h"
+
+namespace orvane {
+
+struct JetFileInfo {
+  int version = 0;          // the version byte: 0 Jet 3, 1 Jet 4, 2 and higher ACE
+  uint32_t pageSize = 0;    // 2048 for Jet 3, 4096 for the later versions
+  uint64_t pageCount = 0;   // the file size in pages
+};
+
+// The number of leading bytes CheckJetHeader needs to see.
+inline constexpr size_t kJetHeaderBytes = 0x15;
+
+// Checks the first bytes of a file (head, at least kJetHeaderBytes of them when the file
+// is that long) against a file of fileSize bytes: the Jet or ACE signature, a known
+// version byte, at least two pages and a whole number of pages. On failure the Error
+// says in plain words what is wrong with the file. Reads nothing beyond head.
+Result<JetFileInfo> CheckJetHeader(std::string_view head, uint64_t fileSize);
+
+// Opens the file at path read-only and checks it with CheckJetHeader. A path that cannot
+// be opened or is not a regular file is an Error too.
+Result<JetFileInfo> CheckJetFile(const std::string& path);
+
+}  // namespace orvane

@@ -1,0 +1,59 @@
+#pragma once
+// The stream in which the board reader process hands the tables of a board file to the
+// viewer. All integers are little-endian; a string is a u32 byte length and UTF-8 bytes.
+//
+//   header   "OVRS" u8 version (1)
+//   table    'T' string name, u32 columns, columns × (string name, u8 type),
+//            u32 rows, rows × columns × value
+//   value    u8 0 NULL | u8 1 and the 8 bytes of an IEEE double | u8 2 string
+//   error    'E' string message (the file could not be read; no table goes with it)
+//   end      'Z' u32 number of tables, u64 number of rows of all tables; nothing follows
+//
+// The decoder treats the bytes as untrusted: every length and count is checked against
+// caps and against the bytes that remain before anything is allocated.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/Result.h"
+#include "model/Table.h"
+
+namespace orvane {
+
+// Caps on what a stream may hold, generous for the largest healthy board.
+struct StreamLimits {
+  size_t maxBytes = size_t{256} << 20;  // the whole stream
+  size_t maxTables = 16;
+  size_t maxColumns = 255;              // per table, Jet's own maximum
+  size_t maxNameBytes = 256;            // table and column names
+  size_t maxTextBytes = size_t{64} << 10;  // one text value or the error message
+  uint64_t maxRows = 4'000'000;         // over all tables
+  uint64_t maxValues = 16'000'000;      // over all tables, rows × columns
+};
+
+// Exit statuses of the reader process. It exits 0 whenever it wrote a whole stream, an
+// error record included.
+inline constexpr int kReaderExitUsage = 2;        // not given exactly one file
+inline constexpr int kReaderExitNoStream = 5;     // the stream could not be written
+inline constexpr int kReaderExitOutOfMemory = 4;  // an allocation failed
+
+// The stream of the tables. A text that is not valid UTF-8, an unknown column type or a
+// row whose length differs from its table's columns gives the stream of an error instead.
+std::string EncodeTables(const Tables& tables);
+
+// The stream of an error: the file could not be read, for the reason in message.
+std::string EncodeError(const std::string& message);
+
+// Decodes a whole stream. Gives the tables; the reader's message when the stream holds an
+// error record; or an Error saying the reader's output is not valid for any truncation,
+// unknown tag, bad UTF-8, exceeded cap, count mismatch, missing end marker or trailing
+// bytes. A pure function of its arguments.
+Result<Tables> DecodeReaderStream(std::string_view bytes, const StreamLimits& limits = {});
+
+// True when s is well-formed UTF-8 (no overlong forms, no surrogates, nothing above
+// U+10FFFF).
+bool IsValidUtf8(std::string_view s);
+
+}  // namespace orvane
