@@ -66,6 +66,13 @@ Result<std::optional<double>> NumberAt(const Table& t, size_t column, size_t row
   return Error{Where(t, column, row) + ": \"" + TextOf(value) + "\" is not a number"};
 }
 
+// Every row is a heap block of its own, so scans ask for the row this far ahead.
+constexpr size_t kAhead = 16;
+
+void FetchAhead(const Table& t, const std::vector<size_t>& rows, size_t i, size_t column) {
+  if (i + kAhead < rows.size()) __builtin_prefetch(t.rows[rows[i + kAhead]].data() + column);
+}
+
 // The rows the where clause keeps, in stored order.
 Result<std::vector<size_t>> SelectRows(const Table& t, const Plan& plan) {
   std::vector<size_t> kept;
@@ -77,6 +84,7 @@ Result<std::vector<size_t>> SelectRows(const Table& t, const Plan& plan) {
   auto column = FindColumn(t, plan.whereColumn);
   if (!column) return column.error();
   for (size_t i = 0; i < t.rows.size(); ++i) {
+    if (i + kAhead < t.rows.size()) __builtin_prefetch(t.rows[i + kAhead].data() + *column);
     const Value& value = t.rows[i][*column];
     if (IsNull(value)) continue;  // NULL = anything is not true
     bool keep = false;
@@ -105,28 +113,25 @@ struct MinMax {
 
 Value ValueOf(const std::optional<double>& x) { return x ? Value(*x) : Value(Null{}); }
 
-// Min and max of column x and of -y over the given rows.
+// Min and max of column x and of -y over some rows.
 struct Extents {
   MinMax x, negY;
 };
 
-Result<Extents> ExtentsOf(const Table& t, size_t xColumn, size_t yColumn,
-                          const std::vector<size_t>& rows) {
-  Extents e;
-  for (size_t row : rows) {
-    auto x = NumberAt(t, xColumn, row);
-    if (!x) return x.error();
-    auto y = NumberAt(t, yColumn, row);
-    if (!y) return y.error();
-    if (*x) e.x.Add(**x);
-    if (*y) e.negY.Add(-**y);
-  }
-  return e;
-}
-
 struct Columns {
   size_t x, y;
 };
+
+// Takes one row into e; an Error when its x or y is a text that is no number.
+std::optional<Error> AddRow(Extents& e, const Table& t, Columns xy, size_t row) {
+  auto x = NumberAt(t, xy.x, row);
+  if (!x) return x.error();
+  auto y = NumberAt(t, xy.y, row);
+  if (!y) return y.error();
+  if (*x) e.x.Add(**x);
+  if (*y) e.negY.Add(-**y);
+  return std::nullopt;
+}
 
 Result<Columns> XYColumns(const Table& t) {
   auto x = FindColumn(t, "x");
@@ -145,13 +150,16 @@ void PointAtComputed(QueryResult& r) {
 Result<QueryResult> RunExtents(const Table& t, const std::vector<size_t>& rows) {
   auto xy = XYColumns(t);
   if (!xy) return xy.error();
-  auto e = ExtentsOf(t, xy->x, xy->y, rows);
-  if (!e) return e.error();
+  Extents e;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    FetchAhead(t, rows, i, xy->x);
+    if (auto failed = AddRow(e, t, *xy, rows[i])) return *failed;
+  }
   QueryResult r;
   r.table = t.name;
   r.columns = {"Xmax", "Xmin", "Ymax", "Ymin"};
   r.computed.push_back(
-      {ValueOf(e->x.max), ValueOf(e->x.min), ValueOf(e->negY.max), ValueOf(e->negY.min)});
+      {ValueOf(e.x.max), ValueOf(e.x.min), ValueOf(e.negY.max), ValueOf(e.negY.min)});
   PointAtComputed(r);
   return r;
 }
@@ -169,24 +177,27 @@ Result<QueryResult> RunAllColumns(const Table& t, const std::vector<size_t>& row
   return r;
 }
 
-// One group of the part-box query: its key, the part as first spelt, and its rows.
+// One group of the part-box query: its key, the part as first spelt, and its extents.
 struct Group {
   std::optional<std::string> key;  // case-folded; none for the NULL part
   Value part;
-  std::vector<size_t> rows;
+  Extents extents;
 };
 
 // The kept rows grouped by part, the NULL group first, the others by their folded key.
-std::vector<Group> GroupByPart(const Table& t, size_t part, const std::vector<size_t>& rows) {
+Result<std::vector<Group>> GroupByPart(const Table& t, size_t part, Columns xy,
+                                       const std::vector<size_t>& rows) {
   std::vector<Group> groups;
   std::unordered_map<std::optional<std::string>, size_t> byKey;  // index into groups
-  for (size_t row : rows) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    FetchAhead(t, rows, i, part);
+    const size_t row = rows[i];
     const Value& value = t.rows[row][part];
     std::optional<std::string> key;
     if (!IsNull(value)) key = FoldCase(TextOf(value));
     const auto [it, added] = byKey.try_emplace(std::move(key), groups.size());
     if (added) groups.push_back({it->first, value, {}});
-    groups[it->second].rows.push_back(row);
+    if (auto failed = AddRow(groups[it->second].extents, t, xy, row)) return *failed;
   }
   std::sort(groups.begin(), groups.end(),
             [](const Group& a, const Group& b) { return a.key < b.key; });
@@ -198,14 +209,15 @@ Result<QueryResult> RunPartBoxes(const Table& t, const std::vector<size_t>& rows
   if (!part) return part.error();
   auto xy = XYColumns(t);
   if (!xy) return xy.error();
+  auto groups = GroupByPart(t, *part, *xy, rows);
+  if (!groups) return groups.error();
   QueryResult r;
   r.table = t.name;
   r.columns = {"name", "X1", "X2", "Y1", "Y2"};
-  for (const Group& g : GroupByPart(t, *part, rows)) {
-    auto e = ExtentsOf(t, xy->x, xy->y, g.rows);
-    if (!e) return e.error();
-    r.computed.push_back({g.part, ValueOf(e->x.min), ValueOf(e->x.max), ValueOf(e->negY.min),
-                          ValueOf(e->negY.max)});
+  for (const Group& g : *groups) {
+    const Extents& e = g.extents;
+    r.computed.push_back({g.part, ValueOf(e.x.min), ValueOf(e.x.max), ValueOf(e.negY.min),
+                          ValueOf(e.negY.max)});
   }
   PointAtComputed(r);
   return r;

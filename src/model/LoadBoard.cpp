@@ -71,6 +71,16 @@ class Cells {
   size_t row_;
 };
 
+// Every row is a heap block of its own; reading rows in order, ask for one a little ahead
+// so that its values are there when it comes.
+void FetchAhead(const QueryResult& r, size_t i) {
+  constexpr size_t kAhead = 8;
+  if (i + kAhead >= r.rows.size()) return;
+  const Value* values = r.rows[i + kAhead]->data();
+  __builtin_prefetch(values);
+  __builtin_prefetch(values + 4);
+}
+
 // The indices of the named columns of a result, in the order asked.
 template <size_t N>
 Result<std::array<size_t, N>> ColumnsOf(const QueryResult& r,
@@ -248,6 +258,7 @@ Result<std::vector<OutlinePoint>> ReadOutline(const QueryResult& r, int32_t scal
   if (!c) return c.error();
   std::vector<OutlinePoint> points(r.rows.size());
   for (size_t i = 0; i < points.size(); ++i) {
+    FetchAhead(r, i);
     const Cells row(r, i);
     auto x = row.Number((*c)[0]), y = row.Number((*c)[1]), radius = row.Number((*c)[2]);
     for (const auto* n : {&x, &y, &radius})
@@ -263,6 +274,7 @@ Result<std::vector<PinRecord>> ReadPins(const QueryResult& r, const Settings& s)
   if (!c) return c.error();
   std::vector<PinRecord> pins(r.rows.size());
   for (size_t i = 0; i < pins.size(); ++i) {
+    FetchAhead(r, i);
     const Cells row(r, i);
     auto x = row.Number((*c)[0]), y = row.Number((*c)[1]);
     if (!x) return x.error();
@@ -300,6 +312,7 @@ Result<std::vector<NailRecord>> ReadNails(const QueryResult& r, const Settings& 
   if (!c) return c.error();
   std::vector<NailRecord> nails(r.rows.size());
   for (size_t i = 0; i < nails.size(); ++i) {
+    FetchAhead(r, i);
     const Cells row(r, i);
     auto x = row.Number((*c)[0]), y = row.Number((*c)[1]);
     if (!x) return x.error();
