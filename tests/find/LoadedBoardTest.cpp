@@ -1,0 +1,103 @@
+// The finds on a real board file: written by our Jet writer, read by the board reader and
+// loaded as the window loads it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "find/FindCommands.h"
+#include "model/BoardFileReader.h"
+#include "model/LoadBoard.h"
+#include "support/BoardFiles.h"
+#include "support/FakeShell.h"
+#include "support/RecordingSurface.h"
+#include "view/Turn.h"
+
+namespace orvane::test {
+namespace {
+
+// The pan moves by single-precision steps; at the find scale the board's coordinates run
+// to some 10^5 twips, where a float's step is a few hundredths.
+constexpr double kPanError = 0.05;
+
+class LoadedBoardTest : public ::testing::Test {
+ protected:
+  LoadedBoardTest() {
+    const LoadResult loaded = LoadBoard(v, WriteBoard(dir, SmallBoard()));
+    EXPECT_TRUE(loaded.loaded) << loaded.error;
+    fitScale = v.BoardScale;
+  }
+
+  template <class Record, class Pred>
+  static size_t IndexOf(const std::vector<Record>& records, Pred pred) {
+    const auto it = std::find_if(records.begin(), records.end(), pred);
+    EXPECT_NE(it, records.end());
+    return static_cast<size_t>(it - records.begin());
+  }
+
+  TempDir dir;
+  RecordingSurface canvas{15000, 9000};
+  RecordingSurface navigator{1815, 1455};
+  FakeShell shell;
+  Viewer v{canvas, navigator, shell,
+           [](const std::string& path) { return ReadBoardFile(path, ReaderOptions{}); }};
+  int32_t fitScale = 0;
+};
+
+TEST_F(LoadedBoardTest, AComponentOfTheBottomSideIsTurnedToAndCentred) {
+  shell.inputAnswers = {"r1"};
+  FindComponent(v);
+  EXPECT_FALSE(v.ShowTop);
+  EXPECT_EQ(shell.sideCaption, "Bottom");
+  EXPECT_EQ(v.BoardScale, 4000);
+  const PartBox& box = v.board.BottomParts[IndexOf(
+      v.board.BottomParts, [](const PartBox& b) { return b.Name == "R1"; })];
+  EXPECT_EQ(box.Colour, 10);
+  EXPECT_NEAR(box.X1, 7500, kPanError);
+  EXPECT_NEAR(box.Y1, 4500, kPanError);
+}
+
+TEST_F(LoadedBoardTest, APinOfBothSidesIsFoundOnTheTop) {
+  TurnBoard(v);
+  shell.findAnswers = {{"j1.1", "", ""}};
+  FindPin(v);
+  EXPECT_EQ(shell.status, "Part:J1  Number:1 Name:1 Net:+3V3");
+  EXPECT_TRUE(v.ShowTop);
+  const size_t j1 = IndexOf(v.board.TopPins, [](const PinRecord& p) { return p.Part == "J1"; });
+  EXPECT_EQ(v.TopPinHighlights, " " + std::to_string(j1));
+  EXPECT_EQ(v.BottomPinHighlights, "");
+  EXPECT_NEAR(v.board.TopPins[j1].X, 7500, kPanError);
+}
+
+TEST_F(LoadedBoardTest, ANailOfTheBottomSideIsDescribedAndShown) {
+  shell.findAnswers = {{"4", "$", "$"}};
+  FindNail(v);
+  EXPECT_EQ(shell.status, "Nail:4 Net:CLK Type:Signal  Grid:D4");
+  EXPECT_FALSE(v.ShowTop);
+  const size_t n = IndexOf(v.board.BottomNails, [](const NailRecord& r) { return r.Nail == "4"; });
+  EXPECT_EQ(v.board.BottomNails[n].Colour, 13);
+  EXPECT_NEAR(v.board.BottomNails[n].Y, 4500, kPanError);
+}
+
+TEST_F(LoadedBoardTest, ANetIsMarkedOnBothSidesAndTheBoardFitted) {
+  shell.inputAnswers = {"gnd"};
+  FindNet(v);
+  EXPECT_EQ(shell.status, "Net:GND");
+  EXPECT_TRUE(v.ShowTop);
+  EXPECT_EQ(v.BoardScale, fitScale);
+  int marked = 0;
+  for (const auto* pins : {&v.board.TopPins, &v.board.BottomPins})
+    for (const PinRecord& p : *pins) {
+      EXPECT_EQ(p.Colour, p.Net == "GND" ? 10 : 7) << p.Part << "." << p.Pin;
+      marked += p.Net == "GND";
+    }
+  for (const auto* nails : {&v.board.TopNails, &v.board.BottomNails})
+    for (const NailRecord& n : *nails) {
+      EXPECT_EQ(n.Colour, n.NetName == "GND" ? 10 : 7) << n.Nail;
+      marked += n.NetName == "GND";
+    }
+  EXPECT_EQ(marked, 4);  // U1.1, R1.1 and the nails 1 and 3
+}
+
+}  // namespace
+}  // namespace orvane::test
