@@ -1,0 +1,87 @@
+// Probing and dragging on the large board at 1920 x 1080: a probe is a linear scan of the
+// shown side's pins and nails; a left drag pans and redraws once per move.
+
+#include <benchmark/benchmark.h>
+
+#include "probe/Gestures.h"
+#include "probe/Probe.h"
+#include "support/LargeBoardView.h"
+
+namespace orvane::bench {
+namespace {
+
+constexpr int kDragMoves = 100;
+constexpr float kPixel = 15;  // twips at 96 DPI
+
+// A probe that hits nothing scans every pin and nail of the shown side.
+void BM_ProbeMiss(benchmark::State& state) {
+  auto view = LoadLargeBoardView();
+  view->v.PressX = 1, view->v.PressY = 1;  // the canvas corner, off the board
+  for (auto _ : state) ProbePinsAndNails(view->v);
+}
+BENCHMARK(BM_ProbeMiss)->Unit(benchmark::kMicrosecond);
+
+// A probe on the last pin of the shown side: the pin scan runs to its end.
+void BM_ProbeLastPin(benchmark::State& state) {
+  auto view = LoadLargeBoardView();
+  const PinRecord& last = view->v.board.TopPins.back();
+  view->v.PressX = static_cast<float>(last.X), view->v.PressY = static_cast<float>(last.Y);
+  for (auto _ : state) ProbePinsAndNails(view->v);
+  if (view->v.TopPinHighlights.empty()) state.SkipWithError("the last pin was not hit");
+}
+BENCHMARK(BM_ProbeLastPin)->Unit(benchmark::kMicrosecond);
+
+// A left click on the last pin as the user makes it: press, release, probe and redraw.
+void BM_ClickLastPin(benchmark::State& state) {
+  auto view = LoadLargeBoardView();
+  const PinRecord& last = view->v.board.TopPins.back();
+  const float x = static_cast<float>(last.X), y = static_cast<float>(last.Y);
+  for (auto _ : state) {
+    MousePress(view->v, kButtonLeft, x, y);
+    MouseRelease(view->v, kButtonLeft, x, y);
+  }
+}
+BENCHMARK(BM_ClickLastPin)->Unit(benchmark::kMillisecond);
+
+// A left drag of 100 one-pixel moves with a pan and a redraw each, and the release;
+// successive drags go right and back left, so the view stays near the fit.
+void BM_LeftDrag100Moves(benchmark::State& state) {
+  auto view = LoadLargeBoardView();
+  Viewer& v = view->v;
+  const float y = v.Picture1.Height() / 2;
+  float x = v.Picture1.Width() / 2;
+  float step = kPixel;
+  MouseMove(v, 0, x, y);
+  for (auto _ : state) {
+    MousePress(v, kButtonLeft, x, y);
+    for (int i = 0; i < kDragMoves; ++i) {
+      x += step;
+      MouseMove(v, kButtonLeft, x, y);
+    }
+    MouseRelease(v, kButtonLeft, x, y);
+    step = -step;
+  }
+  state.SetItemsProcessed(state.iterations() * kDragMoves);
+}
+BENCHMARK(BM_LeftDrag100Moves)->Unit(benchmark::kMillisecond);
+
+// A right drag of 100 moves: each clears to the press snapshot and draws one box. The
+// release, which zooms, is left out.
+void BM_RightDrag100Moves(benchmark::State& state) {
+  auto view = LoadLargeBoardView();
+  Viewer& v = view->v;
+  const float x0 = v.Picture1.Width() / 4, y0 = v.Picture1.Height() / 4;
+  for (auto _ : state) {
+    MousePress(v, kButtonRight, x0, y0);
+    for (int i = 1; i <= kDragMoves; ++i) MouseMove(v, kButtonRight, x0 + i * kPixel, y0 + i * kPixel);
+    state.PauseTiming();
+    v.Picture1.SetBackgroundPicture(nullptr);
+    v.ZoomBoxShown = false;
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kDragMoves);
+}
+BENCHMARK(BM_RightDrag100Moves)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvane::bench
