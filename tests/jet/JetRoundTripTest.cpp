@@ -1,0 +1,106 @@
+// Files of the Jet writer read back through libmdb give every value back exactly.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "JetTestValues.h"
+#include "jet/JetTables.h"
+
+namespace orvane::test {
+namespace {
+
+Value T(const std::string& s) { return Value(s); }
+
+Table Numbers() {
+  Table t{"layout",
+          {{"d", ColumnType::Double}, {"l", ColumnType::Long}, {"i", ColumnType::Integer}},
+          {}};
+  const double kDoubles[] = {0.1,
+                             -2.5,
+                             1e300,
+                             5e-324,
+                             -0.0,
+                             0.0,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::lowest(),
+                             std::numeric_limits<double>::min(),
+                             1.0 / 3.0,
+                             123456789.123456789};
+  for (double d : kDoubles) t.rows.push_back({d, 1.0, 1.0});
+  t.rows.push_back({0.0, -2147483648.0, -32768.0});
+  t.rows.push_back({0.0, 2147483647.0, 32767.0});
+  t.rows.push_back({0.0, 0.0, -1.0});
+  t.rows.push_back({Null{}, Null{}, Null{}});
+  return t;
+}
+
+TEST(JetRoundTrip, NumbersComeBackBitExactAndNullStaysNull) {
+  TempDir dir;
+  const Tables tables{Numbers()};
+  ExpectSameTables(tables, WriteAndRead(dir, tables));
+}
+
+TEST(JetRoundTrip, TextsComeBackExactlyWithNullApartFromEmpty) {
+  const std::string cases[] = {
+      "",        "a",          "ab",  "abc" /* the shortest compressed text */,
+      "é",       "éé",         "ééé", "ÿ\x7f\x01" /* the edges of the compressed range */,
+      "€",       "中文",       "aé€中b",
+      "😀 x",    "with, comma and \"quotes\"",
+      std::string(255, 'x'),  // the longest text a column holds
+  };
+  std::string longWide;
+  for (int i = 0; i < 255; ++i) longWide += "中";
+  std::string longLatin;
+  for (int i = 0; i < 255; ++i) longLatin += "é";
+  Table t{"Nail", {{"Name", ColumnType::Text}, {"Other", ColumnType::Text}}, {}};
+  for (const auto& text : cases) t.rows.push_back({T(text), Null{}});
+  t.rows.push_back({T(longWide), T("")});
+  t.rows.push_back({T(longLatin), T("z")});
+  t.rows.push_back({Null{}, T("")});
+  TempDir dir;
+  ExpectSameTables({t}, WriteAndRead(dir, {t}));
+}
+
+TEST(JetRoundTrip, ReadsTheThreeBoardTablesInTheirOrderAndSkipsOthers) {
+  TempDir dir;
+  Tables board = SmallBoard();
+  Table other{"extra", {{"a", ColumnType::Long}}, {{1.0}}};
+  // Written as Nail, extra, pin, layout: read back as layout, pin, Nail.
+  const Tables written{board[2], other, board[1], board[0]};
+  ExpectSameTables(board, WriteAndRead(dir, written));
+}
+
+TEST(JetRoundTrip, FindsTablesWhateverTheirCaseAndKeepsTheStoredNames) {
+  TempDir dir;
+  Tables board = SmallBoard();
+  board[0].name = "LAYOUT";
+  board[1].name = "Pin";
+  board[2].name = "nail";
+  ExpectSameTables(board, WriteAndRead(dir, board));
+}
+
+TEST(JetRoundTrip, AbsentTablesAreNotInTheResultAndEmptyTablesAreEmpty) {
+  TempDir dir;
+  Table pin = SmallBoard()[1];
+  pin.rows.clear();
+  ExpectSameTables({pin}, WriteAndRead(dir, {pin}));
+  ExpectSameTables({}, WriteAndRead(dir, {}));
+}
+
+TEST(JetRoundTrip, AFileThatIsNoDatabaseIsAnError) {
+  auto read = ReadJetTables("/nonexistent/board.ovd");
+  ASSERT_FALSE(read.ok());
+  EXPECT_FALSE(read.error().message.empty());
+}
+
+TEST(JetRoundTrip, TheSameTablesGiveTheSameFile) {
+  TempDir dir;
+  const auto a = WriteBoard(dir, SmallBoard(), "a.ovd");
+  const auto b = WriteBoard(dir, SmallBoard(), "b.ovd");
+  EXPECT_EQ(FileBytes(a), FileBytes(b));
+}
+
+}  // namespace
+}  // namespace orvane::test

@@ -1,0 +1,26 @@
+#pragma once
+// Helpers of the Jet tests: bit-exact comparison of values and writing then reading back.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/Table.h"
+#include "support/BoardFiles.h"
+
+namespace orvane::test {
+
+// Whether a and b are the same value: numbers bit for bit, texts byte for byte.
+bool SameValue(const Value& a, const Value& b);
+
+// Expects every table of expected (columns, rows in order, values bit-exact) in actual,
+// in the same order.
+void ExpectSameTables(const Tables& expected, const Tables& actual);
+
+// Writes the tables with the Jet writer and reads the file back with libmdb.
+Tables WriteAndRead(const TempDir& dir, const Tables& tables);
+
+// The bytes of the file at path.
+std::string FileBytes(const std::string& path);
+
+}  // namespace orvane::test

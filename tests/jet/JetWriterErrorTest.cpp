@@ -1,0 +1,74 @@
+// What the Jet writer refuses, and that a refusal leaves no file behind.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "jetwriter/JetWriter.h"
+#include "support/BoardFiles.h"
+
+namespace orvane::test {
+namespace {
+
+struct BadCase {
+  const char* what;
+  Tables tables;
+  const char* message;  // a part of the error's text
+};
+
+Table OneValue(ColumnType type, Value value) {
+  return Table{"pin", {{"Net", type}}, {{std::move(value)}}};
+}
+
+std::vector<BadCase> BadCases() {
+  std::string wide;
+  for (int i = 0; i < 255; ++i) wide += "中";
+  Table tooWide{"pin", {}, {{}}};
+  for (int c = 0; c < 9; ++c) {
+    tooWide.columns.push_back({"t" + std::to_string(c), ColumnType::Text});
+    tooWide.rows[0].push_back(wide);
+  }
+  return {
+      {"text of 256 characters", {OneValue(ColumnType::Text, std::string(256, 'x'))},
+       "table pin, row 1, column Net: the text is 256 characters long"},
+      {"a number in a text column", {OneValue(ColumnType::Text, 1.0)}, "a number in a text column"},
+      {"a text in a number column", {OneValue(ColumnType::Double, std::string("1"))},
+       "a text in a number column"},
+      {"a fractional Long", {OneValue(ColumnType::Long, 1.5)}, "whole numbers"},
+      {"a Long out of range", {OneValue(ColumnType::Long, 2147483648.0)}, "whole numbers"},
+      {"an Integer out of range", {OneValue(ColumnType::Integer, -32769.0)}, "whole numbers"},
+      {"text that is not UTF-8", {OneValue(ColumnType::Text, std::string("\xC3("))}, "UTF-8"},
+      {"a column type the writer lacks", {OneValue(ColumnType::Memo, std::string("m"))},
+       "only Double, Long, Integer and Text"},
+      {"a row too long for a page", {tooWide}, "too long for a Jet page"},
+      {"two tables of one name", {OneValue(ColumnType::Text, Null{}), OneValue(ColumnType::Text, Null{})},
+       "two tables are named pin"},
+      {"a row of the wrong width", {Table{"pin", {{"a", ColumnType::Long}}, {{1.0, 2.0}}}},
+       "has 2 values for 1 columns"},
+      {"two columns of one name",
+       {Table{"pin", {{"a", ColumnType::Long}, {"a", ColumnType::Long}}, {}}}, "two columns"},
+      {"a name longer than Jet allows", {Table{std::string(65, 'n'), {{"a", ColumnType::Long}}, {}}},
+       "longer than 64"},
+  };
+}
+
+TEST(JetWriterErrors, EachBadInputIsAClearErrorAndWritesNoFile) {
+  TempDir dir;
+  for (const auto& bad : BadCases()) {
+    const std::string path = dir.File("bad.ovd");
+    auto written = WriteJetFile(path, bad.tables);
+    ASSERT_FALSE(written.ok()) << bad.what;
+    EXPECT_NE(written.error().message.find(bad.message), std::string::npos)
+        << bad.what << ": " << written.error().message;
+    EXPECT_FALSE(std::filesystem::exists(path)) << bad.what;
+  }
+}
+
+TEST(JetWriterErrors, AFolderThatCannotBeWrittenIsAnError) {
+  auto written = WriteJetFile("/nonexistent/folder/board.ovd", SmallBoard());
+  ASSERT_FALSE(written.ok());
+  EXPECT_NE(written.error().message.find("cannot write"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orvane::test

@@ -1,0 +1,47 @@
+// Debian's mdb-export, a reader that is not ours, reads the writer's files.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "support/BoardFiles.h"
+
+namespace orvane::test {
+namespace {
+
+constexpr const char* kMdbExport = "/usr/bin/mdb-export";
+
+std::string Export(const std::string& path, const std::string& table) {
+  const std::string command = std::string(kMdbExport) + " '" + path + "' " + table;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return {};
+  std::string out;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  EXPECT_EQ(pclose(pipe), 0) << command;
+  return out;
+}
+
+TEST(MdbExport, ReadsTheTablesOfOurFiles) {
+  if (!std::filesystem::exists(kMdbExport)) GTEST_SKIP() << "mdb-export is not installed";
+  TempDir dir;
+  Tables board = SmallBoard();
+  board[1].rows.push_back({0.1, -2.5, Value(Null{}), Value(std::string("é€中")),
+                           Value(std::string("U2")), 1.0, Value(std::string("")), Value(Null{})});
+  const std::string path = WriteBoard(dir, board);
+  EXPECT_EQ(Export(path, "layout"), "x,y,r\n0,0,0\n100,0,0\n100,50,0\n0,50,0\n0,0,0\n");
+  EXPECT_EQ(Export(path, "pin"),
+            "X,Y,Pin,Name,Part,Layer,Net,tb\n"
+            "10,10,1,\"1\",\"U1\",1,\"GND\",\"(T)\"\n"
+            "20,10,2,\"2\",\"U1\",1,\"+3V3\",\"(T)\"\n"
+            "20,20,3,\"3\",\"U1\",1,\"CLK\",\"(T)\"\n"
+            "60,30,1,\"1\",\"R1\",2,\"GND\",\"(B)\"\n"
+            "70,30,2,\"2\",\"R1\",2,\"CLK\",\"(B)\"\n"
+            "90,40,1,\"1\",\"J1\",0,\"+3V3\",\"(T)\"\n"
+            "0.1,-2.5,,\"é€中\",\"U2\",1,,\n");
+  EXPECT_EQ(Export(path, "Nail").substr(0, 33), "X,Y,Nail,Type,Grid,NetName,tb\n10,");
+}
+
+}  // namespace
+}  // namespace orvane::test
