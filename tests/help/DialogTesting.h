@@ -1,0 +1,67 @@
+#pragma once
+// Helpers for the dialog tests: design twips in pixels, acting on a modal window from
+// inside its own event loop, and the ways a dialog is closed.
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+namespace orvane::test {
+
+// Pixels of a twip distance at dpi, rounded half to even.
+inline int Pixels(int twips, int dpi) {
+  return static_cast<int>(std::nearbyint(twips * dpi / 1440.0));
+}
+
+// Runs act on the active modal window as soon as the event loop of the next modal window
+// runs. act must close that window, or the test would wait for ever.
+inline void OnNextModal(std::function<void(QWidget*)> act) {
+  QTimer::singleShot(0, [act = std::move(act)] { act(QApplication::activeModalWidget()); });
+}
+
+// One way of closing a shown dialog, with real key and mouse events.
+struct CloseWay {
+  const char* what;
+  void (*close)(QDialog&);
+};
+
+inline std::ostream& operator<<(std::ostream& out, const CloseWay& way) {
+  return out << way.what;
+}
+
+// Enter, keypad Enter, Esc, the close box and a click on the default button.
+inline std::vector<CloseWay> CloseWays() {
+  return {
+      {"Enter", [](QDialog& d) { QTest::keyClick(d.windowHandle(), Qt::Key_Return); }},
+      {"keypad Enter",
+       [](QDialog& d) { QTest::keyClick(d.windowHandle(), Qt::Key_Enter, Qt::KeypadModifier); }},
+      {"Esc", [](QDialog& d) { QTest::keyClick(d.windowHandle(), Qt::Key_Escape); }},
+      {"close box", [](QDialog& d) { d.close(); }},
+      {"click on the default button",
+       [](QDialog& d) {
+         for (QPushButton* button : d.findChildren<QPushButton*>()) {
+           if (button->isDefault()) QTest::mouseClick(button, Qt::LeftButton);
+         }
+       }},
+  };
+}
+
+// Shows dialog, makes it the active window, closes it the given way; true when it is
+// hidden afterwards.
+inline bool ClosesBy(QDialog& dialog, const CloseWay& way) {
+  dialog.show();
+  dialog.activateWindow();
+  if (!QTest::qWaitForWindowActive(&dialog)) return false;
+  way.close(dialog);
+  return !dialog.isVisible();
+}
+
+}  // namespace orvane::test

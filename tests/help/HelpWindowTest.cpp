@@ -1,0 +1,149 @@
+// The help window: its fixed texts and places, and the ways it closes.
+
+#include "help/HelpWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "DialogTesting.h"
+
+namespace orvane {
+namespace {
+
+struct Line {
+  const char* name;
+  int top;
+  const char* caption;
+};
+
+const Line kLines[] = {
+    {"Label1", 240, "Find Componet--------[C]"},
+    {"Label2", 600, "Find Nail------------------[A]"},
+    {"Label3", 960, "Find Pin-------------------[P]"},
+    {"Label4", 1320, "Find Net------------------[N]"},
+    {"Label5", 1920, "Zoom in -----------------[=] (Double clike left mouse)"},
+    {"Label6", 2280, "Zoom Out---------------[-] (Double clike left mouse)"},
+    {"Label7", 2640, "Zoom Perfect---------[Z]"},
+    {"Label10", 3000, "Zoom Customer------Right mouse drag box"},
+    {"Label11", 3360, "Drig View----------------Left mouse drag"},
+    {"Label8", 3720, "Turn ----------------------[ ](Space)"},
+    {"Label12", 4320,
+     "Move Wiew window ---------[\xe2\x86\x90,\xe2\x86\x91,\xe2\x86\x92,\xe2\x86\x93]"},
+    {"Label9", 5040, "Help  --------------------[F1]"},
+    {"Label13", 5400, "Open/Close navigator----------[F3]"},
+};
+
+using test::Pixels;
+
+TEST(HelpWindow, HasItsCaptionSizeAndFrame) {
+  HelpWindow window;
+  EXPECT_EQ(window.objectName(), "frmHelp");
+  EXPECT_EQ(window.windowTitle(), "Help");
+  const int dpiX = window.logicalDpiX(), dpiY = window.logicalDpiY();
+  EXPECT_EQ(window.minimumSize(), QSize(Pixels(4935, dpiX), Pixels(6510, dpiY)));
+  EXPECT_EQ(window.maximumSize(), window.minimumSize());
+  const Qt::WindowFlags flags = window.windowFlags();
+  EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+}
+
+TEST(HelpWindow, ListsTheCommandsInOrderAtTheirPlaces) {
+  HelpWindow window;
+  const int dpiX = window.logicalDpiX(), dpiY = window.logicalDpiY();
+  EXPECT_EQ(window.findChildren<QLabel*>().size(), std::size(kLines));
+  int previousTop = -1;
+  for (const Line& line : kLines) {
+    const auto* label = window.findChild<QLabel*>(line.name);
+    ASSERT_NE(label, nullptr) << line.name;
+    EXPECT_EQ(label->text(), QString::fromUtf8(line.caption)) << line.name;
+    EXPECT_EQ(label->pos(), QPoint(Pixels(840, dpiX), Pixels(line.top, dpiY))) << line.name;
+    EXPECT_GT(label->y(), previousTop);
+    previousTop = label->y();
+  }
+  const QString arrows = window.findChild<QLabel*>("Label12")->text().right(8);
+  EXPECT_EQ(arrows, QString("\u2190,\u2191,\u2192,\u2193]"));
+}
+
+TEST(HelpWindow, EveryLineIsReadableWhole) {
+  HelpWindow window;
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    EXPECT_LE(label->geometry().right(), window.width()) << label->objectName().toStdString();
+    EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+  }
+}
+
+TEST(HelpWindow, HasThreeEtchedRulesAcrossTheWindow) {
+  HelpWindow window;
+  const int dpiY = window.logicalDpiY();
+  const int tops[] = {1680, 4080, 4800};
+  for (int i = 0; i < 3; ++i) {
+    const auto* rule = window.findChild<QWidget*>(QString("Separator%1").arg(i + 1));
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->y(), Pixels(tops[i], dpiY));
+    EXPECT_EQ(rule->x(), 0);
+    EXPECT_EQ(rule->width(), window.width());
+  }
+}
+
+TEST(HelpWindow, RulesShowADarkLineAboveALightOne) {
+  HelpWindow window;
+  window.show();
+  const QImage image = window.grab().toImage();
+  const int dpiY = window.logicalDpiY();
+  const QColor background = window.palette().color(QPalette::Window);
+  const QColor dark = image.pixelColor(10, Pixels(1680, dpiY));
+  const QColor light = image.pixelColor(10, Pixels(1715, dpiY));
+  EXPECT_LT(dark.lightness(), background.lightness());
+  EXPECT_GT(light.lightness(), dark.lightness());
+}
+
+TEST(HelpWindow, CloseIsTheDefaultButtonAtItsPlace) {
+  HelpWindow window;
+  const auto* close = window.findChild<QPushButton*>("cmdClose");
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->text(), "&Close");
+  EXPECT_TRUE(close->isDefault());
+  const int dpiX = window.logicalDpiX(), dpiY = window.logicalDpiY();
+  EXPECT_EQ(close->geometry(),
+            QRect(Pixels(1080, dpiX), Pixels(5880, dpiY), Pixels(2175, dpiX), Pixels(375, dpiY)));
+  EXPECT_LE(close->geometry().bottom(), window.height());
+}
+
+class HelpWindowCloses : public testing::TestWithParam<test::CloseWay> {};
+
+TEST_P(HelpWindowCloses, AndIsHidden) {
+  HelpWindow dialog;
+  EXPECT_TRUE(test::ClosesBy(dialog, GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, HelpWindowCloses, testing::ValuesIn(test::CloseWays()));
+
+// The captions of the active modal help window, then closes it with key.
+QStringList CaptionsThenClose(QWidget* modal, Qt::Key key) {
+  QStringList captions;
+  if (!modal) return captions;
+  captions << modal->objectName() << modal->windowTitle();
+  for (const QLabel* label : modal->findChildren<QLabel*>()) captions << label->text();
+  QTest::keyClick(modal, key);
+  return captions;
+}
+
+TEST(ShowHelpWindow, OpensModallyTheSameListEachTimeWithoutABoard) {
+  QWidget owner;  // a main window with no board loaded
+  owner.show();
+  QStringList first, second;
+  test::OnNextModal([&](QWidget* modal) { first = CaptionsThenClose(modal, Qt::Key_Escape); });
+  ShowHelpWindow(&owner);
+  test::OnNextModal([&](QWidget* modal) { second = CaptionsThenClose(modal, Qt::Key_Return); });
+  ShowHelpWindow(&owner);
+  ASSERT_GE(first.size(), 15);
+  EXPECT_EQ(first.front(), "frmHelp");
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
+}  // namespace orvane
