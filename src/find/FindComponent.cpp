@@ -38,7 +38,7 @@ ComponentQuery ParseComponentAnswer(const std::string& answer) {
   return query;
 }
 
-// Marks the first box of the side named name in the set form of its list.
+// Marks the first box called name and sets the side's list to its index alone.
 std::optional<size_t> MarkBox(Viewer& v, std::vector<PartBox>& parts, std::string& list,
                               const std::string& name) {
   for (size_t i = 0; i < parts.size(); ++i) {

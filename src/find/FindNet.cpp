@@ -10,12 +10,12 @@ namespace orvane {
 
 namespace {
 
-// Gives every record of one array whose net field equals net the colour and lists it.
-template <class Record, class NetOf>
-void MarkNet(std::vector<Record>& records, std::string& list, const std::string& net,
-             int16_t colour, NetOf netOf) {
+// Gives every record of one array whose net field equals net the colour, and lists it.
+template <class Record>
+void MarkNet(std::vector<Record>& records, std::string Record::*netField, std::string& list,
+             const std::string& net, int16_t colour) {
   for (size_t i = 0; i < records.size(); ++i) {
-    if (netOf(records[i]) != net) continue;
+    if (records[i].*netField != net) continue;
     records[i].Colour = colour;
     AppendHighlight(list, static_cast<int64_t>(i));
   }
@@ -29,12 +29,10 @@ void FindNet(Viewer& v) {
   if (net.empty()) return;  // cancelled: highlights and view stay
   ClearAllHighlights(v);
   const int16_t colour = v.PinNailHighlightColour;
-  const auto pinNet = [](const PinRecord& p) -> const std::string& { return p.Net; };
-  const auto nailNet = [](const NailRecord& n) -> const std::string& { return n.NetName; };
-  MarkNet(v.board.TopPins, v.TopPinHighlights, net, colour, pinNet);
-  MarkNet(v.board.BottomPins, v.BottomPinHighlights, net, colour, pinNet);
-  MarkNet(v.board.TopNails, v.TopNailHighlights, net, colour, nailNet);
-  MarkNet(v.board.BottomNails, v.BottomNailHighlights, net, colour, nailNet);
+  MarkNet(v.board.TopPins, &PinRecord::Net, v.TopPinHighlights, net, colour);
+  MarkNet(v.board.BottomPins, &PinRecord::Net, v.BottomPinHighlights, net, colour);
+  MarkNet(v.board.TopNails, &NailRecord::NetName, v.TopNailHighlights, net, colour);
+  MarkNet(v.board.BottomNails, &NailRecord::NetName, v.BottomNailHighlights, net, colour);
   v.shell.SetStatusText("Net:" + net);
   ZoomToFit(v);
 }
