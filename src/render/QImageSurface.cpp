@@ -19,6 +19,12 @@ QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 bool Finite(double a, double b, double c, double d) { return std::isfinite(a + b + c + d); }
 
+// floor for a value known to lie well within int range, without a library call.
+int FloorToInt(double value) {
+  const int truncated = static_cast<int>(value);
+  return truncated - (value < truncated);
+}
+
 // Liang-Barsky: shortens the segment to the part inside [0, w) x [0, h); false when none.
 bool ClipSegment(double& ax, double& ay, double& bx, double& by, double w, double h) {
   const double right = w - 1.0 / 1024, bottom = h - 1.0 / 1024;
@@ -58,6 +64,8 @@ QImageSurface::QImageSurface(QSize size, double dpi)
 QImageSurface::~QImageSurface() { EndPainting(); }
 
 void QImageSurface::BeginPainting() {
+  width_ = image_.width();
+  height_ = image_.height();
   if (image_.isNull()) return;
   const int dotsPerMeter = static_cast<int>(std::lround(dpi_ / 0.0254));
   image_.setDotsPerMeterX(dotsPerMeter);
@@ -150,17 +158,17 @@ void QImageSurface::Box(float x1, float y1, float x2, float y2, Rgb colour) {
 // Pixel (i, j) covers [i, i + 1) x [j, j + 1) of pixel space; both ends are drawn, so a
 // line shorter than a pixel is one pixel.
 void QImageSurface::LinePixels(double ax, double ay, double bx, double by, uint32_t argb) {
-  const double w = image_.width(), h = image_.height();
-  if (!Finite(ax, ay, bx, by)) return;
-  if (std::max(ax, bx) < 0 || std::min(ax, bx) >= w || std::max(ay, by) < 0 ||
-      std::min(ay, by) >= h)
+  // Most lines of a whole board lie off the image or within a pixel or two: tested first.
+  if (!(std::max(ax, bx) >= 0 && std::min(ax, bx) < width_ && std::max(ay, by) >= 0 &&
+        std::min(ay, by) < height_))
+    return;  // also NaN
+  const bool inside = ax >= 0 && bx >= 0 && ay >= 0 && by >= 0 && ax < width_ &&
+                      bx < width_ && ay < height_ && by < height_;
+  if (!inside && (!Finite(ax, ay, bx, by) || !ClipSegment(ax, ay, bx, by, width_, height_)))
     return;
-  const bool inside = ax >= 0 && bx >= 0 && ay >= 0 && by >= 0 && ax < w && bx < w &&
-                      ay < h && by < h;
-  if (!inside && !ClipSegment(ax, ay, bx, by, w, h)) return;
-  const auto clampX = [&](double x) { return std::clamp(static_cast<int>(x), 0, image_.width() - 1); };
-  const auto clampY = [&](double y) { return std::clamp(static_cast<int>(y), 0, image_.height() - 1); };
-  SegmentPixels(clampX(ax), clampY(ay), clampX(bx), clampY(by), argb);
+  const auto column = [&](double x) { return std::clamp(FloorToInt(x), 0, image_.width() - 1); };
+  const auto row = [&](double y) { return std::clamp(FloorToInt(y), 0, image_.height() - 1); };
+  SegmentPixels(column(ax), row(ay), column(bx), row(by), argb);
 }
 
 // Bresenham between two pixels inside the image, both drawn.
@@ -180,18 +188,24 @@ void QImageSurface::SegmentPixels(int x0, int y0, int x1, int y1, uint32_t argb)
 void QImageSurface::Circle(float x, float y, float radius, Rgb colour) {
   x_ = x, y_ = y;
   const double s = pixelsPerTwip_;
-  const double cx = std::floor(x * s), cy = std::floor(y * s);
-  const double r = std::nearbyint(std::abs(radius) * s);
-  if (!Finite(cx, cy, r, 0)) return;
-  if (cx + r < 0 || cx - r >= image_.width() || cy + r < 0 || cy - r >= image_.height())
-    return;
-  if (r > kLargestRasterRadius) {
-    painter_.setPen(ToQColor(colour));
-    painter_.setBrush(Qt::NoBrush);
-    painter_.drawEllipse(QPointF(cx + 0.5, cy + 0.5), r, r);
+  const double px = x * s, py = y * s, r = std::abs(radius) * s;
+  if (!Finite(px, py, r, 0)) return;
+  if (px + r < 0 || px - r >= width_ || py + r < 0 || py - r >= height_) return;
+  // Under a pixel across: its centre pixel. Most marks of a whole board are this small.
+  if (r < 0.5) {
+    const int ix = FloorToInt(px), iy = FloorToInt(py);
+    if (Inside(ix, iy)) PutPixel(ix, iy, Argb(colour));
     return;
   }
-  CirclePixels(static_cast<int>(cx), static_cast<int>(cy), static_cast<int>(r), Argb(colour));
+  const double cx = std::floor(px), cy = std::floor(py), rounded = std::nearbyint(r);
+  if (rounded > kLargestRasterRadius) {
+    painter_.setPen(ToQColor(colour));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawEllipse(QPointF(cx + 0.5, cy + 0.5), rounded, rounded);
+    return;
+  }
+  CirclePixels(static_cast<int>(cx), static_cast<int>(cy), static_cast<int>(rounded),
+               Argb(colour));
 }
 
 // The midpoint circle; a radius of 0 (a mark under a pixel across) is its centre pixel.
@@ -221,7 +235,7 @@ void QImageSurface::Print(const std::string& text) {
   const double px = std::floor(x_ * s), py = std::floor(y_ * s);
   // Off the image by a bound that needs no measuring of the text.
   const double widest = static_cast<double>(fontMaxWidth_) * static_cast<double>(text.size());
-  if (!Finite(px, py, 0, 0) || px >= image_.width() || py >= image_.height() ||
+  if (!Finite(px, py, 0, 0) || px >= width_ || py >= height_ ||
       py + fontHeight_ <= 0 || px + widest <= 0)
     return;
   painter_.setPen(ToQColor(fore_));

@@ -88,6 +88,8 @@ class QImageSurface : public DrawingSurface {
   QPainter painter_;
   uchar* bits_ = nullptr;
   qsizetype stride_ = 0;
+  double width_ = 0;  // of the image, in pixels
+  double height_ = 0;
   Rgb back_{0, 0, 0};
   Rgb fore_{255, 255, 0};
   QFont font_;

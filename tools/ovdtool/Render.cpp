@@ -1,6 +1,315 @@
-#include "Subcommands.h"
+// ovdtool render: the viewer without a window. Loads a board on a canvas of the given
+// size as the main window does, runs keys, mouse gestures and check-box clicks through
+// the same code as the window, and writes the canvas (with the navigator over its
+// corner while shown) as PNG.
 
-// Placeholder until this subcommand is built.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "ScriptShell.h"
+#include "Subcommands.h"
+#include "model/BoardFileReader.h"
+#include "model/LoadBoard.h"
+#include "probe/Gestures.h"
+#include "render/QImageSurface.h"
+#include "render/Renderer.h"
+#include "render/WindowLayout.h"
+#include "view/Commands.h"
+
 namespace orvane::ovdtool {
-int Render(const Args&) { return kUsage; }
+namespace {
+
+constexpr const char* kRenderUsage =
+    "usage: ovdtool render FILE.ovd OUT.png [--size W,H] [commands...]\n"
+    "  --size W,H                   canvas in pixels (default 1200,800)\n"
+    "  --key NAME                   Left Up Right Down = - Space F3 or a letter\n"
+    "  --click X,Y  --right-click X,Y  --double-click X,Y   (pixels)\n"
+    "  --drag X1,Y1,X2,Y2  --right-drag X1,Y1,X2,Y2\n"
+    "  --check right-mouse|part-names   clicks that check box\n"
+    "  --answer TEXT                answers the next prompt (fields split at |)\n"
+    "Commands run in order; each is followed by the status-bar text.\n";
+
+constexpr double kDpi = 96;
+constexpr int kLargestSide = 16384;
+// The navigator's design size in twips, kept when the canvas is too small to place it.
+constexpr float kNavigatorDesignWidth = 1815;
+
+// What the commands work on.
+struct Session {
+  Viewer& v;
+  ScriptShell& shell;
+  double twipsPerPixel;
+  float Twips(double pixels) const { return static_cast<float>(pixels * twipsPerPixel); }
+};
+
+struct CommandSpec;
+
+// One command of the command line, parsed.
+struct Step {
+  const CommandSpec* spec = nullptr;
+  std::vector<double> numbers;  // pixels, or the key code
+  std::string text;
+};
+
+// A command: its option, how its argument parses, and what it does. run is empty for
+// the answers, which are queued before the commands run.
+struct CommandSpec {
+  const char* option;
+  bool (*parse)(const std::string& argument, Step& step);
+  void (*run)(Session& s, const Step& step);
+};
+
+// "a,b,..." of exactly count numbers.
+bool ParseNumbers(const std::string& text, size_t count, std::vector<double>& out) {
+  out.clear();
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t comma = text.find(',', start);
+    const std::string part = text.substr(start, comma == std::string::npos ? comma : comma - start);
+    char* end = nullptr;
+    const double value = std::strtod(part.c_str(), &end);
+    if (part.empty() || *end != '\0' || !std::isfinite(value)) return false;
+    out.push_back(value);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return out.size() == count;
+}
+
+// The virtual-key code of a key name, as the window's key handler sees it.
+std::optional<int> KeyCode(std::string name) {
+  for (auto& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  struct Named {
+    const char* name;
+    int code;
+  };
+  static constexpr Named kKeys[] = {
+      {"LEFT", vk::kLeft},   {"UP", vk::kUp},        {"RIGHT", vk::kRight},
+      {"DOWN", vk::kDown},   {"=", vk::kEquals},     {"-", vk::kMinus},
+      {"SPACE", vk::kSpace}, {"F3", vk::kF3},
+  };
+  for (const Named& key : kKeys)
+    if (name == key.name) return key.code;
+  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return name[0];
+  return std::nullopt;
+}
+
+bool ParseKey(const std::string& argument, Step& step) {
+  const auto code = KeyCode(argument);
+  if (code) step.numbers = {static_cast<double>(*code)};
+  return code.has_value();
+}
+bool ParsePoint(const std::string& a, Step& step) { return ParseNumbers(a, 2, step.numbers); }
+bool ParseTwoPoints(const std::string& a, Step& step) {
+  return ParseNumbers(a, 4, step.numbers);
+}
+bool ParseCheckBox(const std::string& a, Step& step) {
+  step.text = a;
+  return a == "right-mouse" || a == "part-names";
+}
+bool ParseText(const std::string& a, Step& step) {
+  step.text = a;
+  return true;
+}
+
+void RunKey(Session& s, const Step& step) {
+  HandleKeyDown(s.v, static_cast<int>(step.numbers[0]));
+}
+
+// A click as a mouse gives it: the pointer arrives, then press and release in place.
+void Click(Session& s, int button, const Step& step) {
+  const float x = s.Twips(step.numbers[0]), y = s.Twips(step.numbers[1]);
+  MouseMove(s.v, 0, x, y);
+  MousePress(s.v, button, x, y);
+  MouseRelease(s.v, button, x, y);
+}
+void RunClick(Session& s, const Step& step) { Click(s, 1, step); }
+void RunRightClick(Session& s, const Step& step) { Click(s, 2, step); }
+
+// The toolkit's order of a double click: press, release, double click, release.
+void RunDoubleClick(Session& s, const Step& step) {
+  Click(s, 1, step);
+  MouseDoubleClick(s.v);
+  MouseRelease(s.v, 1, s.Twips(step.numbers[0]), s.Twips(step.numbers[1]));
+}
+
+// Press at the first point, a few moves on whole pixels along the way, release at the
+// second point.
+void Drag(Session& s, int button, const Step& step) {
+  constexpr int kMoves = 4;
+  const double x1 = step.numbers[0], y1 = step.numbers[1];
+  const double x2 = step.numbers[2], y2 = step.numbers[3];
+  MouseMove(s.v, 0, s.Twips(x1), s.Twips(y1));
+  MousePress(s.v, button, s.Twips(x1), s.Twips(y1));
+  for (int i = 1; i <= kMoves; ++i) {
+    const double x = std::nearbyint(x1 + (x2 - x1) * i / kMoves);
+    const double y = std::nearbyint(y1 + (y2 - y1) * i / kMoves);
+    MouseMove(s.v, button, s.Twips(i == kMoves ? x2 : x), s.Twips(i == kMoves ? y2 : y));
+  }
+  MouseRelease(s.v, button, s.Twips(x2), s.Twips(y2));
+}
+void RunDrag(Session& s, const Step& step) { Drag(s, 1, step); }
+void RunRightDrag(Session& s, const Step& step) { Drag(s, 2, step); }
+
+// A click on a check box: it changes state; the part-name box redraws the board; both
+// give the focus back to the canvas.
+void RunCheck(Session& s, const Step& step) {
+  if (step.text == "part-names") {
+    s.shell.SetShowPartNames(!s.shell.ShowPartNames());
+    RedrawBoard(s.v);
+  } else {
+    s.shell.SetRightMouseEnabled(!s.shell.RightMouseEnabled());
+  }
+  s.shell.FocusCanvas();
+}
+
+constexpr CommandSpec kCommands[] = {
+    {"--key", ParseKey, RunKey},
+    {"--click", ParsePoint, RunClick},
+    {"--right-click", ParsePoint, RunRightClick},
+    {"--double-click", ParsePoint, RunDoubleClick},
+    {"--drag", ParseTwoPoints, RunDrag},
+    {"--right-drag", ParseTwoPoints, RunRightDrag},
+    {"--check", ParseCheckBox, RunCheck},
+    {"--answer", ParseText, nullptr},
+};
+
+struct Job {
+  std::string file, out;
+  int width = 1200, height = 800;
+  std::vector<Step> steps;
+};
+
+const CommandSpec* FindCommand(const std::string& option) {
+  for (const CommandSpec& spec : kCommands)
+    if (option == spec.option) return &spec;
+  return nullptr;
+}
+
+bool ParseSize(const std::string& text, Job& job) {
+  std::vector<double> size;
+  if (!ParseNumbers(text, 2, size)) return false;
+  for (double side : size)
+    if (side < 1 || side > kLargestSide || side != std::floor(side)) return false;
+  job.width = static_cast<int>(size[0]), job.height = static_cast<int>(size[1]);
+  return true;
+}
+
+// The job of the command line, or nothing for bad usage (reported on stderr).
+std::optional<Job> ParseJob(const Args& args) {
+  if (args.size() < 2) return std::nullopt;
+  Job job;
+  job.file = args[0], job.out = args[1];
+  for (size_t i = 2; i < args.size(); i += 2) {
+    const std::string& option = args[i];
+    if (i + 1 >= args.size()) {
+      std::fprintf(stderr, "ovdtool render: %s needs an argument\n", option.c_str());
+      return std::nullopt;
+    }
+    const std::string& argument = args[i + 1];
+    if (option == "--size") {
+      if (ParseSize(argument, job)) continue;
+    } else if (const CommandSpec* spec = FindCommand(option)) {
+      Step step;
+      step.spec = spec;
+      if (spec->parse(argument, step)) {
+        job.steps.push_back(std::move(step));
+        continue;
+      }
+    }
+    std::fprintf(stderr, "ovdtool render: bad option %s %s\n", option.c_str(), argument.c_str());
+    return std::nullopt;
+  }
+  return job;
+}
+
+// The navigator as the window's first layout places it: its top-left pixel.
+QPoint PlaceNavigatorOn(const QImageSurface& canvas, QImageSurface& navigator) {
+  const auto place =
+      PlaceNavigator(0, canvas.Width(), canvas.Height(), kNavigatorDesignHeight);
+  const double perPixel = navigator.TwipsPerPixel();
+  const float width = place.width.value_or(kNavigatorDesignWidth);
+  const float height = place.height.value_or(kNavigatorDesignHeight);
+  navigator.Resize(QSize(static_cast<int>(std::nearbyint(width / perPixel)),
+                         static_cast<int>(std::nearbyint(height / perPixel))));
+  return QPoint(static_cast<int>(std::nearbyint(place.left / perPixel)),
+                static_cast<int>(std::nearbyint(place.top / perPixel)));
+}
+
+// The canvas as the screen shows it: the navigator over its corner while visible.
+bool WritePicture(const std::string& path, const QImageSurface& canvas,
+                  const QImageSurface& navigator, QPoint navigatorAt, bool navigatorShown) {
+  QImage picture = canvas.Image().copy();
+  if (navigatorShown) {
+    QPainter painter(&picture);
+    painter.drawImage(navigatorAt, navigator.Image());
+  }
+  return picture.save(QString::fromStdString(path), "PNG");
+}
+
+int RunJob(const Job& job) {
+  QImageSurface canvas(QSize(job.width, job.height), kDpi);
+  QImageSurface navigator(QSize(), kDpi);
+  navigator.SetForeColour({255, 255, 255});
+  const QPoint navigatorAt = PlaceNavigatorOn(canvas, navigator);
+  ScriptShell shell(stdout);
+  Viewer v(canvas, navigator, shell, [](const std::string& path) {
+    ReaderOptions options;
+    options.readerPath = DefaultReaderPath();
+    return ReadBoardFile(path, options);
+  });
+  for (const Step& step : job.steps)
+    if (step.spec->run == nullptr) shell.AddAnswer(step.text);
+  const LoadResult loaded = LoadBoard(v, job.file);
+  if (!loaded.loaded) {
+    std::fprintf(stderr, "ovdtool render: %s\n", loaded.error.c_str());
+    return kFailed;
+  }
+  Session session{v, shell, canvas.TwipsPerPixel()};
+  for (const Step& step : job.steps) {
+    if (step.spec->run == nullptr) continue;
+    step.spec->run(session, step);
+    std::printf("status: %s\n", shell.StatusText().c_str());
+  }
+  std::fflush(stdout);
+  if (!WritePicture(job.out, canvas, navigator, navigatorAt, shell.NavigatorVisible())) {
+    std::fprintf(stderr, "ovdtool render: cannot write %s\n", job.out.c_str());
+    return kFailed;
+  }
+  return kOk;
+}
+
+}  // namespace
+
+int Render(const Args& args) {
+#if defined(__GLIBC__)
+  // Large images allocated after a freed one otherwise come from the heap, where copying
+  // between them runs many times slower.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+  const std::optional<Job> job = ParseJob(args);
+  if (!job) {
+    std::fputs(kRenderUsage, stderr);
+    return kUsage;
+  }
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "ovdtool";
+  static char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+  return RunJob(*job);
+}
+
 }  // namespace orvane::ovdtool
