@@ -39,7 +39,7 @@ class CsvParser {
 
 Result<CsvCell> CsvParser::QuotedCell() {
   const size_t startLine = line_;
-  CsvCell cell{{}, true};
+  CsvCell cell{{}, true, line_};
   ++pos_;  // the opening quote
   for (;;) {
     if (AtEnd()) return At(startLine, "a quoted cell is not closed");
@@ -59,7 +59,7 @@ Result<CsvCell> CsvParser::QuotedCell() {
 CsvCell CsvParser::PlainCell() {
   const size_t start = pos_;
   while (!AtFieldEnd()) ++pos_;
-  return CsvCell{std::string(text_.substr(start, pos_ - start)), false};
+  return CsvCell{std::string(text_.substr(start, pos_ - start)), false, line_};
 }
 
 Result<std::vector<CsvRecord>> CsvParser::Records() {
@@ -195,7 +195,8 @@ Result<Table> TableFromCsv(std::string_view text, const std::string& file,
   Table table{tableName, {}, {}};
   const CsvRecord& header = records->front();
   for (size_t i = 0; i < header.cells.size(); ++i) {
-    auto column = HeaderColumn(header.cells[i].text, Where(file, header.line, std::to_string(i + 1)));
+    const CsvCell& cell = header.cells[i];
+    auto column = HeaderColumn(cell.text, Where(file, cell.line, std::to_string(i + 1)));
     if (!column) return column.error();
     table.columns.push_back(std::move(*column));
   }
@@ -210,7 +211,8 @@ Result<Table> TableFromCsv(std::string_view text, const std::string& file,
     row.reserve(record.cells.size());
     for (size_t c = 0; c < record.cells.size(); ++c) {
       const Column& column = table.columns[c];
-      auto value = CellValue(record.cells[c], column.type, Where(file, record.line, column.name));
+      const CsvCell& cell = record.cells[c];
+      auto value = CellValue(cell, column.type, Where(file, cell.line, column.name));
       if (!value) return value.error();
       row.push_back(std::move(*value));
     }

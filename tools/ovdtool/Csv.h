@@ -18,6 +18,7 @@ namespace orvane::ovdtool {
 struct CsvCell {
   std::string text;
   bool quoted = false;
+  size_t line = 0;  // the line the cell starts on, from 1
 };
 
 struct CsvRecord {
