@@ -6,6 +6,7 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -125,6 +126,7 @@ ChildPlan MakePlan(const std::string& reader, const std::string& path, const Rea
 struct Child {
   pid_t pid = -1;
   int stream = -1;  // the read end of the stream pipe
+  int pidfd = -1;   // readable once the child has ended; -1 where the kernel has none
 };
 
 // Waits for the child's execve: the close-on-exec pipe closes empty when it succeeded and
@@ -159,6 +161,10 @@ bool Reap(pid_t pid, Outcome& out, bool blocking) {
   return out.reaped = true;
 }
 
+// A close-on-exec descriptor that becomes readable when the child ends. (Debian 12's
+// declaration of pidfd_open lacks C linkage, hence the system call.)
+int PidFd(pid_t pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }
+
 Result<Child> StartReader(ChildPlan& plan) {
   int stream[2], execError[2];
   plan.devNull = open("/dev/null", O_RDWR | O_CLOEXEC);
@@ -177,7 +183,7 @@ Result<Child> StartReader(ChildPlan& plan) {
   for (int fd : {plan.devNull, stream[1], execError[1]}) close(fd);
   int execFailure = pid > 0 ? AwaitExec(execError[0]) : forkError;
   close(execError[0]);
-  if (pid > 0 && execFailure == 0) return Child{pid, stream[0]};
+  if (pid > 0 && execFailure == 0) return Child{pid, stream[0], PidFd(pid)};
   close(stream[0]);
   if (pid > 0) {
     Outcome ignored;
@@ -236,14 +242,20 @@ bool ReadStream(const Child& child, Waiter& waiter, size_t maxBytes, Outcome& ou
 
 // Waits for the reader to end after its stream has closed. False when it must be stopped.
 bool AwaitExit(const Child& child, Waiter& waiter, Outcome& out) {
-  auto pause = std::chrono::milliseconds(1);  // short at first: the reader is usually done
+  // Without a pidfd to wake on, short pauses at first: the reader is usually done.
+  auto pause = std::chrono::milliseconds(1);
   for (;;) {
     if (Reap(child.pid, out, false)) return true;
     if (kill(child.pid, 0) != 0) return true;  // gone and not ours to reap (SIGCHLD ignored)
     if (waiter.Expired()) return !(out.timedOut = true);
-    poll(nullptr, 0, waiter.WaitMs(pause));
+    pollfd p{child.pidfd, POLLIN, 0};
+    if (child.pidfd >= 0) {
+      poll(&p, 1, waiter.WaitMs(kSlice));
+    } else {
+      poll(nullptr, 0, waiter.WaitMs(pause));
+      pause = std::min(pause * 2, std::chrono::milliseconds(kSlice));
+    }
     waiter.KeepResponsive();
-    pause = std::min(pause * 2, std::chrono::milliseconds(kSlice));
   }
 }
 
@@ -253,6 +265,7 @@ Outcome RunToEnd(const Child& child, const ReaderOptions& options, const ReaderL
   bool finished = ReadStream(child, waiter, options.stream.maxBytes, out) &&
                   AwaitExit(child, waiter, out);
   close(child.stream);
+  if (child.pidfd >= 0) close(child.pidfd);
   if (!finished) {
     kill(child.pid, SIGKILL);
     Reap(child.pid, out, true);
@@ -269,7 +282,8 @@ std::string SignalName(int sig) {
     case SIGILL: return "illegal instruction";
     case SIGKILL: return "killed";
     case SIGXFSZ: return "file size limit";
-    default: return "signal";
+    case SIGTRAP: return "trap";
+    default: return "";
   }
 }
 
@@ -284,9 +298,11 @@ Error SignalError(int sig, const ReaderLimits& limits, double cpuUsed) {
     return Error{"the file could not be read: the board reader used up its " +
                  std::to_string(limits.cpuSeconds) +
                  " seconds of processor time and was stopped (the file may be damaged)"};
+  std::string name = SignalName(sig);
   std::string text = "the file is damaged: the board reader stopped with signal " +
-                     std::to_string(sig) + " (" + SignalName(sig) + ")";
-  if (sig == SIGABRT || sig == SIGKILL)
+                     std::to_string(sig) + (name.empty() ? "" : " (" + name + ")");
+  // libmdb's allocator aborts or traps when an allocation fails.
+  if (sig == SIGABRT || sig == SIGTRAP || sig == SIGKILL)
     text += ", perhaps at its memory limit of " + std::to_string(limits.memoryBytes / kMiB) +
             " MiB";
   return Error{text};
