@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 
 #include "JetTestValues.h"
@@ -87,6 +88,20 @@ TEST(JetRoundTrip, AbsentTablesAreNotInTheResultAndEmptyTablesAreEmpty) {
   pin.rows.clear();
   ExpectSameTables({pin}, WriteAndRead(dir, {pin}));
   ExpectSameTables({}, WriteAndRead(dir, {}));
+}
+
+TEST(JetRoundTrip, RowsAreCountedByFetchingThemNotByTheStoredCount) {
+  TempDir dir;
+  const Tables board = SmallBoard();
+  const std::string path = WriteBoard(dir, board);
+  std::string file = FileBytes(path);
+  const size_t layoutRowCount = 4 * 4096 + 16;  // in the first table's definition page
+  ASSERT_EQ(file[layoutRowCount], 5);
+  file[layoutRowCount] = 1;
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << file;
+  auto read = ReadJetTables(path);
+  ASSERT_TRUE(read.ok()) << read.error().message;
+  ExpectSameTables(board, *read);
 }
 
 TEST(JetRoundTrip, AFileThatIsNoDatabaseIsAnError) {

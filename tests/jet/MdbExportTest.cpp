@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -41,6 +42,19 @@ TEST(MdbExport, ReadsTheTablesOfOurFiles) {
             "90,40,1,\"1\",\"J1\",0,\"+3V3\",\"(T)\"\n"
             "0.1,-2.5,,\"é€中\",\"U2\",1,,\n");
   EXPECT_EQ(Export(path, "Nail").substr(0, 33), "X,Y,Nail,Type,Grid,NetName,tb\n10,");
+}
+
+TEST(MdbExport, ReadsEveryRowOfATableListedThroughBitmapPages) {
+  if (!std::filesystem::exists(kMdbExport)) GTEST_SKIP() << "mdb-export is not installed";
+  TempDir dir;
+  std::vector<PinRow> pins;
+  for (int i = 0; i < 40000; ++i)
+    pins.push_back({double(i), 0, 1, "1", "U" + std::to_string(i), 1, "NET_OF_PIN", "(T)"});
+  const std::string path = WriteBoard(dir, {PinTable(pins)});
+  const std::string out = Export(path, "pin");
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 40001);
+  EXPECT_NE(out.find("\n0,0,1,\"1\",\"U0\","), std::string::npos);
+  EXPECT_NE(out.find("\n39999,0,1,\"1\",\"U39999\","), std::string::npos);
 }
 
 }  // namespace
