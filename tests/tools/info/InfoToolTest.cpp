@@ -1,0 +1,96 @@
+// ovdtool info as a program: its JSON, and its exit codes 0 loaded, 1 not, 2 bad usage.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "support/BoardFiles.h"
+
+namespace orvane {
+namespace {
+
+struct Outcome {
+  int exitCode = -1;
+  std::string out;
+};
+
+// Runs ovdtool info with these arguments (each quoted for the shell), stderr discarded.
+Outcome Info(const std::vector<std::string>& args) {
+  std::string command = std::string("'") + OVDTOOL_PATH + "' info";
+  for (const auto& a : args) command += " '" + a + "'";
+  command += " 2>/dev/null";
+  Outcome run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+TEST(OvdtoolInfo, PrintsTheLoadedBoard) {
+  test::TempDir dir;
+  const std::string path = test::WriteBoard(dir, test::SmallBoard());
+  const Outcome run = Info({path, "--canvas", "9000,6000", "--records"});
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const std::string head = "{\"file\":" + Quoted(path) +
+                           ",\"loaded\":true,\"error\":null,\"messages\":[],"
+                           "\"state\":{\"ShowTop\":true,\"BoardScale\":81,\"CentreX\":4500,"
+                           "\"CentreY\":3000,\"ExtentX\":100,\"ExtentY\":66.66666666666667},"
+                           "\"counts\":{\"Outline\":5,\"TopPins\":4,\"BottomPins\":3,"
+                           "\"TopParts\":2,\"BottomParts\":1,\"TopNails\":2,\"BottomNails\":2},"
+                           "\"records\":{\"Outline\":[{\"X\":450,\"Y\":5025,\"R\":0},";
+  EXPECT_EQ(run.out.substr(0, head.size()), head);
+  EXPECT_EQ(std::strtod("66.66666666666667", nullptr), 6000.0 / 90);  // reads back exactly
+  for (const char* record :
+       {"\"TopPins\":[{\"X\":1260,\"Y\":4215,\"Pin\":1,\"Name\":\"1\",\"Part\":\"U1\","
+        "\"Layer\":1,\"Net\":\"GND\",\"Colour\":7}",
+        "\"BottomParts\":[{\"X1\":",
+        "\"TopNails\":[{\"X\":1260,\"Y\":4053,\"Nail\":\"1\",\"Type\":\"Signal\","
+        "\"Grid\":\"A1\",\"NetName\":\"GND\",\"Colour\":7}"})
+    EXPECT_NE(run.out.find(record), std::string::npos) << record;
+  EXPECT_EQ(run.out.substr(run.out.size() - 4), "]}}\n");
+}
+
+TEST(OvdtoolInfo, ReportsAFileThatCannotBeLoaded) {
+  test::TempDir dir;
+  const std::string missing = dir.File("missing.ovd");
+  Outcome run = Info({missing});
+  EXPECT_EQ(run.exitCode, 1);
+  const std::string cantFind = Quoted("Can't find the file " + missing);
+  EXPECT_EQ(run.out.substr(0, run.out.find(",\"state\"")),
+            "{\"file\":" + Quoted(missing) + ",\"loaded\":false,\"error\":" + cantFind +
+                ",\"messages\":[" + cantFind + "]");
+
+  const std::string text = dir.File("notes.ovd");
+  std::ofstream(text) << "not a database\n";
+  run = Info({text});
+  EXPECT_EQ(run.exitCode, 1);
+  const std::string prefix = "\"error\":\"Can't load the board file " + text + ": ";
+  EXPECT_NE(run.out.find(prefix), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"counts\":{\"Outline\":0,"), std::string::npos) << run.out;
+}
+
+TEST(OvdtoolInfo, RejectsBadUsageWithoutOutput) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{},
+                                              {"a.ovd", "b.ovd"},
+                                              {"a.ovd", "--canvas"},
+                                              {"a.ovd", "--canvas", "100"},
+                                              {"a.ovd", "--canvas", "0,100"},
+                                              {"a.ovd", "--canvas", "1,x"},
+                                              {"a.ovd", "--size", "1,1"}}) {
+    const Outcome run = Info(args);
+    EXPECT_EQ(run.exitCode, 2) << args.size();
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+}  // namespace
+}  // namespace orvane
