@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -287,17 +288,18 @@ std::string SignalName(int sig) {
   }
 }
 
+// Independent of the locale, which the viewer takes from the user.
 std::string Seconds(double s) {
   char text[32];
-  std::snprintf(text, sizeof text, "%g", s);
-  return text;
+  auto end = std::to_chars(text, text + sizeof text, s).ptr;
+  return std::string(text, end) + (s == 1 ? " second" : " seconds");
 }
 
 Error SignalError(int sig, const ReaderLimits& limits, double cpuUsed) {
   if (sig == SIGXCPU || (sig == SIGKILL && cpuUsed >= limits.cpuSeconds))
     return Error{"the file could not be read: the board reader used up its " +
-                 std::to_string(limits.cpuSeconds) +
-                 " seconds of processor time and was stopped (the file may be damaged)"};
+                 Seconds(limits.cpuSeconds) +
+                 " of processor time and was stopped (the file may be damaged)"};
   std::string name = SignalName(sig);
   std::string text = "the file is damaged: the board reader stopped with signal " +
                      std::to_string(sig) + (name.empty() ? "" : " (" + name + ")");
@@ -314,7 +316,7 @@ Result<Tables> Judge(const Outcome& out, const ReaderOptions& options, const Rea
                  std::to_string(options.stream.maxBytes / kMiB) + " MiB and was stopped"};
   if (out.timedOut)
     return Error{"the file could not be read: the board reader did not finish within " +
-                 Seconds(l.timeoutSeconds) + " seconds and was stopped (the file may be damaged)"};
+                 Seconds(l.timeoutSeconds) + " and was stopped (the file may be damaged)"};
   if (out.reaped && WIFSIGNALED(out.status)) return SignalError(WTERMSIG(out.status), l, out.cpuSeconds);
   int code = out.reaped && WIFEXITED(out.status) ? WEXITSTATUS(out.status) : 0;
   if (code == kReaderExitOutOfMemory)

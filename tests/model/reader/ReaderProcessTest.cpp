@@ -73,7 +73,7 @@ TEST(ReaderProcess, EveryMisbehaviourIsAClearErrorWithinTheLimits) {
       {"exit3", 5, "the board reader ended with exit status 3"},
       {"sleep", 0.3, "the board reader did not finish within 0.3 seconds and was stopped"},
       {"lingers", 0.3, "did not finish within 0.3 seconds"},
-      {"spin", 20, "used up its 1 seconds of processor time"},
+      {"spin", 20, "used up its 1 second of processor time"},
       {"eat", 20, "memory limit of 256 MiB"},
       {"garbage", 5, "the board reader's output is not valid: it does not start with the stream header"},
       {"huge", 5, "the board reader's output is not valid: it holds more rows than its limit"},
