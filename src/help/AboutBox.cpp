@@ -7,6 +7,7 @@
 
 #include "app/Twips.h"
 #include "help/EtchedRule.h"
+#include "help/FittingFont.h"
 #include "help/FixedDialog.h"
 #include "help/SystemLauncher.h"
 #include "help/Version.h"
@@ -97,6 +98,7 @@ void AboutBox::AddButtons() {
   sysInfo->setObjectName("cmdSysInfo");
   sysInfo->setGeometry(twips.Pixels({6780, 3795, 1245, 345}));
   sysInfo->setAutoDefault(false);
+  FitButtonCaption(*sysInfo);
   connect(sysInfo, &QPushButton::clicked, this, &AboutBox::StartSysInfo);
 }
 

@@ -1,14 +1,13 @@
 #include "help/HelpWindow.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
-#include <algorithm>
 #include <array>
 
 #include "app/Twips.h"
 #include "help/EtchedRule.h"
+#include "help/FittingFont.h"
 #include "help/FixedDialog.h"
 
 namespace orvane {
@@ -42,28 +41,12 @@ constexpr int kWidth = 4935, kHeight = 6510, kLabelLeft = 840;
 // The dark and light lines of the rules between the groups, in twips.
 constexpr std::array<std::pair<int, int>, 3> kRules = {{{1680, 1715}, {4080, 4110}, {4800, 4830}}};
 
-// The dialog's font, made smaller if need be until the longest line fits beside the
-// left margin: the design's lines are long for the width of the window.
-QFont FittingFont(const QDialog& dialog, int room) {
-  constexpr double kSmallest = 6.0, kStep = 0.5;
-  QFont font = dialog.font();
-  const auto widest = [&font] {
-    const QFontMetrics metrics(font);
-    int width = 0;
-    for (const CommandLine& line : kCommands) {
-      width = std::max(width, metrics.horizontalAdvance(QString::fromUtf8(line.caption)));
-    }
-    return width;
-  };
-  while (widest() > room && font.pointSizeF() - kStep >= kSmallest) {
-    font.setPointSizeF(font.pointSizeF() - kStep);
-  }
-  return font;
-}
-
 void AddLabels(QDialog& dialog, const TwipScale& twips) {
   const int left = twips.PixelsX(kLabelLeft);
-  const QFont font = FittingFont(dialog, dialog.width() - left);
+  QStringList captions;
+  for (const CommandLine& line : kCommands) captions << QString::fromUtf8(line.caption);
+  // One font for all lines, small enough for the longest to fit beside the margin.
+  const QFont font = FittingFont(dialog.font(), captions, dialog.width() - left);
   for (const CommandLine& line : kCommands) {
     auto* label = new QLabel(QString::fromUtf8(line.caption), &dialog);
     label->setObjectName(line.name);

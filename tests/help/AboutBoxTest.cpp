@@ -85,6 +85,8 @@ TEST(AboutBox, HasOkAsDefaultAndSystemInfo) {
   EXPECT_TRUE(ok->isDefault());
   EXPECT_EQ(sysInfo->text(), "&System Info...");
   EXPECT_FALSE(sysInfo->isDefault());
+  EXPECT_LE(ok->sizeHint().width(), ok->width());
+  EXPECT_LE(sysInfo->sizeHint().width(), sysInfo->width());
 }
 
 TEST(AboutBox, DrawsItsEtchedRule) {

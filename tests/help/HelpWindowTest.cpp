@@ -110,6 +110,7 @@ TEST(HelpWindow, CloseIsTheDefaultButtonAtItsPlace) {
   EXPECT_EQ(close->geometry(),
             QRect(Pixels(1080, dpiX), Pixels(5880, dpiY), Pixels(2175, dpiX), Pixels(375, dpiY)));
   EXPECT_LE(close->geometry().bottom(), window.height());
+  EXPECT_LE(close->sizeHint().width(), close->width());
 }
 
 class HelpWindowCloses : public testing::TestWithParam<test::CloseWay> {};

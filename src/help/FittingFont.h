@@ -1,0 +1,20 @@
+#pragma once
+// Fonts that fit the design's fixed places: the dialogs' places are small for the long
+// texts they hold at today's default font sizes.
+
+#include <QFont>
+#include <QStringList>
+
+class QPushButton;
+
+namespace orvane {
+
+// font, made smaller half a point at a time (not below 6 points) until each of texts is
+// at most room pixels wide.
+QFont FittingFont(QFont font, const QStringList& texts, int room);
+
+// Gives button a smaller font if its caption does not fit inside it with the style's
+// margins.
+void FitButtonCaption(QPushButton& button);
+
+}  // namespace orvane
