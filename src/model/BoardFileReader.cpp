@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -33,7 +33,9 @@ constexpr int kExecFailed = 127;
 #define ORVANE_READER_FROM_BINDIR "../libexec/orvane"
 #endif
 
-std::string ErrnoText(int e) { return std::strerror(e); }
+std::string ErrnoText(int e) {
+  return std::strerror(e);
+}
 
 // Everything the child needs, made before fork: after fork the child may only make
 // async-signal-safe calls, so it must not allocate.
@@ -144,7 +146,7 @@ int AwaitExec(int execErrorRead) {
 struct Outcome {
   std::string bytes;
   int status = 0;
-  bool reaped = false;    // false when the status could not be had (SIGCHLD ignored)
+  bool reaped = false;  // false when the status could not be had (SIGCHLD ignored)
   bool timedOut = false;
   bool tooLarge = false;
   double cpuSeconds = 0;  // processor time the reader used
@@ -164,7 +166,9 @@ bool Reap(pid_t pid, Outcome& out, bool blocking) {
 
 // A close-on-exec descriptor that becomes readable when the child ends. (Debian 12's
 // declaration of pidfd_open lacks C linkage, hence the system call.)
-int PidFd(pid_t pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }
+int PidFd(pid_t pid) {
+  return static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+}
 
 Result<Child> StartReader(ChildPlan& plan) {
   int stream[2], execError[2];
@@ -207,9 +211,8 @@ class Waiter {
   // Milliseconds to wait at most before the next look, at most max.
   int WaitMs(std::chrono::milliseconds max) const {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
-    return static_cast<int>(std::clamp(left + std::chrono::milliseconds(1),
-                                       std::chrono::milliseconds(0), max)
-                                .count());
+    return static_cast<int>(
+        std::clamp(left + std::chrono::milliseconds(1), std::chrono::milliseconds(0), max).count());
   }
 
   void KeepResponsive() {
@@ -263,8 +266,8 @@ bool AwaitExit(const Child& child, Waiter& waiter, Outcome& out) {
 Outcome RunToEnd(const Child& child, const ReaderOptions& options, const ReaderLimits& limits) {
   Outcome out;
   Waiter waiter(options, limits);
-  bool finished = ReadStream(child, waiter, options.stream.maxBytes, out) &&
-                  AwaitExit(child, waiter, out);
+  bool finished =
+      ReadStream(child, waiter, options.stream.maxBytes, out) && AwaitExit(child, waiter, out);
   close(child.stream);
   if (child.pidfd >= 0) close(child.pidfd);
   if (!finished) {
@@ -276,15 +279,24 @@ Outcome RunToEnd(const Child& child, const ReaderOptions& options, const ReaderL
 
 std::string SignalName(int sig) {
   switch (sig) {
-    case SIGSEGV: return "segmentation fault";
-    case SIGBUS: return "bus error";
-    case SIGABRT: return "abort";
-    case SIGFPE: return "arithmetic error";
-    case SIGILL: return "illegal instruction";
-    case SIGKILL: return "killed";
-    case SIGXFSZ: return "file size limit";
-    case SIGTRAP: return "trap";
-    default: return "";
+    case SIGSEGV:
+      return "segmentation fault";
+    case SIGBUS:
+      return "bus error";
+    case SIGABRT:
+      return "abort";
+    case SIGFPE:
+      return "arithmetic error";
+    case SIGILL:
+      return "illegal instruction";
+    case SIGKILL:
+      return "killed";
+    case SIGXFSZ:
+      return "file size limit";
+    case SIGTRAP:
+      return "trap";
+    default:
+      return "";
   }
 }
 
@@ -305,8 +317,8 @@ Error SignalError(int sig, const ReaderLimits& limits, double cpuUsed) {
                      std::to_string(sig) + (name.empty() ? "" : " (" + name + ")");
   // libmdb's allocator aborts or traps when an allocation fails.
   if (sig == SIGABRT || sig == SIGTRAP || sig == SIGKILL)
-    text += ", perhaps at its memory limit of " + std::to_string(limits.memoryBytes / kMiB) +
-            " MiB";
+    text +=
+        ", perhaps at its memory limit of " + std::to_string(limits.memoryBytes / kMiB) + " MiB";
   return Error{text};
 }
 
@@ -317,7 +329,8 @@ Result<Tables> Judge(const Outcome& out, const ReaderOptions& options, const Rea
   if (out.timedOut)
     return Error{"the file could not be read: the board reader did not finish within " +
                  Seconds(l.timeoutSeconds) + " and was stopped (the file may be damaged)"};
-  if (out.reaped && WIFSIGNALED(out.status)) return SignalError(WTERMSIG(out.status), l, out.cpuSeconds);
+  if (out.reaped && WIFSIGNALED(out.status))
+    return SignalError(WTERMSIG(out.status), l, out.cpuSeconds);
   int code = out.reaped && WIFEXITED(out.status) ? WEXITSTATUS(out.status) : 0;
   if (code == kReaderExitOutOfMemory)
     return Error{"the file could not be read: the board reader ran out of memory (limit " +

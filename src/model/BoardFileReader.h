@@ -17,10 +17,10 @@ struct ReaderOptions {
   std::function<void()> keepResponsive;  // called now and then while waiting
   // Limits of the reader process; 0 takes the value that ScaledReaderLimits gives for the
   // file's size. Tests set short ones.
-  double timeoutSeconds = 0;   // wall-clock time
-  unsigned cpuSeconds = 0;     // processor time
-  uint64_t memoryBytes = 0;    // address space
-  StreamLimits stream;         // caps on what the reader may send
+  double timeoutSeconds = 0;  // wall-clock time
+  unsigned cpuSeconds = 0;    // processor time
+  uint64_t memoryBytes = 0;   // address space
+  StreamLimits stream;        // caps on what the reader may send
 };
 
 struct ReaderLimits {

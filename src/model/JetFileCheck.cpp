@@ -17,7 +17,9 @@ constexpr std::string_view kAceName("Standard ACE DB\0", 16);
 constexpr size_t kVersionOffset = 0x14;
 constexpr int kHighestKnownVersion = 6;  // ACE of Access 2019
 
-std::string Bytes(uint64_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
+std::string Bytes(uint64_t n) {
+  return std::to_string(n) + (n == 1 ? " byte" : " bytes");
+}
 
 bool HasSignature(std::string_view head) {
   if (head.size() < kJetHeaderBytes || head.substr(0, 4) != kMagic) return false;

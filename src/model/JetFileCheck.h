@@ -12,9 +12,9 @@
 namespace orvane {
 
 struct JetFileInfo {
-  int version = 0;          // the version byte: 0 Jet 3, 1 Jet 4, 2 and higher ACE
-  uint32_t pageSize = 0;    // 2048 for Jet 3, 4096 for the later versions
-  uint64_t pageCount = 0;   // the file size in pages
+  int version = 0;         // the version byte: 0 Jet 3, 1 Jet 4, 2 and higher ACE
+  uint32_t pageSize = 0;   // 2048 for Jet 3, 4096 for the later versions
+  uint64_t pageCount = 0;  // the file size in pages
 };
 
 // The number of leading bytes CheckJetHeader needs to see.

@@ -13,9 +13,15 @@ constexpr uint8_t kNullKind = 0, kNumberKind = 1, kTextKind = 2;
 
 bool IsKnownColumnType(uint8_t t) {
   switch (static_cast<ColumnType>(t)) {
-    case ColumnType::Boolean: case ColumnType::Byte: case ColumnType::Integer:
-    case ColumnType::Long: case ColumnType::Money: case ColumnType::Single:
-    case ColumnType::Double: case ColumnType::DateTime: case ColumnType::Text:
+    case ColumnType::Boolean:
+    case ColumnType::Byte:
+    case ColumnType::Integer:
+    case ColumnType::Long:
+    case ColumnType::Money:
+    case ColumnType::Single:
+    case ColumnType::Double:
+    case ColumnType::DateTime:
+    case ColumnType::Text:
     case ColumnType::Memo:
       return true;
   }
@@ -171,15 +177,18 @@ bool IsValidUtf8(std::string_view s) {
   while (i < s.size()) {
     auto b = [&](size_t k) { return static_cast<unsigned char>(s[i + k]); };
     unsigned char c = b(0);
-    size_t len = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >= 0xE0 && c <= 0xEF) ? 3
-               : (c >= 0xF0 && c <= 0xF4) ? 4 : 0;
+    size_t len = c < 0x80                   ? 1
+                 : (c >= 0xC2 && c <= 0xDF) ? 2
+                 : (c >= 0xE0 && c <= 0xEF) ? 3
+                 : (c >= 0xF0 && c <= 0xF4) ? 4
+                                            : 0;
     if (len == 0 || i + len > s.size()) return false;
     for (size_t k = 1; k < len; ++k)
       if ((b(k) & 0xC0) != 0x80) return false;
     // The second byte's range rules out overlong forms, surrogates and code points above
     // U+10FFFF.
-    if ((c == 0xE0 && b(1) < 0xA0) || (c == 0xED && b(1) > 0x9F) ||
-        (c == 0xF0 && b(1) < 0x90) || (c == 0xF4 && b(1) > 0x8F))
+    if ((c == 0xE0 && b(1) < 0xA0) || (c == 0xED && b(1) > 0x9F) || (c == 0xF0 && b(1) < 0x90) ||
+        (c == 0xF4 && b(1) > 0x8F))
       return false;
     i += len;
   }
@@ -272,15 +281,13 @@ class StreamDecoder {
 
   bool TableRecord(Table& t) {
     uint64_t columns = 0;
-    if (!String(limits_.maxNameBytes, "table name", t.name) || !Unsigned(4, columns))
-      return false;
+    if (!String(limits_.maxNameBytes, "table name", t.name) || !Unsigned(4, columns)) return false;
     if (columns == 0 || columns > limits_.maxColumns)
       return Fail("table " + t.name + " has no columns or too many");
     t.columns.resize(static_cast<size_t>(columns));
     for (Column& c : t.columns) {
       uint64_t type = 0;
-      if (!String(limits_.maxNameBytes, "column name", c.name) || !Unsigned(1, type))
-        return false;
+      if (!String(limits_.maxNameBytes, "column name", c.name) || !Unsigned(1, type)) return false;
       if (!IsKnownColumnType(static_cast<uint8_t>(type)))
         return Fail("column " + c.name + " has an unknown type");
       c.type = static_cast<ColumnType>(type);

@@ -26,11 +26,11 @@ namespace orvane {
 struct StreamLimits {
   size_t maxBytes = size_t{256} << 20;  // the whole stream
   size_t maxTables = 16;
-  size_t maxColumns = 255;              // per table, Jet's own maximum
-  size_t maxNameBytes = 256;            // table and column names
+  size_t maxColumns = 255;                 // per table, Jet's own maximum
+  size_t maxNameBytes = 256;               // table and column names
   size_t maxTextBytes = size_t{64} << 10;  // one text value or the error message
-  uint64_t maxRows = 4'000'000;         // over all tables
-  uint64_t maxValues = 16'000'000;      // over all tables, rows × columns
+  uint64_t maxRows = 4'000'000;            // over all tables
+  uint64_t maxValues = 16'000'000;         // over all tables, rows × columns
 };
 
 // Exit statuses of the reader process. It exits 0 whenever it wrote a whole stream, an

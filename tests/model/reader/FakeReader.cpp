@@ -86,10 +86,12 @@ Table TryWrite(const std::string& board) {
   int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   std::string outcome = "cannot open";
   if (fd >= 0) {
-    outcome = write(fd, "data", 4) == 4 ? "written" : std::string("failed: ") + std::strerror(errno);
+    outcome =
+        write(fd, "data", 4) == 4 ? "written" : std::string("failed: ") + std::strerror(errno);
     close(fd);
   }
-  return Table{"write", {{"key", ColumnType::Text}, {"value", ColumnType::Text}},
+  return Table{"write",
+               {{"key", ColumnType::Text}, {"value", ColumnType::Text}},
                {{std::string("outcome"), outcome}}};
 }
 
@@ -103,7 +105,9 @@ Table TryWrite(const std::string& board) {
   }
 }
 
-std::string Header() { return std::string("OVRS") + '\x01'; }
+std::string Header() {
+  return std::string("OVRS") + '\x01';
+}
 
 }  // namespace
 
@@ -115,24 +119,27 @@ int main(int argc, char** argv) {
   if (what == "report") Send(orvane::EncodeTables({Report(argc, argv)}));
   if (what == "write") Send(orvane::EncodeTables({TryWrite(argv[1])}));
   if (what == "whereis")
-    Send(orvane::EncodeTables(
-        {Table{"where", {{"key", ColumnType::Text}, {"value", ColumnType::Text}},
-               {{std::string("reader"), orvane::DefaultReaderPath()}}}}));
+    Send(orvane::EncodeTables({Table{"where",
+                                     {{"key", ColumnType::Text}, {"value", ColumnType::Text}},
+                                     {{std::string("reader"), orvane::DefaultReaderPath()}}}}));
   if (what == "segv") raise(SIGSEGV);
   if (what == "abort") std::abort();
   if (what == "exit3") return 3;
-  if (what == "sleep") for (;;) pause();
+  if (what == "sleep")
+    for (;;) pause();
   if (what == "spin")
     for (volatile bool forever = true; forever;) {
     }
   if (what == "eat") EatMemory();
   if (what == "garbage") Send(std::string(4096, '\x5A'));
-  if (what == "huge") Send(Header() + "T" + std::string("\x01\0\0\0t\x01\0\0\0\x01\0\0\0c\x0a\xff\xff\xff\x7f", 19));
+  if (what == "huge")
+    Send(Header() + "T" + std::string("\x01\0\0\0t\x01\0\0\0\x01\0\0\0c\x0a\xff\xff\xff\x7f", 19));
   if (what == "noend") {
     std::string s = orvane::EncodeTables({SmallTable()});
     Send(s.substr(0, s.size() - 13));
   }
-  if (what == "flood") for (;;) Send(std::string(1 << 16, 'x'));
+  if (what == "flood")
+    for (;;) Send(std::string(1 << 16, 'x'));
   if (what == "lingers") {
     Send(orvane::EncodeTables({SmallTable()}));
     close(STDOUT_FILENO);

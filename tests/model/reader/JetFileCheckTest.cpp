@@ -69,7 +69,8 @@ TEST(JetFileCheck, RefusesWhatIsNotAWholeJetFile) {
 TEST(JetFileCheck, ChecksFilesOnDisk) {
   test::TempDir dir;
   std::string good = dir.File("good.ovd");
-  std::ofstream(good, std::ios::binary) << Header("Standard Jet DB", 1) << std::string(8192 - 0x15, '\0');
+  std::ofstream(good, std::ios::binary)
+      << Header("Standard Jet DB", 1) << std::string(8192 - 0x15, '\0');
   EXPECT_TRUE(CheckJetFile(good).ok());
   EXPECT_FALSE(CheckJetFile(dir.File("missing.ovd")).ok());
   Result<JetFileInfo> folder = CheckJetFile(dir.path().string());

@@ -68,14 +68,16 @@ TEST(ReaderProcess, EveryMisbehaviourIsAClearErrorWithinTheLimits) {
     const char* says;
   };
   const Case cases[] = {
-      {"segv", 5, "the file is damaged: the board reader stopped with signal 11 (segmentation fault)"},
+      {"segv", 5,
+       "the file is damaged: the board reader stopped with signal 11 (segmentation fault)"},
       {"abort", 5, "stopped with signal 6 (abort), perhaps at its memory limit of 256 MiB"},
       {"exit3", 5, "the board reader ended with exit status 3"},
       {"sleep", 0.3, "the board reader did not finish within 0.3 seconds and was stopped"},
       {"lingers", 0.3, "did not finish within 0.3 seconds"},
       {"spin", 20, "used up its 1 second of processor time"},
       {"eat", 20, "memory limit of 256 MiB"},
-      {"garbage", 5, "the board reader's output is not valid: it does not start with the stream header"},
+      {"garbage", 5,
+       "the board reader's output is not valid: it does not start with the stream header"},
       {"huge", 5, "the board reader's output is not valid: it holds more rows than its limit"},
       {"noend", 5, "the board reader's output is not valid: it ends without its end marker"},
       {"flood", 5, "the board reader sent more than 1 MiB and was stopped"},

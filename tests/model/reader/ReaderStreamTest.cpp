@@ -143,8 +143,7 @@ TEST(ReaderStream, MalformedStreamsAreErrors) {
       {"value kind", Bytes().Header().TextTable("t", 1).U(9, 1).End(1, 1).s, "unknown kind"},
       {"column type", Bytes().Header().Raw("T").Str("t").U(1, 4).Str("c").U(9, 1).U(0, 4).s,
        "unknown type"},
-      {"no columns", Bytes().Header().Raw("T").Str("t").U(0, 4).U(0, 4).End(1, 0).s,
-       "no columns"},
+      {"no columns", Bytes().Header().Raw("T").Str("t").U(0, 4).U(0, 4).End(1, 0).s, "no columns"},
       {"empty name", Bytes().Header().TextTable("", 0).End(1, 0).s, "empty"},
       {"huge row count", Bytes().Header().TextTable("t", 0xFFFFFFFF).s, "rows"},
       {"error after table", Bytes().Header().TextTable("t", 0).Raw("E").Str("m").End(0, 0).s,
@@ -155,8 +154,8 @@ TEST(ReaderStream, MalformedStreamsAreErrors) {
   for (const Case& c : cases) {
     Result<Tables> got = DecodeReaderStream(c.bytes);
     ASSERT_FALSE(got.ok()) << c.what;
-    EXPECT_NE(got.error().message.find("the board reader's output is not valid"),
-              std::string::npos) << c.what;
+    EXPECT_NE(got.error().message.find("the board reader's output is not valid"), std::string::npos)
+        << c.what;
     EXPECT_NE(got.error().message.find(c.says), std::string::npos)
         << c.what << ": " << got.error().message;
   }

@@ -1,7 +1,7 @@
 // The real orvane-reader on board files written by our Jet writer, good and bad.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -50,8 +50,8 @@ TEST(RealReader, TablesOfOurWriterReadBackExactly) {
   board[0].rows.push_back({0.1 + 0.2, -1.0 / 3.0, Null{}});
   board[1].rows.push_back({1e-300, 12345.678901234567, 4.0, std::string("Ω1"), std::string("Q7"),
                            1.0, Null{}, std::string("(T)")});
-  board[1].rows.push_back({5.0, 6.0, 5.0, std::string(), std::string("Q7"), 2.0, std::string(),
-                           std::string("(B)")});
+  board[1].rows.push_back(
+      {5.0, 6.0, 5.0, std::string(), std::string("Q7"), 2.0, std::string(), std::string("(B)")});
   Result<Tables> got = ReadBoardFile(test::WriteBoard(dir, board), ReaderOptions{});
   ASSERT_TRUE(got.ok()) << got.error().message;
   ExpectReadBack(board, *got);
