@@ -8,6 +8,8 @@
 
 #include "app/Shell.h"
 #include "largeboard/LargeBoard.h"
+#include "jetwriter/JetWriter.h"
+#include "model/BoardFileReader.h"
 #include "model/BoardQueries.h"
 #include "model/LoadBoard.h"
 #include "render/NullSurface.h"
@@ -63,6 +65,47 @@ void BM_LoadBoard(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_LoadBoard)->Unit(benchmark::kMillisecond);
+
+// The large board as a real file, written once for the benchmarks that read it and
+// removed when the program ends.
+struct LargeBoardFile {
+  LargeBoardFile() { WriteJetFile(path, Large()); }
+  ~LargeBoardFile() { std::filesystem::remove(path); }
+  std::string path =
+      (std::filesystem::temp_directory_path() / "orvane-bench-large.ovd").string();
+};
+
+const std::string& LargeFile() {
+  static const LargeBoardFile file;
+  return file.path;
+}
+
+Result<Tables> ReadLarge(const std::string& path) {
+  ReaderOptions options;
+  options.readerPath = DefaultReaderPath();
+  return ReadBoardFile(path, options);
+}
+
+// The board reader process alone: start, read, decode the stream.
+void BM_ReadBoardFile(benchmark::State& state) {
+  for (auto _ : state) {
+    auto tables = ReadLarge(LargeFile());
+    if (!tables) state.SkipWithError(tables.error().message.c_str());
+  }
+}
+BENCHMARK(BM_ReadBoardFile)->Unit(benchmark::kMillisecond);
+
+// What the viewer does on File > Open: the reader process, then LoadBoard.
+void BM_LoadBoardFile(benchmark::State& state) {
+  NullSurface canvas(8895, 6135), navigator(1815, 1455);
+  QuietShell shell;
+  Viewer v(canvas, navigator, shell, ReadLarge);
+  for (auto _ : state) {
+    const LoadResult r = LoadBoard(v, LargeFile());
+    if (!r.loaded) state.SkipWithError(r.error.c_str());
+  }
+}
+BENCHMARK(BM_LoadBoardFile)->Unit(benchmark::kMillisecond);
 
 void BM_Query(benchmark::State& state, std::string_view query) {
   for (auto _ : state) benchmark::DoNotOptimize(RunBoardQuery(Large(), query));
