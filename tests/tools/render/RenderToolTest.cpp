@@ -1,0 +1,153 @@
+// ovdtool render on the small board at 600 x 400 pixels (9000 x 6000 twips, 15 a pixel).
+// The fit gives BoardScale 81 and a centring pan of (450, 5025) twips, so file point (x, y)
+// lands on pixel ((81 x + 450) / 15, (5025 - 81 y) / 15): the outline runs from pixel
+// (30, 335) to (570, 65). The navigator is a quarter of the canvas (k = 4), 150 x 100
+// pixels at pixel (1, 0).
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+
+#include "support/BoardFiles.h"
+
+namespace orvane::test {
+namespace {
+
+const QRgb kRed = qRgb(255, 0, 0), kGrey = qRgb(192, 192, 192), kGreen = qRgb(0, 255, 0),
+           kWhite = qRgb(255, 255, 255), kBlack = qRgb(0, 0, 0);
+
+struct ToolRun {
+  int exitCode = -1;
+  std::string out;
+};
+
+std::string Quoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+class RenderToolTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  std::string board = WriteBoard(dir, SmallBoard());
+  std::string png = dir.File("out.png");
+
+  ToolRun Render(const std::string& arguments, const std::string& file = "") {
+    const std::string command = Quoted(OVDTOOL_PATH) + " render " +
+                                Quoted(file.empty() ? board : file) + " " + Quoted(png) + " " +
+                                arguments + " 2>" + Quoted(dir.File("stderr.txt"));
+    ToolRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+  }
+  QImage Picture() const { return QImage(QString::fromStdString(png)); }
+};
+
+TEST_F(RenderToolTest, DrawsTheFittedBoardWithTheNavigatorOverItsCorner) {
+  const ToolRun run = Render("--size 600,400");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const QImage image = Picture();
+  ASSERT_EQ(image.size(), QSize(600, 400));
+  EXPECT_EQ(image.pixel(300, 335), kRed);   // bottom edge
+  EXPECT_EQ(image.pixel(300, 65), kRed);    // top edge
+  EXPECT_EQ(image.pixel(570, 200), kRed);   // right edge
+  EXPECT_EQ(image.pixel(300, 200), kBlack);
+  EXPECT_EQ(image.pixel(110, 226), kGrey);  // top edge of the U1 box
+  EXPECT_EQ(image.pixel(84, 281), kGrey);   // pin U1.1, under a pixel across
+  EXPECT_EQ(image.pixel(84, 270), kGrey);   // nail 1
+  // The navigator hides the canvas below it and shows the thumbnail, without a box yet.
+  EXPECT_EQ(image.pixel(30, 200), kRed);
+  EXPECT_EQ(image.pixel(30, 90), kBlack);
+  EXPECT_EQ(image.pixel(1 + 75, 83), kRed);  // thumbnail bottom edge: 5025 / 4 twips
+  EXPECT_EQ(image.pixel(1, 50), kBlack);
+}
+
+TEST_F(RenderToolTest, CommandsRunInOrderEachFollowedByTheStatusText) {
+  // Nail 2 stands at file (30, 20): pixel (192, 227) exactly.
+  const ToolRun run = Render("--size 600,400 --check part-names --click 192,227");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const QImage image = Picture();
+  EXPECT_EQ(image.pixel(1, 50), kWhite);     // the view box, round the whole navigator
+  EXPECT_EQ(image.pixel(192, 227), kGreen);  // the nail clicked
+  // Its label, and the name of part U1 at the box's corner (83, 226), in yellow.
+  const auto yellowIn = [&image](QRect area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
+        n += image.pixel(x, y) == qRgb(255, 255, 0);
+    return n;
+  };
+  EXPECT_GT(yellowIn(QRect(193, 228, 12, 18)), 3);
+  EXPECT_GT(yellowIn(QRect(84, 227, 30, 18)), 10);
+  EXPECT_GT(yellowIn(QRect(516, 119, 20, 18)), 10);  // part J1, a single pin
+  EXPECT_EQ(yellowIn(QRect(0, 0, 500, 220)), 0);
+  EXPECT_EQ(run.out, "status: \nstatus: Nail:2  Type:Power  Grid:B2  Net:+3V3\n");
+}
+
+TEST_F(RenderToolTest, AnswersReplyToThePromptsOfLaterCommands) {
+  const ToolRun run = Render("--size 600,400 --key N --answer GND");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_NE(run.out.find("prompt: Find Net"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("status: Net:GND\n"), std::string::npos) << run.out;
+  EXPECT_EQ(Picture().pixel(84, 270), kGreen);  // nail 1, on net GND
+}
+
+TEST_F(RenderToolTest, RightClickOnANailWithTheFunctionOnListsItsNet) {
+  const ToolRun run = Render("--size 600,400 --check right-mouse --right-click 192,227");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_NE(run.out.find("nail detail: Nail:2 Net:+3V3\n"), std::string::npos) << run.out;
+  EXPECT_EQ(Picture().pixel(192, 227), kGreen);
+}
+
+TEST_F(RenderToolTest, KeysAndGesturesMoveTheView) {
+  struct Case {
+    const char* commands;
+    QPoint red, notRed;
+  };
+  const Case cases[] = {
+      // A left drag of 100 pixels to the right pans the board with it.
+      {"--drag 300,200,400,200", {130, 200}, {30, 200}},
+      // A right drag from the canvas centre to its corner zooms that quarter by 2.
+      {"--right-drag 300,200,600,400", {400, 270}, {300, 335}},
+      // A double click zooms in by 2 about the pointer: the top edge 35 pixels up.
+      {"--double-click 500,100", {450, 30}, {450, 65}},
+      // Space turns the board: the bottom side, mirrored, with pin R1.1 at pixel (246, 173).
+      {"--key Space --key Right", {300, 335}, {30, 200}},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = Render(std::string("--size 600,400 ") + c.commands);
+    ASSERT_EQ(run.exitCode, 0) << c.commands << "\n" << run.out;
+    const QImage image = Picture();
+    EXPECT_EQ(image.pixel(c.red), kRed) << c.commands;
+    EXPECT_NE(image.pixel(c.notRed), kRed) << c.commands;
+  }
+  ASSERT_EQ(Render("--size 600,400 --key space").exitCode, 0);
+  EXPECT_EQ(Picture().pixel(246, 173), kGrey);
+}
+
+TEST_F(RenderToolTest, ExitCodesForBadUsageAndUnreadableFiles) {
+  EXPECT_EQ(Render("--key Home").exitCode, 2);
+  EXPECT_EQ(Render("--click 10").exitCode, 2);
+  EXPECT_EQ(Render("--size 0,100").exitCode, 2);
+  EXPECT_EQ(Render("--check nothing").exitCode, 2);
+  EXPECT_EQ(Render("--drag").exitCode, 2);
+  const ToolRun missing = Render("", dir.File("missing.ovd"));
+  EXPECT_EQ(missing.exitCode, 1);
+  std::ifstream err(dir.File("stderr.txt"));
+  const std::string errors((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+  EXPECT_NE(errors.find("Can't find the file " + dir.File("missing.ovd")), std::string::npos)
+      << errors;
+}
+
+}  // namespace
+}  // namespace orvane::test
