@@ -50,11 +50,13 @@ class Utf16Sink {
       AppendUtf8(out_, unit >= 0xDC00 && unit <= 0xDFFF ? 0xFFFD : unit);
   }
 
- private:
+  // Ends a pending unpaired high surrogate.
   void Flush() {
     if (high_) AppendUtf8(out_, 0xFFFD);
     high_ = 0;
   }
+
+ private:
   std::string& out_;
   char16_t high_ = 0;
 };
@@ -76,7 +78,13 @@ std::string TextFromJet4(const uint8_t* bytes, size_t length) {
   if (length >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
     bool compressed = true;
     for (size_t i = 2; i < length;) {
-      if (bytes[i] == 0x00) {
+      if (compressed && bytes[i] >= 0x01 && bytes[i] < 0x80) {
+        // A run of ASCII, the usual content of a board file, is already UTF-8.
+        sink.Flush();
+        const size_t start = i;
+        while (i < length && bytes[i] >= 0x01 && bytes[i] < 0x80) ++i;
+        out.append(reinterpret_cast<const char*>(bytes + start), i - start);
+      } else if (bytes[i] == 0x00) {
         compressed = !compressed;
         ++i;
       } else if (compressed) {

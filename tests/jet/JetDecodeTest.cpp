@@ -22,6 +22,8 @@ TEST(JetDecode, Jet4TextInBothForms) {
   EXPECT_EQ(Jet4({0xFF, 0xFE, 'a', 0xE9, 'c'}), "aéc");
   // A 0x00 switches to two-byte characters and back.
   EXPECT_EQ(Jet4({0xFF, 0xFE, 'a', 0x00, 0xAC, 0x20, 0x00, 'b'}), "a€b");
+  // An unpaired high surrogate before a switch back to one-byte characters.
+  EXPECT_EQ(Jet4({0xFF, 0xFE, 0x00, 0x3D, 0xD8, 0x00, 'a'}), "\xEF\xBF\xBD" "a");
   EXPECT_EQ(Jet4({0xFF, 0xFE}), "");
   EXPECT_EQ(Jet4({}), "");
 }
