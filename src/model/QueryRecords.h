@@ -1,0 +1,36 @@
+#pragma once
+// Board records from the rows of the board queries, at a load's fitted scale. Every
+// failure is an Error naming table, column and row (or part, for a part box).
+
+#include <cstdint>
+#include <vector>
+
+#include "model/BoardQueries.h"
+#include "model/Records.h"
+#include "model/Result.h"
+
+namespace orvane {
+
+// What the records of one load take from the viewer, read once.
+struct RecordSettings {
+  int32_t scale;       // BoardScale
+  double partMargin;   // the part margin in canvas twips
+  int16_t pinNailColour, partColour;
+};
+
+// Outline points from the rows of "select * from layout": X = x * scale, Y = -y * scale,
+// R = r passed through its text form.
+Result<std::vector<OutlinePoint>> ReadOutline(const QueryResult& r, int32_t scale);
+
+// Pins from the rows of a pin query: positions scaled with y negated, Pin and Layer
+// rounded half to even to 16 bits (outside that range is an Error), texts as text.
+Result<std::vector<PinRecord>> ReadPins(const QueryResult& r, const RecordSettings& s);
+
+// Part boxes from the rows of a part-box query (Y1, Y2 already over -y), each edge scaled
+// and widened by the part margin.
+Result<std::vector<PartBox>> ReadParts(const QueryResult& r, const RecordSettings& s);
+
+// Nails from the rows of a nail query: positions scaled with y negated, texts as text.
+Result<std::vector<NailRecord>> ReadNails(const QueryResult& r, const RecordSettings& s);
+
+}  // namespace orvane
