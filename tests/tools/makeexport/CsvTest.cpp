@@ -3,31 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "Csv.h"
+#include "jet/JetTestValues.h"
 
 namespace orvane::ovdtool {
 namespace {
 
 Value T(const char* s) { return Value(std::string(s)); }
 
-bool SameValue(const Value& a, const Value& b) {
-  if (a.index() != b.index()) return false;
-  if (const auto* x = std::get_if<double>(&a)) {
-    const double y = std::get<double>(b);
-    return std::memcmp(x, &y, sizeof y) == 0;
-  }
-  return a == b;
-}
-
 void ExpectRows(const Table& table, const std::vector<std::vector<Value>>& rows) {
   ASSERT_EQ(table.rows.size(), rows.size());
   for (size_t r = 0; r < rows.size(); ++r) {
     ASSERT_EQ(table.rows[r].size(), rows[r].size()) << "row " << r + 1;
     for (size_t c = 0; c < rows[r].size(); ++c)
-      EXPECT_TRUE(SameValue(table.rows[r][c], rows[r][c])) << "row " << r + 1 << " cell " << c + 1;
+      EXPECT_TRUE(test::SameValue(table.rows[r][c], rows[r][c])) << "row " << r + 1 << " cell " << c + 1;
   }
 }
 

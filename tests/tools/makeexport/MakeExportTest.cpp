@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "jet/JetTables.h"
+#include "jet/JetTestValues.h"
 #include "support/BoardFiles.h"
 
 namespace orvane::test {
@@ -111,8 +112,7 @@ TEST_F(MakeExportTest, ExportOfAWrittenBoardReadsBackTheSameTables) {
   auto before = ReadJetTables(board);
   auto after = ReadJetTables(dir.File("again.ovd"));
   ASSERT_TRUE(before.ok() && after.ok());
-  ASSERT_EQ(before->size(), after->size());
-  for (size_t t = 0; t < before->size(); ++t) EXPECT_EQ((*before)[t].rows, (*after)[t].rows);
+  ExpectSameTables(*before, *after);
 }
 
 TEST_F(MakeExportTest, BadUsageExitsWithTwo) {
