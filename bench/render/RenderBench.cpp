@@ -21,10 +21,11 @@
 namespace orvane {
 namespace {
 
-// The large board loaded on a full-HD canvas with a navigator of a fifth of its size.
+// The large board loaded on a full-HD canvas, with the navigator that the window's first
+// layout makes for it: k = 16200 / 1455 rounded = 11, so 1/11 of the canvas.
 struct LoadedLargeBoard {
   QImageSurface canvas{QSize(1920, 1080)};
-  QImageSurface navigator{QSize(384, 216)};
+  QImageSurface navigator{QSize(175, 98)};
   test::FakeShell shell;
   Viewer v{canvas, navigator, shell,
            [](const std::string&) -> Result<Tables> { return bench::LargeBoardTables(); }};

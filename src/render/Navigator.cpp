@@ -33,15 +33,15 @@ void DrawNavigator(Viewer& v) {
 void DrawNavigatorThumbnail(Viewer& v) {
   v.shell.SetNavigatorVisible(true);
   DrawingSurface& nav = v.picNavigate;
-  const double k = std::nearbyint(static_cast<double>(v.Picture1.Width()) /
-                                  static_cast<double>(nav.Width()));
+  const double k =
+      std::nearbyint(static_cast<double>(v.Picture1.Width()) / static_cast<double>(nav.Width()));
   nav.SetBackgroundPicture(nullptr);
   nav.Clear();
   const auto& outline = v.board.Outline;
   for (size_t i = 0; i + 1 < outline.size(); ++i) {
     nav.Line(static_cast<float>(outline[i].X / k), static_cast<float>(outline[i].Y / k),
-             static_cast<float>(outline[i + 1].X / k),
-             static_cast<float>(outline[i + 1].Y / k), kPureRed);
+             static_cast<float>(outline[i + 1].X / k), static_cast<float>(outline[i + 1].Y / k),
+             kPureRed);
   }
   v.NavigatorImage = nav.Snapshot();
 }

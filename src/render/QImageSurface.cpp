@@ -14,10 +14,16 @@ constexpr double kPointsPerInch = 72;
 // with the radius.
 constexpr int kLargestRasterRadius = 1 << 14;
 
-uint32_t Argb(Rgb c) { return 0xff000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b; }
-QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+uint32_t Argb(Rgb c) {
+  return 0xff000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+}
+QColor ToQColor(Rgb c) {
+  return QColor(c.r, c.g, c.b);
+}
 
-bool Finite(double a, double b, double c, double d) { return std::isfinite(a + b + c + d); }
+bool Finite(double a, double b, double c, double d) {
+  return std::isfinite(a + b + c + d);
+}
 
 // floor for a value known to lie well within int range, without a library call.
 int FloorToInt(double value) {
@@ -38,8 +44,10 @@ bool ClipSegment(double& ax, double& ay, double& bx, double& by, double w, doubl
       continue;
     }
     const double t = q[i] / p[i];
-    if (p[i] < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
     if (t0 > t1) return false;
   }
   const double x0 = ax + t0 * dx, y0 = ay + t0 * dy;
@@ -61,7 +69,9 @@ QImageSurface::QImageSurface(QSize size, double dpi)
   BeginPainting();
 }
 
-QImageSurface::~QImageSurface() { EndPainting(); }
+QImageSurface::~QImageSurface() {
+  EndPainting();
+}
 
 void QImageSurface::BeginPainting() {
   width_ = image_.width();
@@ -116,8 +126,8 @@ float QImageSurface::Height() const {
 void QImageSurface::EraseTo(const QImagePicture* picture) {
   if (image_.isNull()) return;
   const QImage* source = picture != nullptr ? &picture->Image() : nullptr;
-  if (source != nullptr && source->size() == image_.size() &&
-      source->format() == image_.format() && source->bytesPerLine() == stride_) {
+  if (source != nullptr && source->size() == image_.size() && source->format() == image_.format() &&
+      source->bytesPerLine() == stride_) {
     std::memcpy(bits_, source->constBits(), static_cast<size_t>(source->sizeInBytes()));
     return;
   }
@@ -136,7 +146,9 @@ void QImageSurface::SetBackgroundPicture(PictureRef picture) {
   if (background_) EraseTo(background_.get());
 }
 
-PictureRef QImageSurface::Snapshot() { return std::make_shared<QImagePicture>(image_.copy()); }
+PictureRef QImageSurface::Snapshot() {
+  return std::make_shared<QImagePicture>(image_.copy());
+}
 
 void QImageSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
   const double s = pixelsPerTwip_;
@@ -162,10 +174,9 @@ void QImageSurface::LinePixels(double ax, double ay, double bx, double by, uint3
   if (!(std::max(ax, bx) >= 0 && std::min(ax, bx) < width_ && std::max(ay, by) >= 0 &&
         std::min(ay, by) < height_))
     return;  // also NaN
-  const bool inside = ax >= 0 && bx >= 0 && ay >= 0 && by >= 0 && ax < width_ &&
-                      bx < width_ && ay < height_ && by < height_;
-  if (!inside && (!Finite(ax, ay, bx, by) || !ClipSegment(ax, ay, bx, by, width_, height_)))
-    return;
+  const bool inside = ax >= 0 && bx >= 0 && ay >= 0 && by >= 0 && ax < width_ && bx < width_ &&
+                      ay < height_ && by < height_;
+  if (!inside && (!Finite(ax, ay, bx, by) || !ClipSegment(ax, ay, bx, by, width_, height_))) return;
   const auto column = [&](double x) { return std::clamp(FloorToInt(x), 0, image_.width() - 1); };
   const auto row = [&](double y) { return std::clamp(FloorToInt(y), 0, image_.height() - 1); };
   SegmentPixels(column(ax), row(ay), column(bx), row(by), argb);
@@ -204,8 +215,7 @@ void QImageSurface::Circle(float x, float y, float radius, Rgb colour) {
     painter_.drawEllipse(QPointF(cx + 0.5, cy + 0.5), rounded, rounded);
     return;
   }
-  CirclePixels(static_cast<int>(cx), static_cast<int>(cy), static_cast<int>(rounded),
-               Argb(colour));
+  CirclePixels(static_cast<int>(cx), static_cast<int>(cy), static_cast<int>(rounded), Argb(colour));
 }
 
 // The midpoint circle; a radius of 0 (a mark under a pixel across) is its centre pixel.
@@ -235,8 +245,8 @@ void QImageSurface::Print(const std::string& text) {
   const double px = std::floor(x_ * s), py = std::floor(y_ * s);
   // Off the image by a bound that needs no measuring of the text.
   const double widest = static_cast<double>(fontMaxWidth_) * static_cast<double>(text.size());
-  if (!Finite(px, py, 0, 0) || px >= width_ || py >= height_ ||
-      py + fontHeight_ <= 0 || px + widest <= 0)
+  if (!Finite(px, py, 0, 0) || px >= width_ || py >= height_ || py + fontHeight_ <= 0 ||
+      px + widest <= 0)
     return;
   painter_.setPen(ToQColor(fore_));
   painter_.drawText(QPoint(static_cast<int>(px), static_cast<int>(py) + fontAscent_),

@@ -9,7 +9,9 @@ namespace orvane {
 namespace {
 
 // The canvas takes single-precision twips; the model holds doubles.
-float F(double value) { return static_cast<float>(value); }
+float F(double value) {
+  return static_cast<float>(value);
+}
 
 // The size of a pin or nail mark, divided in double precision.
 double MarkSize(const Viewer& v) {
@@ -33,8 +35,8 @@ void DrawOutline(Viewer& v) {
   const std::vector<OutlinePoint>& outline = v.board.Outline;
   // The polyline is drawn as stored: a closed outline repeats its first point.
   for (size_t i = 0; i + 1 < outline.size(); ++i) {
-    v.Picture1.Line(F(outline[i].X), F(outline[i].Y), F(outline[i + 1].X),
-                    F(outline[i + 1].Y), kPureRed);
+    v.Picture1.Line(F(outline[i].X), F(outline[i].Y), F(outline[i + 1].X), F(outline[i + 1].Y),
+                    kPureRed);
   }
 }
 

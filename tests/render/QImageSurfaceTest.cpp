@@ -114,7 +114,7 @@ TEST(QImageSurfaceTest, PrintPutsTheTextsTopLeftAtTheCurrentPosition) {
 
 TEST(QImageSurfaceTest, PaintPictureWithANegativeSourceWidthMirrors) {
   QImageSurface source(QSize(40, 20));
-  source.Line(0, 0, 0, 300, kRed);  // column 0
+  source.Line(0, 0, 0, 300, kRed);        // column 0
   source.Line(150, 0, 150, 300, kGreen);  // column 10
   QImageSurface s(QSize(100, 50));
   s.PaintPicture(source.Snapshot(), 0, 0, 600, 300, 600, 0, -600, 300);

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "RendererFixture.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
-#include "RendererFixture.h"
 #include "view/Turn.h"
 
 namespace orvane::test {
@@ -25,9 +25,9 @@ TEST_F(RendererTest, RedrawClearsThenDrawsOutlinePinsPartsNailsInThatOrder) {
   v.board.TopNails = {Nail(300, 300, 7)};
   canvas.background = std::make_shared<RecordedPicture>(99);
   RedrawBoard(v);
-  EXPECT_EQ(Ops(canvas), (std::vector<Op>{Op::SetBackground, Op::Clear, Op::Line, Op::Line,
-                                          Op::Circle, Op::Box, Op::Line, Op::Line, Op::Line,
-                                          Op::Line}));
+  EXPECT_EQ(Ops(canvas),
+            (std::vector<Op>{Op::SetBackground, Op::Clear, Op::Line, Op::Line, Op::Circle, Op::Box,
+                             Op::Line, Op::Line, Op::Line, Op::Line}));
   EXPECT_EQ(canvas.background, nullptr);
   // The navigator comes last, on its own surface.
   EXPECT_EQ(Ops(navigator), (std::vector<Op>{Op::Clear, Op::SetBackground, Op::Box}));
@@ -56,11 +56,18 @@ TEST_F(RendererTest, PinsAreDrawnOnlyWithTheirCentreStrictlyInsideTheCanvas) {
     bool drawn;
   };
   const Case cases[] = {
-      {0, 100, false},           {9000, 100, false},         {100, 0, false},
-      {100, 6000, false},        {-5, 100, false},           {100, 6001, false},
-      {1e-9, 1e-9, true},        {8999.999, 5999.999, true}, {4500, 3000, true},
+      {0, 100, false},
+      {9000, 100, false},
+      {100, 0, false},
+      {100, 6000, false},
+      {-5, 100, false},
+      {100, 6001, false},
+      {1e-9, 1e-9, true},
+      {8999.999, 5999.999, true},
+      {4500, 3000, true},
       // Below the width in double precision, equal to it in single precision.
-      {8999.9999999, 100, false}, {100, 5999.9999999, false},
+      {8999.9999999, 100, false},
+      {100, 5999.9999999, false},
   };
   for (const Case& c : cases) {
     canvas.calls.clear();

@@ -96,9 +96,8 @@ std::optional<int> KeyCode(std::string name) {
     int code;
   };
   static constexpr Named kKeys[] = {
-      {"LEFT", vk::kLeft},   {"UP", vk::kUp},        {"RIGHT", vk::kRight},
-      {"DOWN", vk::kDown},   {"=", vk::kEquals},     {"-", vk::kMinus},
-      {"SPACE", vk::kSpace}, {"F3", vk::kF3},
+      {"LEFT", vk::kLeft}, {"UP", vk::kUp},   {"RIGHT", vk::kRight}, {"DOWN", vk::kDown},
+      {"=", vk::kEquals},  {"-", vk::kMinus}, {"SPACE", vk::kSpace}, {"F3", vk::kF3},
   };
   for (const Named& key : kKeys)
     if (name == key.name) return key.code;
@@ -111,7 +110,9 @@ bool ParseKey(const std::string& argument, Step& step) {
   if (code) step.numbers = {static_cast<double>(*code)};
   return code.has_value();
 }
-bool ParsePoint(const std::string& a, Step& step) { return ParseNumbers(a, 2, step.numbers); }
+bool ParsePoint(const std::string& a, Step& step) {
+  return ParseNumbers(a, 2, step.numbers);
+}
 bool ParseTwoPoints(const std::string& a, Step& step) {
   return ParseNumbers(a, 4, step.numbers);
 }
@@ -135,8 +136,12 @@ void Click(Session& s, int button, const Step& step) {
   MousePress(s.v, button, x, y);
   MouseRelease(s.v, button, x, y);
 }
-void RunClick(Session& s, const Step& step) { Click(s, 1, step); }
-void RunRightClick(Session& s, const Step& step) { Click(s, 2, step); }
+void RunClick(Session& s, const Step& step) {
+  Click(s, 1, step);
+}
+void RunRightClick(Session& s, const Step& step) {
+  Click(s, 2, step);
+}
 
 // The toolkit's order of a double click: press, release, double click, release.
 void RunDoubleClick(Session& s, const Step& step) {
@@ -160,8 +165,12 @@ void Drag(Session& s, int button, const Step& step) {
   }
   MouseRelease(s.v, button, s.Twips(x2), s.Twips(y2));
 }
-void RunDrag(Session& s, const Step& step) { Drag(s, 1, step); }
-void RunRightDrag(Session& s, const Step& step) { Drag(s, 2, step); }
+void RunDrag(Session& s, const Step& step) {
+  Drag(s, 1, step);
+}
+void RunRightDrag(Session& s, const Step& step) {
+  Drag(s, 2, step);
+}
 
 // A click on a check box: it changes state; the part-name box redraws the board; both
 // give the focus back to the canvas.
@@ -237,8 +246,7 @@ std::optional<Job> ParseJob(const Args& args) {
 
 // The navigator as the window's first layout places it: its top-left pixel.
 QPoint PlaceNavigatorOn(const QImageSurface& canvas, QImageSurface& navigator) {
-  const auto place =
-      PlaceNavigator(0, canvas.Width(), canvas.Height(), kNavigatorDesignHeight);
+  const auto place = PlaceNavigator(0, canvas.Width(), canvas.Height(), kNavigatorDesignHeight);
   const double perPixel = navigator.TwipsPerPixel();
   const float width = place.width.value_or(kNavigatorDesignWidth);
   const float height = place.height.value_or(kNavigatorDesignHeight);

@@ -7,13 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/wait.h>
 
 #include "support/BoardFiles.h"
+#include "support/ToolProcess.h"
 
 namespace orvane::test {
 namespace {
@@ -21,46 +20,28 @@ namespace {
 const QRgb kRed = qRgb(255, 0, 0), kGrey = qRgb(192, 192, 192), kGreen = qRgb(0, 255, 0),
            kWhite = qRgb(255, 255, 255), kBlack = qRgb(0, 0, 0);
 
-struct ToolRun {
-  int exitCode = -1;
-  std::string out;
-};
-
-std::string Quoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
 class RenderToolTest : public ::testing::Test {
  protected:
   TempDir dir;
   std::string board = WriteBoard(dir, SmallBoard());
   std::string png = dir.File("out.png");
 
-  ToolRun Render(const std::string& arguments, const std::string& file = "") {
-    const std::string command = Quoted(OVDTOOL_PATH) + " render " +
-                                Quoted(file.empty() ? board : file) + " " + Quoted(png) + " " +
-                                arguments + " 2>" + Quoted(dir.File("stderr.txt"));
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+  ToolOutcome Render(const std::string& arguments, const std::string& file = "") {
+    return RunShellCommand(ShellQuoted(OVDTOOL_PATH) + " render " +
+                           ShellQuoted(file.empty() ? board : file) + " " + ShellQuoted(png) + " " +
+                           arguments + " 2>" + ShellQuoted(dir.File("stderr.txt")));
   }
   QImage Picture() const { return QImage(QString::fromStdString(png)); }
 };
 
 TEST_F(RenderToolTest, DrawsTheFittedBoardWithTheNavigatorOverItsCorner) {
-  const ToolRun run = Render("--size 600,400");
+  const ToolOutcome run = Render("--size 600,400");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const QImage image = Picture();
   ASSERT_EQ(image.size(), QSize(600, 400));
-  EXPECT_EQ(image.pixel(300, 335), kRed);   // bottom edge
-  EXPECT_EQ(image.pixel(300, 65), kRed);    // top edge
-  EXPECT_EQ(image.pixel(570, 200), kRed);   // right edge
+  EXPECT_EQ(image.pixel(300, 335), kRed);  // bottom edge
+  EXPECT_EQ(image.pixel(300, 65), kRed);   // top edge
+  EXPECT_EQ(image.pixel(570, 200), kRed);  // right edge
   EXPECT_EQ(image.pixel(300, 200), kBlack);
   EXPECT_EQ(image.pixel(110, 226), kGrey);  // top edge of the U1 box
   EXPECT_EQ(image.pixel(84, 281), kGrey);   // pin U1.1, under a pixel across
@@ -74,7 +55,7 @@ TEST_F(RenderToolTest, DrawsTheFittedBoardWithTheNavigatorOverItsCorner) {
 
 TEST_F(RenderToolTest, CommandsRunInOrderEachFollowedByTheStatusText) {
   // Nail 2 stands at file (30, 20): pixel (192, 227) exactly.
-  const ToolRun run = Render("--size 600,400 --check part-names --click 192,227");
+  const ToolOutcome run = Render("--size 600,400 --check part-names --click 192,227");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const QImage image = Picture();
   EXPECT_EQ(image.pixel(1, 50), kWhite);     // the view box, round the whole navigator
@@ -83,8 +64,7 @@ TEST_F(RenderToolTest, CommandsRunInOrderEachFollowedByTheStatusText) {
   const auto yellowIn = [&image](QRect area) {
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
-      for (int x = area.left(); x <= area.right(); ++x)
-        n += image.pixel(x, y) == qRgb(255, 255, 0);
+      for (int x = area.left(); x <= area.right(); ++x) n += image.pixel(x, y) == qRgb(255, 255, 0);
     return n;
   };
   EXPECT_GT(yellowIn(QRect(193, 228, 12, 18)), 3);
@@ -95,7 +75,7 @@ TEST_F(RenderToolTest, CommandsRunInOrderEachFollowedByTheStatusText) {
 }
 
 TEST_F(RenderToolTest, AnswersReplyToThePromptsOfLaterCommands) {
-  const ToolRun run = Render("--size 600,400 --key N --answer GND");
+  const ToolOutcome run = Render("--size 600,400 --key N --answer GND");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   EXPECT_NE(run.out.find("prompt: Find Net"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("status: Net:GND\n"), std::string::npos) << run.out;
@@ -103,7 +83,7 @@ TEST_F(RenderToolTest, AnswersReplyToThePromptsOfLaterCommands) {
 }
 
 TEST_F(RenderToolTest, RightClickOnANailWithTheFunctionOnListsItsNet) {
-  const ToolRun run = Render("--size 600,400 --check right-mouse --right-click 192,227");
+  const ToolOutcome run = Render("--size 600,400 --check right-mouse --right-click 192,227");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   EXPECT_NE(run.out.find("nail detail: Nail:2 Net:+3V3\n"), std::string::npos) << run.out;
   EXPECT_EQ(Picture().pixel(192, 227), kGreen);
@@ -125,7 +105,7 @@ TEST_F(RenderToolTest, KeysAndGesturesMoveTheView) {
       {"--key Space --key Right", {300, 335}, {30, 200}},
   };
   for (const Case& c : cases) {
-    const ToolRun run = Render(std::string("--size 600,400 ") + c.commands);
+    const ToolOutcome run = Render(std::string("--size 600,400 ") + c.commands);
     ASSERT_EQ(run.exitCode, 0) << c.commands << "\n" << run.out;
     const QImage image = Picture();
     EXPECT_EQ(image.pixel(c.red), kRed) << c.commands;
@@ -141,7 +121,7 @@ TEST_F(RenderToolTest, ExitCodesForBadUsageAndUnreadableFiles) {
   EXPECT_EQ(Render("--size 0,100").exitCode, 2);
   EXPECT_EQ(Render("--check nothing").exitCode, 2);
   EXPECT_EQ(Render("--drag").exitCode, 2);
-  const ToolRun missing = Render("", dir.File("missing.ovd"));
+  const ToolOutcome missing = Render("", dir.File("missing.ovd"));
   EXPECT_EQ(missing.exitCode, 1);
   std::ifstream err(dir.File("stderr.txt"));
   const std::string errors((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
