@@ -31,7 +31,9 @@ bool IsKnownColumnType(uint8_t t) {
 // ---- writing
 
 void PutUnsigned(std::string& out, uint64_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  char b[8];
+  for (int i = 0; i < bytes; ++i) b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  out.append(b, static_cast<size_t>(bytes));
 }
 void PutString(std::string& out, std::string_view s) {
   PutUnsigned(out, s.size(), 4);
@@ -175,6 +177,10 @@ std::string EncodeError(const std::string& message) {
 bool IsValidUtf8(std::string_view s) {
   size_t i = 0;
   while (i < s.size()) {
+    if (static_cast<unsigned char>(s[i]) < 0x80) {  // the common case, ASCII
+      ++i;
+      continue;
+    }
     auto b = [&](size_t k) { return static_cast<unsigned char>(s[i + k]); };
     unsigned char c = b(0);
     size_t len = c < 0x80                   ? 1
