@@ -69,6 +69,14 @@ TEST(LoadBoard, FitsAndCentresTheWorkedExample) {
   EXPECT_EQ(rig.shell.windowCaption, rig.path);
   EXPECT_TRUE(rig.shell.enabled);
   EXPECT_EQ(rig.shell.canvasFocusCount, 1);
+  // Drawn after the centring: the board on the canvas, the thumbnail (k = 5) kept.
+  EXPECT_FALSE(rig.canvas.Calls(test::RecordingSurface::Op::Clear).empty());
+  EXPECT_TRUE(rig.shell.navigatorVisible);
+  const auto lines = rig.navigator.Calls(test::RecordingSurface::Op::Line);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0].x1, 90);  // 450 / 5
+  EXPECT_EQ(lines[0].y1, 1005);
+  EXPECT_NE(v.NavigatorImage, nullptr);
 }
 
 TEST(LoadBoard, RoundsTheFitHalfToEvenBeforeAndAfterTheMargin) {

@@ -9,11 +9,11 @@ TEST(RewriteCoordinates, TouchesEveryCoordinateOfBothSidesAndNothingElse) {
   Board b;
   b.Outline = {{1, 2, 9}};
   b.TopPins = {{1, 2, 3, "n", "p", 1, "net", 7}};
-  b.BottomPins = {{1, 2}};
+  b.BottomPins = {{1, 2, 0, "", "", 0, "", 0}};
   b.TopParts = {{1, 2, 3, 4, "U1", 7}};
-  b.BottomParts = {{1, 2, 3, 4}};
-  b.TopNails = {{1, 2, "5"}};
-  b.BottomNails = {{1, 2}};
+  b.BottomParts = {{1, 2, 3, 4, "", 0}};
+  b.TopNails = {{1, 2, "5", "", "", "", 0}};
+  b.BottomNails = {{1, 2, "", "", "", "", 0}};
 
   RewriteCoordinates(b, [](double x) { return x + 10; }, [](double y) { return y * 2; });
 
