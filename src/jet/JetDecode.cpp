@@ -6,13 +6,17 @@ namespace orvane::jet {
 
 namespace {
 
-uint16_t Get16(const uint8_t* at) { return static_cast<uint16_t>(at[0] | at[1] << 8); }
+uint16_t Get16(const uint8_t* at) {
+  return static_cast<uint16_t>(at[0] | at[1] << 8);
+}
 
 uint32_t Get32(const uint8_t* at) {
   return Get16(at) | static_cast<uint32_t>(Get16(at + 2)) << 16;
 }
 
-uint64_t Get64(const uint8_t* at) { return Get32(at) | static_cast<uint64_t>(Get32(at + 4)) << 32; }
+uint64_t Get64(const uint8_t* at) {
+  return Get32(at) | static_cast<uint64_t>(Get32(at + 4)) << 32;
+}
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -69,7 +73,9 @@ constexpr char16_t kCp1252High[32] = {
 
 }  // namespace
 
-uint32_t ReadU32(const uint8_t* bytes) { return Get32(bytes); }
+uint32_t ReadU32(const uint8_t* bytes) {
+  return Get32(bytes);
+}
 
 std::string TextFromJet4(const uint8_t* bytes, size_t length) {
   std::string out;

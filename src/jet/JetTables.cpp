@@ -29,8 +29,16 @@ using TablePtr = std::unique_ptr<MdbTableDef, TableFreer>;
 // out, as the board tables have no use for them.
 std::optional<ColumnType> ReadType(int type) {
   switch (type) {
-    case MDB_BOOL: case MDB_BYTE: case MDB_INT: case MDB_LONGINT: case MDB_MONEY:
-    case MDB_FLOAT: case MDB_DOUBLE: case MDB_DATETIME: case MDB_TEXT: case MDB_MEMO:
+    case MDB_BOOL:
+    case MDB_BYTE:
+    case MDB_INT:
+    case MDB_LONGINT:
+    case MDB_MONEY:
+    case MDB_FLOAT:
+    case MDB_DOUBLE:
+    case MDB_DATETIME:
+    case MDB_TEXT:
+    case MDB_MEMO:
       return static_cast<ColumnType>(type);
     default:
       return std::nullopt;
@@ -46,7 +54,9 @@ struct ReadColumn {
 class RowDecoder {
  public:
   RowDecoder(MdbHandle* mdb, MdbTableDef* table, std::string tableName)
-      : mdb_(mdb), table_(table), tableName_(std::move(tableName)),
+      : mdb_(mdb),
+        table_(table),
+        tableName_(std::move(tableName)),
         pageSize_(std::min<size_t>(mdb->fmt->pg_size, sizeof mdb->pg_buf)),
         jet3_(mdb->f->jet_version == MDB_VER_JET3) {}
 
@@ -112,8 +122,8 @@ Result<Value> RowDecoder::Decode(const ReadColumn& read, size_t rowNumber) {
   return Value(*number);
 }
 
-Result<Value> RowDecoder::DecodeText(const ReadColumn& read, const uint8_t* bytes,
-                                     size_t length, size_t rowNumber) {
+Result<Value> RowDecoder::DecodeText(const ReadColumn& read, const uint8_t* bytes, size_t length,
+                                     size_t rowNumber) {
   if (length == 0) {
     // Both NULL and the empty text are stored without bytes; the null mask tells them apart.
     const auto bit = NullMaskBit(read.column);
@@ -173,7 +183,8 @@ Result<Table> ReadTable(MdbHandle* mdb, MdbCatalogEntry* entry) {
   const std::string name = entry->object_name;
   TablePtr table(mdb_read_table(entry));
   if (!table) return Error{"table " + name + " cannot be read"};
-  if (!mdb_read_columns(table.get())) return Error{"the columns of table " + name + " cannot be read"};
+  if (!mdb_read_columns(table.get()))
+    return Error{"the columns of table " + name + " cannot be read"};
   Table out{name, {}, {}};
   std::vector<ReadColumn> read;
   for (unsigned i = 0; i < table->num_cols; ++i) {

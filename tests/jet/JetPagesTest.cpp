@@ -8,9 +8,13 @@
 namespace orvane::jet {
 namespace {
 
-bool Bit(const uint8_t* bitmap, uint32_t bit) { return bitmap[bit / 8] >> (bit % 8) & 1; }
+bool Bit(const uint8_t* bitmap, uint32_t bit) {
+  return bitmap[bit / 8] >> (bit % 8) & 1;
+}
 
-uint32_t Get32(const uint8_t* at) { return at[0] | at[1] << 8 | at[2] << 16 | uint32_t(at[3]) << 24; }
+uint32_t Get32(const uint8_t* at) {
+  return at[0] | at[1] << 8 | at[2] << 16 | uint32_t(at[3]) << 24;
+}
 
 TEST(JetPages, InlineUsageMapMarksItsPagesFromItsStart) {
   const Bytes map = InlineUsageMap(100, 102, 3);

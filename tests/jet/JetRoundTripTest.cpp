@@ -12,7 +12,9 @@
 namespace orvane::test {
 namespace {
 
-Value T(const std::string& s) { return Value(s); }
+Value T(const std::string& s) {
+  return Value(s);
+}
 
 Table Numbers() {
   Table t{"layout",
@@ -45,10 +47,19 @@ TEST(JetRoundTrip, NumbersComeBackBitExactAndNullStaysNull) {
 
 TEST(JetRoundTrip, TextsComeBackExactlyWithNullApartFromEmpty) {
   const std::string cases[] = {
-      "",        "a",          "ab",  "abc" /* the shortest compressed text */,
-      "é",       "éé",         "ééé", "ÿ\x7f\x01" /* the edges of the compressed range */,
-      "€",       "中文",       "aé€中b",
-      "😀 x",    "with, comma and \"quotes\"",
+      "",
+      "a",
+      "ab",
+      "abc" /* the shortest compressed text */,
+      "é",
+      "éé",
+      "ééé",
+      "ÿ\x7f\x01" /* the edges of the compressed range */,
+      "€",
+      "中文",
+      "aé€中b",
+      "😀 x",
+      "with, comma and \"quotes\"",
       std::string(255, 'x'),  // the longest text a column holds
   };
   std::string longWide;

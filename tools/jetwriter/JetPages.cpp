@@ -44,7 +44,7 @@ void PutColumn(uint8_t* at, const ColumnLayout& column) {
   Put16(at + 7, column.varIndex);
   Put16(at + 9, column.number);
   if (column.type == kText) Put16(at + 11, kSortGeneral);
-  at[15] = column.fixed ? 0x03 : 0x02;  // fixed length, updatable (may be NULL)
+  at[15] = column.fixed ? 0x03 : 0x02;          // fixed length, updatable (may be NULL)
   at[16] = column.type == kText ? 0x01 : 0x00;  // text in the compressed form
   Put16(at + 21, column.fixedOffset);
   Put16(at + 23, column.length);
@@ -92,9 +92,13 @@ void DataPagePacker::Add(const Bytes& row) {
   Put16(&page[2], static_cast<uint32_t>(freeEnd_ - kDataHeader - 2 * rowsOnPage_));
 }
 
-std::vector<Page> DataPagePacker::Finish() { return std::move(pages_); }
+std::vector<Page> DataPagePacker::Finish() {
+  return std::move(pages_);
+}
 
-void SetOwner(Page& page, uint32_t owner) { Put32(&page[4], owner); }
+void SetOwner(Page& page, uint32_t owner) {
+  Put32(&page[4], owner);
+}
 
 Result<Page> DefinitionPage(const TableLayout& layout, uint32_t rowCount, uint8_t tableType,
                             uint32_t usedMap, uint32_t freeMap) {

@@ -40,7 +40,9 @@ class DataPagePacker {
 void SetOwner(Page& page, uint32_t owner);
 
 // A reference to row `row` of page `page`, as definitions point at usage-map rows.
-inline uint32_t RowRef(uint32_t page, uint32_t row) { return (page << 8) | row; }
+inline uint32_t RowRef(uint32_t page, uint32_t row) {
+  return (page << 8) | row;
+}
 
 // The table definition page. tableType is 0x4E for a user table, 0x53 for a system
 // table; usedMap and freeMap are RowRefs of its usage-map rows. Fails when the

@@ -14,10 +14,14 @@ constexpr size_t kMaxColumns = 255;
 
 uint16_t FixedSize(uint8_t type) {
   switch (type) {
-    case kInteger: return 2;
-    case kLong: return 4;
-    case kDouble: return 8;
-    default: return 0;
+    case kInteger:
+      return 2;
+    case kLong:
+      return 4;
+    case kDouble:
+      return 8;
+    default:
+      return 0;
   }
 }
 
@@ -32,8 +36,7 @@ Result<std::u16string> StoredName(const std::string& name, const std::string& wh
 }
 
 std::string Where(const TableLayout& layout, size_t rowNumber, const ColumnLayout& column) {
-  return "table " + layout.name + ", row " + std::to_string(rowNumber) + ", column " +
-         column.name;
+  return "table " + layout.name + ", row " + std::to_string(rowNumber) + ", column " + column.name;
 }
 
 // A whole number within [low, high], or nullopt.
@@ -95,8 +98,7 @@ Result<TableLayout> LayOutTable(const std::string& name, const std::vector<Colum
   if (!stored) return stored.error();
   layout.storedName = *stored;
   if (columns.empty() || columns.size() > kMaxColumns)
-    return Error{"table " + name + " must have 1 to " + std::to_string(kMaxColumns) +
-                 " columns"};
+    return Error{"table " + name + " must have 1 to " + std::to_string(kMaxColumns) + " columns"};
   for (const auto& spec : columns) {
     ColumnLayout column;
     column.name = spec.name;
@@ -126,10 +128,18 @@ Result<std::vector<ColumnSpec>> ColumnSpecsOf(const Table& table) {
   std::vector<ColumnSpec> specs;
   for (const auto& column : table.columns) {
     switch (column.type) {
-      case ColumnType::Double: specs.push_back({column.name, kDouble}); break;
-      case ColumnType::Long: specs.push_back({column.name, kLong}); break;
-      case ColumnType::Integer: specs.push_back({column.name, kInteger}); break;
-      case ColumnType::Text: specs.push_back({column.name, kText}); break;
+      case ColumnType::Double:
+        specs.push_back({column.name, kDouble});
+        break;
+      case ColumnType::Long:
+        specs.push_back({column.name, kLong});
+        break;
+      case ColumnType::Integer:
+        specs.push_back({column.name, kInteger});
+        break;
+      case ColumnType::Text:
+        specs.push_back({column.name, kText});
+        break;
       default:
         return Error{"table " + table.name + ", column " + column.name +
                      ": only Double, Long, Integer and Text columns can be written"};

@@ -53,7 +53,6 @@ Result<std::vector<ColumnSpec>> ColumnSpecsOf(const Table& table);
 // The stored form of one row (rowNumber counts from 1, for messages). Fails when a value
 // does not suit its column: a text in a number column, a number in a text column, a Long
 // or Integer that is fractional or out of range, a text longer than 255 characters.
-Result<Bytes> EncodeRow(const TableLayout& layout, const std::vector<Value>& row,
-                        size_t rowNumber);
+Result<Bytes> EncodeRow(const TableLayout& layout, const std::vector<Value>& row, size_t rowNumber);
 
 }  // namespace orvane::jet

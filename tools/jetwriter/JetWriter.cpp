@@ -86,15 +86,13 @@ Bytes FreePagesMap(const PlacedTable& table) {
 // The catalog MSysObjects: its own row, then one row per table naming its definition page.
 Result<PlacedTable> Catalog(const std::vector<PlacedTable>& tables) {
   Table catalog{"MSysObjects", {}, {}};
-  catalog.rows.push_back({double(kCatalogPage), std::string("MSysObjects"), 1.0,
-                          kSystemObjectFlags, Null{}});
+  catalog.rows.push_back(
+      {double(kCatalogPage), std::string("MSysObjects"), 1.0, kSystemObjectFlags, Null{}});
   for (const auto& table : tables)
     catalog.rows.push_back({double(table.definitionPage), table.layout.name, 1.0, 0.0, Null{}});
-  auto layout = LayOutTable(catalog.name, {{"Id", kLong},
-                                           {"Name", kText},
-                                           {"Type", kInteger},
-                                           {"Flags", kLong},
-                                           {"LvProp", kOle}});
+  auto layout = LayOutTable(
+      catalog.name,
+      {{"Id", kLong}, {"Name", kText}, {"Type", kInteger}, {"Flags", kLong}, {"LvProp", kOle}});
   if (!layout) return layout.error();
   DataPagePacker packer;
   for (size_t i = 0; i < catalog.rows.size(); ++i) {

@@ -148,10 +148,17 @@ Result<Value> CellValue(const CsvCell& cell, ColumnType type, const std::string&
 // every value of its Jet type.
 const char* CsvTypeName(ColumnType type) {
   switch (type) {
-    case ColumnType::Long: return "long";
-    case ColumnType::Integer: case ColumnType::Byte: case ColumnType::Boolean: return "integer";
-    case ColumnType::Text: case ColumnType::Memo: return "text";
-    default: return "double";
+    case ColumnType::Long:
+      return "long";
+    case ColumnType::Integer:
+    case ColumnType::Byte:
+    case ColumnType::Boolean:
+      return "integer";
+    case ColumnType::Text:
+    case ColumnType::Memo:
+      return "text";
+    default:
+      return "double";
   }
 }
 
@@ -164,8 +171,9 @@ std::string Quoted(const std::string& text) {
 
 std::string NumberText(double value, bool whole) {
   char buffer[64];
-  const auto end = whole ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<int64_t>(value)).ptr
-                         : std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  const auto end =
+      whole ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<int64_t>(value)).ptr
+            : std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
   return std::string(buffer, end);
 }
 

@@ -11,7 +11,8 @@ namespace orvane::ovdtool {
 
 namespace {
 
-constexpr const char* kUsageText = "usage: ovdtool make OUT.ovd --layout L.csv --pin P.csv --nail N.csv\n";
+constexpr const char* kUsageText =
+    "usage: ovdtool make OUT.ovd --layout L.csv --pin P.csv --nail N.csv\n";
 
 // The option that names each table's CSV file, with the table's name in the board file.
 struct TableOption {

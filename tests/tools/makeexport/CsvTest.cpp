@@ -11,14 +11,17 @@
 namespace orvane::ovdtool {
 namespace {
 
-Value T(const char* s) { return Value(std::string(s)); }
+Value T(const char* s) {
+  return Value(std::string(s));
+}
 
 void ExpectRows(const Table& table, const std::vector<std::vector<Value>>& rows) {
   ASSERT_EQ(table.rows.size(), rows.size());
   for (size_t r = 0; r < rows.size(); ++r) {
     ASSERT_EQ(table.rows[r].size(), rows[r].size()) << "row " << r + 1;
     for (size_t c = 0; c < rows[r].size(); ++c)
-      EXPECT_TRUE(test::SameValue(table.rows[r][c], rows[r][c])) << "row " << r + 1 << " cell " << c + 1;
+      EXPECT_TRUE(test::SameValue(table.rows[r][c], rows[r][c]))
+          << "row " << r + 1 << " cell " << c + 1;
   }
 }
 
@@ -30,8 +33,8 @@ TEST(Csv, HeaderTypesAndDefaults) {
   const ColumnType D = ColumnType::Double, L = ColumnType::Long, I = ColumnType::Integer,
                    S = ColumnType::Text;
   const std::vector<std::pair<const char*, ColumnType>> want{
-      {"x", D}, {"y", D}, {"r", D}, {"X", D}, {"Y", D}, {"Pin", L}, {"Layer", L},
-      {"Name", S}, {"pin", S}, {"a", D}, {"b", L}, {"c", I}, {"d", S}, {"x", S}};
+      {"x", D},    {"y", D},   {"r", D}, {"X", D}, {"Y", D}, {"Pin", L}, {"Layer", L},
+      {"Name", S}, {"pin", S}, {"a", D}, {"b", L}, {"c", I}, {"d", S},   {"x", S}};
   ASSERT_EQ(table->columns.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {
     EXPECT_EQ(table->columns[i].name, want[i].first);
@@ -45,7 +48,7 @@ TEST(Csv, CellsQuotingNullAndEmptyText) {
       "\xEF\xBB\xBFX,Pin,c:integer,Name\r\n"
       "0.1,-7,32767,plain\r\n"
       ",,,\n"                                   // unquoted empty cells: NULL
-      "1e300,+5,-32768,\"\"\n"               // "" is an empty text
+      "1e300,+5,-32768,\"\"\n"                  // "" is an empty text
       "\"-2.5\",\"3\",0,\"a, \"\"b\"\"\nc\"\n"  // quotes around numbers, a quoted line break
       "5e-324,2147483647,1,é€中",
       "t.csv", "pin");
@@ -95,12 +98,15 @@ TEST(Csv, ErrorsNameTheFileLineAndColumn) {
 
 TEST(Csv, TextReadsBackToTheSameColumnsAndValues) {
   Table table{"pin",
-              {{"X", ColumnType::Double}, {"Pin", ColumnType::Long},
-               {"s", ColumnType::Integer}, {"Net", ColumnType::Text},
+              {{"X", ColumnType::Double},
+               {"Pin", ColumnType::Long},
+               {"s", ColumnType::Integer},
+               {"Net", ColumnType::Text},
                {"odd, \"name\"", ColumnType::Text}},
               {}};
-  const double doubles[] = {0.1, -2.5, 1e300, 5e-324, -0.0, 1.0 / 3.0, 1e22, 123456789012.0,
-                            std::numeric_limits<double>::max()};
+  const double doubles[] = {0.1,    -2.5,           1e300,
+                            5e-324, -0.0,           1.0 / 3.0,
+                            1e22,   123456789012.0, std::numeric_limits<double>::max()};
   for (double d : doubles) table.rows.push_back({d, 1e6, -32768.0, T("a"), T("")});
   table.rows.push_back({Null{}, Null{}, Null{}, Null{}, T("\"")});
   table.rows.push_back({0.0, -2147483648.0, 0.0, T("a,b\r\nc"), T("é€中")});

@@ -95,7 +95,8 @@ TEST_F(MakeExportTest, MakeWritesTheValuesTheCsvFilesHold) {
 
 TEST_F(MakeExportTest, MakeOfAnExportGivesTheSameFile) {
   ASSERT_EQ(Tool("make " + Quoted(dir.File("a.ovd")) + " " + CsvArgs("csv")).exitCode, 0);
-  const ToolRun exported = Tool("export " + Quoted(dir.File("a.ovd")) + " " + Quoted(dir.File("out")));
+  const ToolRun exported =
+      Tool("export " + Quoted(dir.File("a.ovd")) + " " + Quoted(dir.File("out")));
   ASSERT_EQ(exported.exitCode, 0) << exported.err;
   EXPECT_EQ(ReadText(dir.File("out/pin.csv")),
             "X:double,Y:double,Pin:long,Name:text,Part:text,Layer:long,Net:text,tb:text\n"
