@@ -6,39 +6,18 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/Shell.h"
 #include "largeboard/LargeBoard.h"
 #include "jetwriter/JetWriter.h"
 #include "model/BoardFileReader.h"
 #include "model/BoardQueries.h"
 #include "model/LoadBoard.h"
 #include "render/NullSurface.h"
+#include "support/QuietShell.h"
 
 namespace orvane {
 namespace {
 
-// A Shell that answers nothing and shows nothing.
-class QuietShell : public Shell {
- public:
-  void ShowMessage(const std::string&, MessageIcon) override {}
-  std::string InputBox(const std::string&, const std::string&) override { return {}; }
-  std::array<std::string, 3> FindDialog(const FindDialogRequest& r) override {
-    return r.fields;
-  }
-  void ShowNailDetail(const NailDetail&) override {}
-  void SetBusyPointer(bool) override {}
-  void SetStatusText(const std::string&) override {}
-  std::string StatusText() const override { return {}; }
-  void SetWindowCaption(const std::string&) override {}
-  void SetSideCaption(const std::string&) override {}
-  bool NavigatorVisible() const override { return true; }
-  void SetNavigatorVisible(bool) override {}
-  void EnableAllControls() override {}
-  bool CommandsEnabled() const override { return true; }
-  void FocusCanvas() override {}
-  bool ShowPartNames() const override { return false; }
-  bool RightMouseEnabled() const override { return false; }
-};
+using bench::QuietShell;
 
 const Tables& Large() {
   static const Tables tables = bench::LargeBoardTables();
@@ -72,7 +51,7 @@ struct LargeBoardFile {
   LargeBoardFile() { WriteJetFile(path, Large()); }
   ~LargeBoardFile() { std::filesystem::remove(path); }
   std::string path =
-      (std::filesystem::temp_directory_path() / "orvane-bench-large.ovd").string();
+      (std::filesystem::temp_directory_path() / "orvane-bench-load-large.ovd").string();
 };
 
 const std::string& LargeFile() {
