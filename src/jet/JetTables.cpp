@@ -4,8 +4,11 @@
 #include <glib.h>
 #include <mdbtools.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "jet/JetDecode.h"
 
