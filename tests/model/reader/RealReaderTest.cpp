@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -53,6 +55,25 @@ TEST(RealReader, TablesOfOurWriterReadBackExactly) {
   board[1].rows.push_back(
       {5.0, 6.0, 5.0, std::string(), std::string("Q7"), 2.0, std::string(), std::string("(B)")});
   Result<Tables> got = ReadBoardFile(test::WriteBoard(dir, board), ReaderOptions{});
+  ASSERT_TRUE(got.ok()) << got.error().message;
+  ExpectReadBack(board, *got);
+}
+
+// libmdb prints its debugging output to standard output when MDBOPTS asks for it; the
+// reader keeps its stream apart from that even when run by hand with the variable set.
+TEST(RealReader, StreamStaysCleanWhenLibmdbPrints) {
+  test::TempDir dir;
+  Tables board = test::SmallBoard();
+  std::string path = test::WriteBoard(dir, board);
+  setenv("MDBOPTS", "debug_all", 1);
+  FILE* out = popen((DefaultReaderPath() + " '" + path + "'").c_str(), "r");
+  unsetenv("MDBOPTS");
+  ASSERT_NE(out, nullptr);
+  std::string stream;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;) stream.append(buffer, n);
+  EXPECT_EQ(pclose(out), 0);
+  Result<Tables> got = DecodeReaderStream(stream);
   ASSERT_TRUE(got.ok()) << got.error().message;
   ExpectReadBack(board, *got);
 }
