@@ -46,7 +46,8 @@ class QImageSurface : public DrawingSurface {
   void SetForeColour(Rgb colour) { fore_ = colour; }
   void SetFont(const QFont& font);
 
-  // The retained image, for the widget's paint event.
+  // The retained image, for the widget's paint event to draw. Keep no copy of it: the
+  // surface goes on writing into this same buffer.
   const QImage& Image() const { return image_; }
 
   float Width() const override;

@@ -39,7 +39,8 @@ constexpr const char* kRenderUsage =
     "  --drag X1,Y1,X2,Y2  --right-drag X1,Y1,X2,Y2\n"
     "  --check right-mouse|part-names   clicks that check box\n"
     "  --answer TEXT                answers the next prompt (fields split at |)\n"
-    "Commands run in order; each is followed by the status-bar text.\n";
+    "Commands run in order; each is followed by the status-bar text. The answers are\n"
+    "queued before the first command, in their order, for the prompts to come.\n";
 
 constexpr double kDpi = 96;
 constexpr int kLargestSide = 16384;
@@ -47,28 +48,28 @@ constexpr int kLargestSide = 16384;
 constexpr float kNavigatorDesignWidth = 1815;
 
 // What the commands work on.
-struct Session {
+struct Context {
   Viewer& v;
   ScriptShell& shell;
   double twipsPerPixel;
   float Twips(double pixels) const { return static_cast<float>(pixels * twipsPerPixel); }
 };
 
-struct CommandSpec;
+struct CommandEntry;
 
 // One command of the command line, parsed.
 struct Step {
-  const CommandSpec* spec = nullptr;
+  const CommandEntry* command = nullptr;
   std::vector<double> numbers;  // pixels, or the key code
   std::string text;
 };
 
 // A command: its option, how its argument parses, and what it does. run is empty for
 // the answers, which are queued before the commands run.
-struct CommandSpec {
+struct CommandEntry {
   const char* option;
   bool (*parse)(const std::string& argument, Step& step);
-  void (*run)(Session& s, const Step& step);
+  void (*run)(Context& s, const Step& step);
 };
 
 // "a,b,..." of exactly count numbers.
@@ -125,26 +126,26 @@ bool ParseText(const std::string& a, Step& step) {
   return true;
 }
 
-void RunKey(Session& s, const Step& step) {
+void RunKey(Context& s, const Step& step) {
   HandleKeyDown(s.v, static_cast<int>(step.numbers[0]));
 }
 
 // A click as a mouse gives it: the pointer arrives, then press and release in place.
-void Click(Session& s, int button, const Step& step) {
+void Click(Context& s, int button, const Step& step) {
   const float x = s.Twips(step.numbers[0]), y = s.Twips(step.numbers[1]);
   MouseMove(s.v, 0, x, y);
   MousePress(s.v, button, x, y);
   MouseRelease(s.v, button, x, y);
 }
-void RunClick(Session& s, const Step& step) {
+void RunClick(Context& s, const Step& step) {
   Click(s, 1, step);
 }
-void RunRightClick(Session& s, const Step& step) {
+void RunRightClick(Context& s, const Step& step) {
   Click(s, 2, step);
 }
 
 // The toolkit's order of a double click: press, release, double click, release.
-void RunDoubleClick(Session& s, const Step& step) {
+void RunDoubleClick(Context& s, const Step& step) {
   Click(s, 1, step);
   MouseDoubleClick(s.v);
   MouseRelease(s.v, 1, s.Twips(step.numbers[0]), s.Twips(step.numbers[1]));
@@ -152,7 +153,7 @@ void RunDoubleClick(Session& s, const Step& step) {
 
 // Press at the first point, a few moves on whole pixels along the way, release at the
 // second point.
-void Drag(Session& s, int button, const Step& step) {
+void Drag(Context& s, int button, const Step& step) {
   constexpr int kMoves = 4;
   const double x1 = step.numbers[0], y1 = step.numbers[1];
   const double x2 = step.numbers[2], y2 = step.numbers[3];
@@ -165,16 +166,16 @@ void Drag(Session& s, int button, const Step& step) {
   }
   MouseRelease(s.v, button, s.Twips(x2), s.Twips(y2));
 }
-void RunDrag(Session& s, const Step& step) {
+void RunDrag(Context& s, const Step& step) {
   Drag(s, 1, step);
 }
-void RunRightDrag(Session& s, const Step& step) {
+void RunRightDrag(Context& s, const Step& step) {
   Drag(s, 2, step);
 }
 
 // A click on a check box: it changes state; the part-name box redraws the board; both
 // give the focus back to the canvas.
-void RunCheck(Session& s, const Step& step) {
+void RunCheck(Context& s, const Step& step) {
   if (step.text == "part-names") {
     s.shell.SetShowPartNames(!s.shell.ShowPartNames());
     RedrawBoard(s.v);
@@ -184,7 +185,7 @@ void RunCheck(Session& s, const Step& step) {
   s.shell.FocusCanvas();
 }
 
-constexpr CommandSpec kCommands[] = {
+constexpr CommandEntry kCommands[] = {
     {"--key", ParseKey, RunKey},
     {"--click", ParsePoint, RunClick},
     {"--right-click", ParsePoint, RunRightClick},
@@ -201,9 +202,9 @@ struct Job {
   std::vector<Step> steps;
 };
 
-const CommandSpec* FindCommand(const std::string& option) {
-  for (const CommandSpec& spec : kCommands)
-    if (option == spec.option) return &spec;
+const CommandEntry* FindCommand(const std::string& option) {
+  for (const CommandEntry& entry : kCommands)
+    if (option == entry.option) return &entry;
   return nullptr;
 }
 
@@ -230,10 +231,10 @@ std::optional<Job> ParseJob(const Args& args) {
     const std::string& argument = args[i + 1];
     if (option == "--size") {
       if (ParseSize(argument, job)) continue;
-    } else if (const CommandSpec* spec = FindCommand(option)) {
+    } else if (const CommandEntry* entry = FindCommand(option)) {
       Step step;
-      step.spec = spec;
-      if (spec->parse(argument, step)) {
+      step.command = entry;
+      if (entry->parse(argument, step)) {
         job.steps.push_back(std::move(step));
         continue;
       }
@@ -279,16 +280,16 @@ int RunJob(const Job& job) {
     return ReadBoardFile(path, options);
   });
   for (const Step& step : job.steps)
-    if (step.spec->run == nullptr) shell.AddAnswer(step.text);
+    if (step.command->run == nullptr) shell.AddAnswer(step.text);
   const LoadResult loaded = LoadBoard(v, job.file);
   if (!loaded.loaded) {
     std::fprintf(stderr, "ovdtool render: %s\n", loaded.error.c_str());
     return kFailed;
   }
-  Session session{v, shell, canvas.TwipsPerPixel()};
+  Context context{v, shell, canvas.TwipsPerPixel()};
   for (const Step& step : job.steps) {
-    if (step.spec->run == nullptr) continue;
-    step.spec->run(session, step);
+    if (step.command->run == nullptr) continue;
+    step.command->run(context, step);
     std::printf("status: %s\n", shell.StatusText().c_str());
   }
   std::fflush(stdout);
