@@ -1,5 +1,5 @@
-// LoadBoard on the large board, its tables already in memory: the cost of the queries,
-// the conversions and the centring pan, without the board reader process.
+// LoadBoard on the large board: in memory (the queries, the conversions and the centring
+// pan) and from a real file through the board reader process.
 
 #include <benchmark/benchmark.h>
 
