@@ -8,8 +8,6 @@
 #include "help/Registry.h"
 #include "help/SysInfo.h"
 
-class QWidget;
-
 namespace orvane {
 
 // The About box: logo, title, version, credit and contact lines, a disclaimer, "OK" as

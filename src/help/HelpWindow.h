@@ -3,8 +3,6 @@
 
 #include <QDialog>
 
-class QWidget;
-
 namespace orvane {
 
 // The help window: thirteen fixed labels in four groups and the Close button, which is
