@@ -91,6 +91,14 @@ void AppendVariableTable(Bytes& row, const std::vector<uint16_t>& offsets) {
 
 }  // namespace
 
+bool SameName(const std::string& a, const std::string& b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
 Result<TableLayout> LayOutTable(const std::string& name, const std::vector<ColumnSpec>& columns) {
   TableLayout layout;
   layout.name = name;
@@ -106,7 +114,7 @@ Result<TableLayout> LayOutTable(const std::string& name, const std::vector<Colum
     if (!storedColumn) return storedColumn.error();
     column.storedName = *storedColumn;
     for (const auto& other : layout.columns)
-      if (other.storedName == column.storedName)
+      if (SameName(other.name, column.name))
         return Error{"table " + name + " has two columns named " + spec.name};
     column.type = spec.type;
     column.number = static_cast<uint16_t>(layout.columns.size());
@@ -170,9 +178,6 @@ Result<Bytes> EncodeRow(const TableLayout& layout, const std::vector<Value>& row
     else
       out.insert(out.end(), stored->begin(), stored->end());
     nullMask[column.number / 8] |= static_cast<uint8_t>(1u << (column.number % 8));
-    if (out.size() > kPageSize)
-      return Error{"table " + layout.name + ", row " + std::to_string(rowNumber) +
-                   " is too long for a Jet page"};
   }
   if (layout.varCount > 0) AppendVariableTable(out, varOffsets);
   out.insert(out.end(), nullMask.begin(), nullMask.end());

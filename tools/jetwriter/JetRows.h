@@ -42,8 +42,11 @@ struct ColumnSpec {
   uint8_t type;
 };
 
+// Whether two names are one to Jet, which ignores the case of ASCII letters in names.
+bool SameName(const std::string& a, const std::string& b);
+
 // Lays out a table of the given columns. Fails on an empty or too long name (Jet allows
-// 64 characters), names that are not UTF-8, duplicate column names and too many columns.
+// 64 characters), names that are not UTF-8, two columns of one name and too many columns.
 Result<TableLayout> LayOutTable(const std::string& name, const std::vector<ColumnSpec>& columns);
 
 // The column specs of a table of the model's column types; fails on a type the writer

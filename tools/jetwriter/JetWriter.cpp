@@ -115,16 +115,6 @@ Result<Page> DefinitionOf(const PlacedTable& table, uint32_t mapRow, uint8_t typ
                         RowRef(kMapPage, mapRow + 1));
 }
 
-// Jet compares names without regard to ASCII case.
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
 Result<std::vector<PlacedTable>> EncodeAndPlace(const Tables& tables) {
   if (tables.size() > kMaxTables)
     return Error{"a board file holds at most " + std::to_string(kMaxTables) + " tables"};
