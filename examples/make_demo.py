@@ -4,7 +4,7 @@
 A 7 x 5 inch two-sided controller board: a microcontroller with two SDRAMs, an FPGA in
 a ball grid, logic and bus transceivers, regulators, a few hundred passives on both
 sides, through-hole connectors, and a bed-of-nails fixture on a 0.1 inch grid. Units are
-inches, y up. The output is the same on every run (fixed seed).
+inches, y up. The output is the same on every run.
 
 Usage: make_demo.py [OUT_DIR]   (default: the folder of this script)
 """
@@ -12,12 +12,10 @@ Usage: make_demo.py [OUT_DIR]   (default: the folder of this script)
 import csv
 import math
 import os
-import random
 import sys
 
 GRID = 0.1
 WIDTH, HEIGHT = 7.0, 5.0
-rng = random.Random(1307)
 
 
 class Board:
@@ -222,29 +220,31 @@ def build():
         logic(board, f"U{6 + i}", "T", x, y, 14, f"LOGIC{i}_")
     for i, x in enumerate([4.0, 4.6, 5.2, 5.8]):
         transceiver(board, f"U{10 + i}", x, 0.75, f"BUS{i}")
-    board.add("U14", "T", 0.8, 0.9, [(-0.09, -0.12, 1, "GND", "GND"), (0, -0.12, 2, "VOUT", "+3V3"),
-                                     (0.09, -0.12, 3, "VIN", "+5V"), (0, 0.12, 4, "TAB", "+3V3")])
-    board.add("U15", "T", 1.6, 0.9, [(-0.09, -0.12, 1, "GND", "GND"), (0, -0.12, 2, "VOUT", "+1V2"),
-                                     (0.09, -0.12, 3, "VIN", "+3V3"), (0, 0.12, 4, "TAB", "+1V2")])
-    board.add("U16", "T", 2.3, 0.9, [(-0.09, -0.12, 1, "GND", "GND"), (0, -0.12, 2, "VOUT", "+2V5"),
-                                     (0.09, -0.12, 3, "VIN", "+3V3"), (0, 0.12, 4, "TAB", "+2V5")])
+    for part, x, vin, vout in [("U14", 0.8, "+5V", "+3V3"), ("U15", 1.6, "+3V3", "+1V2"),
+                               ("U16", 2.3, "+3V3", "+2V5")]:
+        regulator(board, part, x, 0.9, vin, vout)
     board.add("Y1", "T", 1.6, 3.3, two_pin(0.19, "OSC_IN", "OSC_OUT"))
     board.add("Y2", "T", 3.9, 2.0, [(-0.05, -0.04, 1, "EN", "+3V3"), (0.05, -0.04, 2, "GND", "GND"),
                                     (0.05, 0.04, 3, "OUT", "CLK_25M"), (-0.05, 0.04, 4, "VDD", "+3V3")])
     for i in range(4):
-        board.add(f"D{i + 1}", "T", 6.3, 3.0 - 0.2 * i, two_pin(0.06, f"LED{i}_K", "GND", ("A", "K")))
-        board.add(f"R{i + 1}", "T", 6.0, 3.0 - 0.2 * i, two_pin(0.06, f"LED{i}", f"LED{i}_K"))
-    ref.n["R"], ref.n["D"] = 4, 4
+        board.add(ref.next("D"), "T", 6.3, 3.0 - 0.2 * i, two_pin(0.06, f"LED{i}_K", "GND", ("A", "K")))
+        board.add(ref.next("R"), "T", 6.0, 3.0 - 0.2 * i, two_pin(0.06, f"LED{i}", f"LED{i}_K"))
     connectors(board)
     top_passives(board, ref)
     bottom_parts(board, ref)
     return board
 
 
+def regulator(board, part, x, y, vin, vout):
+    """A SOT-223 regulator: three leads below, the tab above on the output."""
+    board.add(part, "T", x, y, [(-0.09, -0.12, 1, "GND", "GND"), (0, -0.12, 2, "VOUT", vout),
+                                (0.09, -0.12, 3, "VIN", vin), (0, 0.12, 4, "TAB", vout)])
+
+
 def connectors(board):
     """Through-hole connectors, their pins on both sides (layer 0)."""
     j1_nets = [f"FPGA_IO{41 + i}" if i % 5 else "GND" for i in range(40)]
-    board.add("J1", "T", 3.55, 4.55, header(2, 20, 0.1, lambda n: (str(n), j1_nets[n - 1])), rotate=False)
+    board.add("J1", "T", 3.55, 4.55, header(2, 20, 0.1, lambda n: (str(n), j1_nets[n - 1])))
     board.add("J2", "T", 0.35, 0.5, [(0, 0, 1, "TIP", "VIN", True), (0, 0.2, 2, "SLEEVE", "GND", True),
                                      (0.14, 0.1, 3, "SW", "GND", True)])
     usb = [("VBUS", "+5V"), ("D-", "USB_DN"), ("D+", "USB_DP"), ("GND", "GND")]
