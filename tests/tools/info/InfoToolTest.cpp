@@ -36,7 +36,9 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 TEST(OvdtoolInfo, PrintsTheLoadedBoard) {
   test::TempDir dir;
-  const std::string path = test::WriteBoard(dir, test::SmallBoard());
+  Tables board = test::SmallBoard();
+  board[2].rows[1][5] = std::string("say \"hi\"\\\t");  // a NetName to escape
+  const std::string path = test::WriteBoard(dir, board);
   const Outcome run = Info({path, "--canvas", "9000,6000", "--records"});
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const std::string head = "{\"file\":" + Quoted(path) +
@@ -53,7 +55,8 @@ TEST(OvdtoolInfo, PrintsTheLoadedBoard) {
         "\"Layer\":1,\"Net\":\"GND\",\"Colour\":7}",
         "\"BottomParts\":[{\"X1\":",
         "\"TopNails\":[{\"X\":1260,\"Y\":4053,\"Nail\":\"1\",\"Type\":\"Signal\","
-        "\"Grid\":\"A1\",\"NetName\":\"GND\",\"Colour\":7}"})
+        "\"Grid\":\"A1\",\"NetName\":\"GND\",\"Colour\":7}",
+        "\"NetName\":\"say \\\"hi\\\"\\\\\\t\""})
     EXPECT_NE(run.out.find(record), std::string::npos) << record;
   EXPECT_EQ(run.out.substr(run.out.size() - 4), "]}}\n");
 }
