@@ -88,6 +88,7 @@ TEST(LoadBoard, RoundsTheFitHalfToEvenBeforeAndAfterTheMargin) {
   } cases[] = {
       {25, 1000, 10, 10, 2, 12.5, 500},      // s 2.5 -> 2, then 1.8 -> 2
       {35, 1000, 10, 10, 4, 8.75, 250},      // s 3.5 -> 4, then 3.6 -> 4
+      {50, 1000, 10, 10, 4, 10, 200},        // s 5, then 4.5 -> 4
       {1000, 25, 10, 10, 2, 500, 12.5},      // the height limits
       {9000, 6000, 100, 50, 81, 100, 6000.0 / 90},
   };
