@@ -1,6 +1,7 @@
 #include "Csv.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -165,11 +166,19 @@ const char* CsvTypeName(ColumnType type) {
 std::string Quoted(const std::string& text) {
   if (!text.empty() && text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string out = "\"";
-  for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  for (char c : text) {
+    if (c == '"') out += '"';  // a quote inside is doubled
+    out += c;
+  }
   return out + "\"";
 }
 
-std::string NumberText(double value, bool whole) {
+// Whole-number columns are written as integers, which "long" and "integer" columns read;
+// every other number in its shortest form that reads back to the same double.
+std::string NumberText(double value, ColumnType type) {
+  const std::string_view csvType = CsvTypeName(type);
+  const bool whole = (csvType == "long" || csvType == "integer") && std::trunc(value) == value &&
+                     std::fabs(value) < 1e18;
   char buffer[64];
   const auto end =
       whole ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<int64_t>(value)).ptr
@@ -179,9 +188,7 @@ std::string NumberText(double value, bool whole) {
 
 std::string CellText(const Value& value, ColumnType type) {
   if (const auto* text = std::get_if<std::string>(&value)) return Quoted(*text);
-  if (const auto* number = std::get_if<double>(&value))
-    return NumberText(*number, std::string_view(CsvTypeName(type)) == "long" ||
-                                   std::string_view(CsvTypeName(type)) == "integer");
+  if (const auto* number = std::get_if<double>(&value)) return NumberText(*number, type);
   return {};
 }
 
@@ -242,13 +249,16 @@ std::string CsvText(const Table& table) {
   std::string out;
   for (size_t c = 0; c < table.columns.size(); ++c) {
     const Column& column = table.columns[c];
-    out += (c ? "," : "") + Quoted(column.name + ":" + CsvTypeName(column.type));
+    if (c) out += ',';
+    out += Quoted(column.name + ":" + CsvTypeName(column.type));
   }
-  out += "\n";
+  out += '\n';
   for (const auto& row : table.rows) {
-    for (size_t c = 0; c < row.size() && c < table.columns.size(); ++c)
-      out += (c ? "," : "") + CellText(row[c], table.columns[c].type);
-    out += "\n";
+    for (size_t c = 0; c < row.size() && c < table.columns.size(); ++c) {
+      if (c) out += ',';
+      out += CellText(row[c], table.columns[c].type);
+    }
+    out += '\n';
   }
   return out;
 }
