@@ -1,7 +1,6 @@
 #include "model/ValueText.h"
 
 #include <charconv>
-#include <cmath>
 
 namespace orvane {
 
