@@ -117,7 +117,7 @@ Result<Page> DefinitionOf(const PlacedTable& table, uint32_t mapRow, uint8_t typ
 
 Result<std::vector<PlacedTable>> EncodeAndPlace(const Tables& tables) {
   if (tables.size() > kMaxTables)
-    return Error{"a board file holds at most " + std::to_string(kMaxTables) + " tables"};
+    return Error{"at most " + std::to_string(kMaxTables) + " tables fit in one file"};
   std::vector<PlacedTable> placed;
   uint32_t next = kFirstFreePage;
   for (const auto& table : tables) {
@@ -138,9 +138,11 @@ Result<std::vector<PlacedTable>> EncodeAndPlace(const Tables& tables) {
 
 class PageFile {
  public:
-  explicit PageFile(const std::string& path) : path_(path), file_(std::fopen(path.c_str(), "wb")) {
-    ok_ = file_ != nullptr;
-  }
+  explicit PageFile(const std::string& path)
+      : path_(path),
+        file_(std::fopen(path.c_str(), "wb")),
+        opened_(file_ != nullptr),
+        ok_(opened_) {}
   ~PageFile() {
     if (file_) std::fclose(file_);
   }
@@ -150,19 +152,21 @@ class PageFile {
   void WriteAll(const std::vector<Page>& pages) {
     for (const auto& page : pages) Write(page);
   }
-  // Closes the file; on any failure removes what was written.
+  // Closes the file; on any failure removes what was written (a file that could not be
+  // opened is left alone).
   Result<Written> Close() {
     if (file_ && std::fclose(file_) != 0) ok_ = false;
     file_ = nullptr;
     if (ok_) return Written{};
     std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
+    if (opened_) std::filesystem::remove(path_, ignored);
     return Error{"cannot write the file " + path_};
   }
 
  private:
   std::string path_;
   std::FILE* file_;
+  bool opened_;
   bool ok_;
 };
 
