@@ -1,35 +1,23 @@
 // ovdtool info as a program: its JSON, and its exit codes 0 loaded, 1 not, 2 bad usage.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
 #include "support/BoardFiles.h"
+#include "support/ToolProcess.h"
 
 namespace orvane {
 namespace {
 
-struct Outcome {
-  int exitCode = -1;
-  std::string out;
-};
+using Outcome = test::ToolOutcome;
 
-// Runs ovdtool info with these arguments (each quoted for the shell), stderr discarded.
+// Runs ovdtool info with these arguments, stderr discarded.
 Outcome Info(const std::vector<std::string>& args) {
-  std::string command = std::string("'") + OVDTOOL_PATH + "' info";
-  for (const auto& a : args) command += " '" + a + "'";
-  command += " 2>/dev/null";
-  Outcome run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  std::string command = test::ShellQuoted(OVDTOOL_PATH) + " info";
+  for (const auto& a : args) command += " " + test::ShellQuoted(a);
+  return test::RunShellCommand(command + " 2>/dev/null");
 }
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
