@@ -263,17 +263,28 @@ bool AwaitExit(const Child& child, Waiter& waiter, Outcome& out) {
   }
 }
 
-Outcome RunToEnd(const Child& child, const ReaderOptions& options, const ReaderLimits& limits) {
-  Outcome out;
-  Waiter waiter(options, limits);
-  bool finished =
-      ReadStream(child, waiter, options.stream.maxBytes, out) && AwaitExit(child, waiter, out);
+// Stops the reader if it still runs, reaps it and closes its descriptors.
+void Finish(const Child& child, bool stop, Outcome& out) {
   close(child.stream);
   if (child.pidfd >= 0) close(child.pidfd);
-  if (!finished) {
+  if (stop) {
     kill(child.pid, SIGKILL);
     Reap(child.pid, out, true);
   }
+}
+
+Outcome RunToEnd(const Child& child, const ReaderOptions& options, const ReaderLimits& limits) {
+  Outcome out;
+  Waiter waiter(options, limits);
+  bool finished = false;
+  try {
+    finished =
+        ReadStream(child, waiter, options.stream.maxBytes, out) && AwaitExit(child, waiter, out);
+  } catch (...) {  // thrown by keepResponsive: the reader must not outlive the call
+    Finish(child, true, out);
+    throw;
+  }
+  Finish(child, !finished, out);
   return out;
 }
 

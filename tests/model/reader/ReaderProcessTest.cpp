@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "model/BoardFileReader.h"
 #include "support/BoardFiles.h"
@@ -22,6 +25,11 @@ std::string FakeBoard(const test::TempDir& dir, const std::string& behaviour) {
   std::string path = dir.File(behaviour + ".ovd");
   std::ofstream(path) << behaviour << "\n";
   return path;
+}
+
+size_t OpenDescriptorCount() {
+  return static_cast<size_t>(
+      std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
 }
 
 ReaderOptions FakeOptions() {
@@ -84,6 +92,7 @@ TEST(ReaderProcess, EveryMisbehaviourIsAClearErrorWithinTheLimits) {
       {"unknown", 5, "the board reader's output is not valid: it is empty"},
   };
   test::TempDir dir;
+  size_t descriptors = OpenDescriptorCount();
   for (const Case& c : cases) {
     ReaderOptions options = FakeOptions();
     options.timeoutSeconds = c.timeout;
@@ -96,6 +105,19 @@ TEST(ReaderProcess, EveryMisbehaviourIsAClearErrorWithinTheLimits) {
         << c.behaviour << ": " << got.error().message;
     EXPECT_LT(took.count(), c.timeout + 5) << c.behaviour;  // stopped, not left to run
   }
+  EXPECT_EQ(OpenDescriptorCount(), descriptors);
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);  // every reader reaped
+  EXPECT_EQ(errno, ECHILD);
+}
+
+TEST(ReaderProcess, ReaderIsStoppedWhenKeepResponsiveThrows) {
+  test::TempDir dir;
+  size_t descriptors = OpenDescriptorCount();
+  ReaderOptions options = FakeOptions();
+  options.keepResponsive = [] { throw std::runtime_error("stop"); };
+  EXPECT_THROW(ReadBoardFile(FakeBoard(dir, "sleep"), options), std::runtime_error);
+  EXPECT_EQ(OpenDescriptorCount(), descriptors);
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
 }
 
 TEST(ReaderProcess, ReaderRunsWithoutMdbVariablesInTheCLocaleUnderLimits) {
