@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/BoardSchema.h"
+
 namespace orvane::bench {
 
 namespace {
@@ -28,9 +30,7 @@ class Noise {
 double OnGrid(double v) { return std::round(v * 20) / 20; }
 
 Table Layout() {
-  Table t{"layout",
-          {{"x", ColumnType::Double}, {"y", ColumnType::Double}, {"r", ColumnType::Double}},
-          {}};
+  Table t = EmptyLayoutTable();
   // A rectangle with rounded corners (a superellipse), closed: the last point repeats
   // the first.
   const int n = kLargeBoardOutlinePoints - 1;
@@ -76,16 +76,7 @@ void AddPins(Table& t, int side, int pins, Noise& noise) {
 }
 
 Table Pins() {
-  Table t{"pin",
-          {{"X", ColumnType::Double},
-           {"Y", ColumnType::Double},
-           {"Pin", ColumnType::Long},
-           {"Name", ColumnType::Text},
-           {"Part", ColumnType::Text},
-           {"Layer", ColumnType::Long},
-           {"Net", ColumnType::Text},
-           {"tb", ColumnType::Text}},
-          {}};
+  Table t = EmptyPinTable();
   Noise noise;
   AddPins(t, 0, kLargeBoardPinsPerSide, noise);
   AddPins(t, 1, kLargeBoardPinsPerSide - kConnectorPins, noise);
@@ -93,15 +84,7 @@ Table Pins() {
 }
 
 Table Nails() {
-  Table t{"Nail",
-          {{"X", ColumnType::Double},
-           {"Y", ColumnType::Double},
-           {"Nail", ColumnType::Text},
-           {"Type", ColumnType::Text},
-           {"Grid", ColumnType::Text},
-           {"NetName", ColumnType::Text},
-           {"tb", ColumnType::Text}},
-          {}};
+  Table t = EmptyNailTable();
   static const char* kTypes[] = {"Signal", "Signal", "Signal", "Power", "GND"};
   const int columns = 128;
   for (int side = 0; side < 2; ++side) {

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include "jetwriter/JetWriter.h"
+#include "model/BoardSchema.h"
 
 namespace orvane::test {
 
@@ -12,24 +13,13 @@ Value Text(const std::string& s) { return Value(s); }
 }  // namespace
 
 Table LayoutTable(const std::vector<LayoutRow>& rows) {
-  Table t{"layout",
-          {{"x", ColumnType::Double}, {"y", ColumnType::Double}, {"r", ColumnType::Double}},
-          {}};
+  Table t = EmptyLayoutTable();
   for (const auto& r : rows) t.rows.push_back({r.x, r.y, r.r});
   return t;
 }
 
 Table PinTable(const std::vector<PinRow>& rows) {
-  Table t{"pin",
-          {{"X", ColumnType::Double},
-           {"Y", ColumnType::Double},
-           {"Pin", ColumnType::Long},
-           {"Name", ColumnType::Text},
-           {"Part", ColumnType::Text},
-           {"Layer", ColumnType::Long},
-           {"Net", ColumnType::Text},
-           {"tb", ColumnType::Text}},
-          {}};
+  Table t = EmptyPinTable();
   for (const auto& r : rows)
     t.rows.push_back({r.X, r.Y, r.Pin, Text(r.Name), Text(r.Part), r.Layer, Text(r.Net),
                       Text(r.tb)});
@@ -37,15 +27,7 @@ Table PinTable(const std::vector<PinRow>& rows) {
 }
 
 Table NailTable(const std::vector<NailRow>& rows) {
-  Table t{"Nail",
-          {{"X", ColumnType::Double},
-           {"Y", ColumnType::Double},
-           {"Nail", ColumnType::Text},
-           {"Type", ColumnType::Text},
-           {"Grid", ColumnType::Text},
-           {"NetName", ColumnType::Text},
-           {"tb", ColumnType::Text}},
-          {}};
+  Table t = EmptyNailTable();
   for (const auto& r : rows)
     t.rows.push_back({r.X, r.Y, Text(r.Nail), Text(r.Type), Text(r.Grid), Text(r.NetName),
                       Text(r.tb)});
