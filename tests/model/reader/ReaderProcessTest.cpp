@@ -122,6 +122,8 @@ TEST(ReaderProcess, ReaderIsStoppedWhenKeepResponsiveThrows) {
 
 TEST(ReaderProcess, ReaderRunsWithoutMdbVariablesInTheCLocaleUnderLimits) {
   test::TempDir dir;
+  const char* oldLocale = getenv("LC_ALL");
+  std::string locale = oldLocale == nullptr ? "" : oldLocale;
   setenv("MDBOPTS", "debug_all", 1);
   setenv("MDB_JET3_CHARSET", "CP1252", 1);
   setenv("LC_ALL", "de_DE.UTF-8", 1);
@@ -129,7 +131,10 @@ TEST(ReaderProcess, ReaderRunsWithoutMdbVariablesInTheCLocaleUnderLimits) {
   std::string board = FakeBoard(dir, "report");
   Result<Tables> got = ReadBoardFile(board, FakeOptions());
   for (const char* name : {"MDBOPTS", "MDB_JET3_CHARSET", "ORVANE_PASSED_ON"}) unsetenv(name);
-  setenv("LC_ALL", "C.UTF-8", 1);
+  if (oldLocale == nullptr)
+    unsetenv("LC_ALL");
+  else
+    setenv("LC_ALL", locale.c_str(), 1);
 
   auto answer = Answer(got);
   std::set<std::string> env;
