@@ -40,5 +40,30 @@ TEST(JetLargeTable, FortyThousandPinsComeBackInStoredOrder) {
   ExpectSameTables(board, WriteAndRead(dir, board));
 }
 
+// A table of `rows` rows of one data page each.
+Table PageSizedRows(int rows) {
+  Table t{"pin", {}, {}};
+  for (int c = 0; c < 15; ++c) t.columns.push_back({"t" + std::to_string(c), ColumnType::Text});
+  for (int r = 0; r < rows; ++r) {
+    t.rows.emplace_back();
+    for (int c = 0; c < 15; ++c)
+      t.rows.back().push_back(std::string(254, 'a' + c) + char('A' + r % 26));
+  }
+  return t;
+}
+
+TEST(JetLargeTable, AnInlineMapCoversExactly512DataPages) {
+  for (const auto& [rows, mapType] : {std::pair{512, 0}, std::pair{513, 1}}) {
+    TempDir dir;
+    const Tables tables{PageSizedRows(rows)};
+    const std::string path = WriteBoard(dir, tables);
+    const std::string file = FileBytes(path);
+    // Header, map, catalog and its data, the definition, the data and any bitmap page.
+    EXPECT_EQ(file.size() / kPageSize, 5u + rows + mapType) << rows;
+    EXPECT_EQ(UsageMapType(file, 2), mapType) << rows;
+    ExpectSameTables(tables, WriteAndRead(dir, tables));
+  }
+}
+
 }  // namespace
 }  // namespace orvane::test
