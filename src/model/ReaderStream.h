@@ -30,17 +30,18 @@ struct StreamLimits {
   size_t maxNameBytes = 256;               // table and column names
   size_t maxTextBytes = size_t{64} << 10;  // one text value or the error message
   uint64_t maxRows = 4'000'000;            // over all tables
-  uint64_t maxValues = 16'000'000;         // over all tables, rows × columns
+  uint64_t maxValues = 8'000'000;          // over all tables, rows × columns
 };
 
 // Exit statuses of the reader process. It exits 0 whenever it wrote a whole stream, an
 // error record included.
 inline constexpr int kReaderExitUsage = 2;        // not given exactly one file
-inline constexpr int kReaderExitNoStream = 5;     // the stream could not be written
 inline constexpr int kReaderExitOutOfMemory = 4;  // an allocation failed
+inline constexpr int kReaderExitNoStream = 5;     // the stream could not be written
 
-// The stream of the tables. A text that is not valid UTF-8, an unknown column type or a
-// row whose length differs from its table's columns gives the stream of an error instead.
+// The stream of the tables. A text that is not valid UTF-8, an unknown column type, a row
+// whose length differs from its table's columns or anything beyond the default
+// StreamLimits gives the stream of an error instead, naming the place.
 std::string EncodeTables(const Tables& tables);
 
 // The stream of an error: the file could not be read, for the reason in message.
