@@ -372,12 +372,13 @@ std::string ExecutableFolder() {
 }  // namespace
 
 ReaderLimits ScaledReaderLimits(uint64_t fileSize) {
-  // A healthy board reads at well over 10 MiB per second of processor time, so these
-  // leave a margin of about a hundred for slow and busy machines.
+  // A 6 MiB board of 100,000 rows reads in about 0.1 s of processor time on a desktop
+  // machine: these limits leave a margin of a hundred for slow, busy machines, while a
+  // reader caught in an endless loop on a small damaged file is stopped within seconds.
   double mib = static_cast<double>(fileSize) / static_cast<double>(kMiB);
   ReaderLimits l;
   l.timeoutSeconds = 10 + 2 * mib;
-  l.cpuSeconds = 5 + static_cast<unsigned>(std::ceil(mib));
+  l.cpuSeconds = 3 + static_cast<unsigned>(std::ceil(mib));
   l.memoryBytes = (uint64_t{1} << 30) + 16 * fileSize;
   return l;
 }
