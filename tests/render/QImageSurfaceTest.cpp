@@ -112,6 +112,23 @@ TEST(QImageSurfaceTest, PrintPutsTheTextsTopLeftAtTheCurrentPosition) {
   EXPECT_EQ(Drawn(s, QRect(0, 0, 200, 100)), drawn);
 }
 
+// The rows that hold any drawing.
+int DrawnRows(const QImageSurface& s) {
+  int rows = 0;
+  for (int y = 0; y < s.PixelSize().height(); ++y)
+    rows += Drawn(s, QRect(0, y, s.PixelSize().width(), 1)) > 0;
+  return rows;
+}
+
+TEST(QImageSurfaceTest, TextSizeFollowsTheDpi) {
+  QImageSurface normal(QSize(100, 100)), doubled(QSize(200, 200), 192);
+  normal.Print("H");
+  doubled.Print("H");
+  const int rows = DrawnRows(normal);
+  EXPECT_GE(rows, 9);  // the capital height of 12 point at 96 DPI
+  EXPECT_NEAR(DrawnRows(doubled), 2 * rows, 2);
+}
+
 TEST(QImageSurfaceTest, PaintPictureWithANegativeSourceWidthMirrors) {
   QImageSurface source(QSize(40, 20));
   source.Line(0, 0, 0, 300, kRed);        // column 0
