@@ -59,6 +59,21 @@ TEST(RealReader, TablesOfOurWriterReadBackExactly) {
   ExpectReadBack(board, *got);
 }
 
+// A board of many data pages: the stream spans many reads of the pipe.
+TEST(RealReader, ALargeBoardReadsBackExactly) {
+  test::TempDir dir;
+  std::vector<test::PinRow> pins;
+  for (int i = 0; i < 20000; ++i)
+    pins.push_back({i * 0.1, -i / 7.0, double(i % 300), std::to_string(i % 300),
+                    "U" + std::to_string(i / 300), double(i % 3), "NET" + std::to_string(i % 997),
+                    i % 2 ? "(T)" : "(B)"});
+  Tables board = test::SmallBoard();
+  board[1] = test::PinTable(pins);
+  Result<Tables> got = ReadBoardFile(test::WriteBoard(dir, board), ReaderOptions{});
+  ASSERT_TRUE(got.ok()) << got.error().message;
+  ExpectReadBack(board, *got);
+}
+
 // libmdb prints its debugging output to standard output when MDBOPTS asks for it; the
 // reader keeps its stream apart from that even when run by hand with the variable set.
 TEST(RealReader, StreamStaysCleanWhenLibmdbPrints) {
