@@ -182,55 +182,80 @@ Result<std::string> RowDecoder::Memo(const uint8_t* header, size_t length,
   return Text(text.data(), text.size());
 }
 
-Result<Table> ReadTable(MdbHandle* mdb, MdbCatalogEntry* entry) {
+// Reads one table into sink; false in stop when the sink stopped the reading.
+std::optional<Error> ReadTable(MdbHandle* mdb, MdbCatalogEntry* entry, TableSink& sink,
+                               bool& stop) {
   const std::string name = entry->object_name;
   TablePtr table(mdb_read_table(entry));
   if (!table) return Error{"table " + name + " cannot be read"};
   if (!mdb_read_columns(table.get()))
     return Error{"the columns of table " + name + " cannot be read"};
-  Table out{name, {}, {}};
+  std::vector<Column> columns;
   std::vector<ReadColumn> read;
   for (unsigned i = 0; i < table->num_cols; ++i) {
     auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
     const auto type = ReadType(column->col_type);
     if (!type) continue;
     read.push_back({column, *type});
-    out.columns.push_back({column->name, *type});
+    columns.push_back({column->name, *type});
   }
-  // The stored row count is only a hint; the rows are counted as they are fetched.
-  out.rows.reserve(std::min<size_t>(table->num_rows, size_t{1} << 20));
+  if ((stop = !sink.BeginTable(name, columns))) return std::nullopt;
   RowDecoder decoder(mdb, table.get(), name);
+  // One row, its values overwritten in place for each row fetched.
+  std::vector<Value> row(read.size());
+  size_t rowNumber = 0;
   mdb_rewind_table(table.get());
   while (mdb_fetch_row(table.get())) {
-    std::vector<Value> row;
-    row.reserve(read.size());
-    for (const auto& column : read) {
-      auto value = decoder.Decode(column, out.rows.size() + 1);
+    ++rowNumber;
+    for (size_t c = 0; c < read.size(); ++c) {
+      auto value = decoder.Decode(read[c], rowNumber);
       if (!value) return value.error();
-      row.push_back(std::move(*value));
+      row[c] = std::move(*value);
     }
-    out.rows.push_back(std::move(row));
+    if ((stop = !sink.Row(row))) return std::nullopt;
   }
-  return out;
+  sink.EndTable();
+  return std::nullopt;
 }
+
+// Keeps whole tables.
+class TableCollector : public TableSink {
+ public:
+  bool BeginTable(const std::string& name, const std::vector<Column>& columns) override {
+    tables.push_back({name, columns, {}});
+    return true;
+  }
+  bool Row(const std::vector<Value>& row) override {
+    tables.back().rows.push_back(row);
+    return true;
+  }
+  void EndTable() override {}
+
+  Tables tables;
+};
 
 }  // namespace
 
-Result<Tables> ReadJetTables(const std::string& path) {
+std::optional<Error> ReadJetTables(const std::string& path, TableSink& sink) {
   HandlePtr mdb(mdb_open(path.c_str(), MDB_NOFLAGS));
   if (!mdb) return Error{"the file cannot be opened as a Jet database"};
   // Read once: every later lookup points into this catalog.
   if (!mdb_read_catalog(mdb.get(), MDB_TABLE))
     return Error{"the list of tables in the file cannot be read"};
-  Tables tables;
   for (const char* name : kBoardTables) {
     MdbCatalogEntry* entry = mdb_get_catalogentry_by_name(mdb.get(), name);
     if (!entry || entry->object_type != MDB_TABLE) continue;
-    auto table = ReadTable(mdb.get(), entry);
-    if (!table) return table.error();
-    tables.push_back(std::move(*table));
+    bool stop = false;
+    if (auto error = ReadTable(mdb.get(), entry, sink, stop)) return error;
+    if (stop) break;
   }
-  return tables;
+  return std::nullopt;
+}
+
+Result<Tables> ReadJetTables(const std::string& path) {
+  TableCollector collector;
+  if (auto error = ReadJetTables(path, collector)) return *error;
+  return std::move(collector.tables);
 }
 
 }  // namespace orvane

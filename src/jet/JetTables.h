@@ -1,7 +1,9 @@
 #pragma once
 // Reading the board tables of a Jet file with libmdb. Runs only inside orvane-reader.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "model/Result.h"
 #include "model/Table.h"
@@ -16,5 +18,22 @@ namespace orvane {
 // Columns of other types are left out. What cannot be read is an Error in plain words
 // naming the table, row and column. Prints nothing.
 Result<Tables> ReadJetTables(const std::string& path);
+
+// Takes the tables as ReadJetTables reads them, row by row.
+class TableSink {
+ public:
+  virtual ~TableSink() = default;
+  // A table starts; false stops the reading.
+  virtual bool BeginTable(const std::string& name, const std::vector<Column>& columns) = 0;
+  // The next row of the table begun last, one value per column; false stops the reading.
+  virtual bool Row(const std::vector<Value>& row) = 0;
+  // The table begun last has no more rows.
+  virtual void EndTable() = 0;
+};
+
+// Reads as ReadJetTables does, handing each table and row to sink as it is read instead of
+// holding them. Gives the Error that ends the reading, or nullopt when the file was read
+// to its end or the sink stopped it; rows handed over before an Error stay handed over.
+std::optional<Error> ReadJetTables(const std::string& path, TableSink& sink);
 
 }  // namespace orvane

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "jet/JetTables.h"
 #include "model/JetFileCheck.h"
@@ -39,12 +40,27 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
+// Encodes the rows as they are read, so that the tables are never held whole.
+class Encoding : public orvane::TableSink {
+ public:
+  // The stream of a board is about as large as its file.
+  explicit Encoding(uint64_t fileSize) { encoder.Reserve(fileSize + fileSize / 4); }
+  bool BeginTable(const std::string& name, const std::vector<orvane::Column>& columns) override {
+    return encoder.BeginTable(name, columns);
+  }
+  bool Row(const std::vector<orvane::Value>& row) override { return encoder.AddRow(row); }
+  void EndTable() override { encoder.EndTable(); }
+
+  orvane::StreamEncoder encoder;
+};
+
 std::string ReadFile(const std::string& path) {
   orvane::Result<orvane::JetFileInfo> checked = orvane::CheckJetFile(path);
   if (!checked) return orvane::EncodeError(checked.error().message);
-  orvane::Result<orvane::Tables> tables = orvane::ReadJetTables(path);
-  if (!tables) return orvane::EncodeError(tables.error().message);
-  return orvane::EncodeTables(*tables);
+  Encoding encoding(uint64_t{checked->pageSize} * checked->pageCount);
+  if (auto error = orvane::ReadJetTables(path, encoding))
+    return orvane::EncodeError(error->message);
+  return encoding.encoder.Finish();
 }
 
 }  // namespace

@@ -61,73 +61,8 @@ void PutValue(std::string& out, const Value& v) {
   }
 }
 
-void PutTable(std::string& out, const Table& t) {
-  out.push_back(kTableTag);
-  PutString(out, t.name);
-  PutUnsigned(out, t.columns.size(), 4);
-  for (const Column& c : t.columns) {
-    PutString(out, c.name);
-    out.push_back(static_cast<char>(c.type));
-  }
-  PutUnsigned(out, t.rows.size(), 4);
-  for (const auto& row : t.rows)
-    for (const Value& v : row) PutValue(out, v);
-}
-
-std::string Place(const Table& t, const Column& c, size_t row) {
-  return "table " + t.name + ", column " + c.name + ", row " + std::to_string(row + 1);
-}
-
 bool IsGoodName(std::string_view s, const StreamLimits& caps) {
   return !s.empty() && s.size() <= caps.maxNameBytes && IsValidUtf8(s);
-}
-
-// Why the columns of t cannot be streamed, or "" when they can.
-std::string FindBadColumns(const Table& t, const StreamLimits& caps) {
-  if (!IsGoodName(t.name, caps)) return "a table name is empty, too long or not valid Unicode";
-  if (t.columns.empty() || t.columns.size() > caps.maxColumns)
-    return "table " + t.name + " has no columns or too many";
-  for (const Column& c : t.columns) {
-    if (!IsGoodName(c.name, caps))
-      return "a column name of table " + t.name + " is empty, too long or not valid Unicode";
-    if (!IsKnownColumnType(static_cast<uint8_t>(c.type)))
-      return "column " + c.name + " of table " + t.name + " has a type that cannot be read";
-  }
-  return {};
-}
-
-// Why the rows of t cannot be streamed, or "" when they can.
-std::string FindBadRows(const Table& t, const StreamLimits& caps) {
-  for (size_t r = 0; r < t.rows.size(); ++r) {
-    if (t.rows[r].size() != t.columns.size())
-      return "row " + std::to_string(r + 1) + " of table " + t.name + " has the wrong length";
-    for (size_t c = 0; c < t.columns.size(); ++c) {
-      const std::string* s = std::get_if<std::string>(&t.rows[r][c]);
-      if (s != nullptr && s->size() > caps.maxTextBytes)
-        return "a text is longer than " + std::to_string(caps.maxTextBytes) + " bytes (" +
-               Place(t, t.columns[c], r) + ")";
-      if (s != nullptr && !IsValidUtf8(*s))
-        return "a text is not valid Unicode (" + Place(t, t.columns[c], r) + ")";
-    }
-  }
-  return {};
-}
-
-// Why the tables cannot be streamed within the decoder's default caps, or "" when they can.
-std::string FindUnstreamable(const Tables& tables) {
-  const StreamLimits caps;
-  if (tables.size() > caps.maxTables) return "it holds too many tables";
-  uint64_t rows = 0, values = 0;
-  for (const Table& t : tables) {
-    std::string problem = FindBadColumns(t, caps);
-    if (problem.empty()) problem = FindBadRows(t, caps);
-    if (!problem.empty()) return problem;
-    rows += t.rows.size();
-    values += uint64_t{t.rows.size()} * t.columns.size();
-  }
-  if (rows > caps.maxRows || values > caps.maxValues)
-    return "it holds more rows than a board file can (" + std::to_string(rows) + ")";
-  return {};
 }
 
 // message as a valid, non-empty UTF-8 text of bounded length.
@@ -149,20 +84,106 @@ std::string CleanMessage(const std::string& message) {
 
 }  // namespace
 
-std::string EncodeTables(const Tables& tables) {
-  std::string problem = FindUnstreamable(tables);
-  if (!problem.empty()) return EncodeError("the file cannot be read: " + problem);
-  std::string out;
-  PutHeader(out);
-  uint64_t rows = 0;
-  for (const Table& t : tables) {
-    PutTable(out, t);
-    rows += t.rows.size();
+StreamEncoder::StreamEncoder() {
+  PutHeader(out_);
+}
+
+bool StreamEncoder::Fail(std::string problem) {
+  problem_ = std::move(problem);
+  out_.clear();
+  out_.shrink_to_fit();
+  return false;
+}
+
+bool StreamEncoder::BeginTable(std::string_view name, const std::vector<Column>& columns) {
+  const StreamLimits caps;
+  if (!problem_.empty()) return false;
+  if (tables_ >= caps.maxTables) return Fail("it holds too many tables");
+  if (!IsGoodName(name, caps)) return Fail("a table name is empty, too long or not valid Unicode");
+  tableName_ = name;
+  if (columns.empty() || columns.size() > caps.maxColumns)
+    return Fail("table " + tableName_ + " has no columns or too many");
+  for (const Column& c : columns) {
+    if (!IsGoodName(c.name, caps))
+      return Fail("a column name of table " + tableName_ +
+                  " is empty, too long or not valid Unicode");
+    if (!IsKnownColumnType(static_cast<uint8_t>(c.type)))
+      return Fail("column " + c.name + " of table " + tableName_ + " has a type that cannot be read");
   }
-  PutEnd(out, tables.size(), rows);
-  if (out.size() > StreamLimits{}.maxBytes)
+  columns_ = columns;
+  out_.push_back(kTableTag);
+  PutString(out_, name);
+  PutUnsigned(out_, columns.size(), 4);
+  for (const Column& c : columns) {
+    PutString(out_, c.name);
+    out_.push_back(static_cast<char>(c.type));
+  }
+  rowCountAt_ = out_.size();
+  PutUnsigned(out_, 0, 4);
+  tableRows_ = 0;
+  ++tables_;
+  return true;
+}
+
+// Why value v of the current row's column cannot be streamed, or "" when it can.
+std::string StreamEncoder::BadValue(const Value& v, size_t column) const {
+  const std::string* s = std::get_if<std::string>(&v);
+  if (s == nullptr) return {};
+  const size_t maxText = StreamLimits{}.maxTextBytes;
+  const std::string place = " (table " + tableName_ + ", column " + columns_[column].name +
+                            ", row " + std::to_string(tableRows_ + 1) + ")";
+  if (s->size() > maxText)
+    return "a text is longer than " + std::to_string(maxText) + " bytes" + place;
+  if (!IsValidUtf8(*s)) return "a text is not valid Unicode" + place;
+  return {};
+}
+
+bool StreamEncoder::AddRow(const std::vector<Value>& row) {
+  const StreamLimits caps;
+  if (!problem_.empty()) return false;
+  if (row.size() != columns_.size())
+    return Fail("row " + std::to_string(tableRows_ + 1) + " of table " + tableName_ +
+                " has the wrong length");
+  if (rows_ + 1 > caps.maxRows || values_ + row.size() > caps.maxValues)
+    return Fail("it holds more rows than a board file can (more than " +
+                std::to_string(rows_) + ")");
+  for (size_t c = 0; c < row.size(); ++c) {
+    const std::string* s = std::get_if<std::string>(&row[c]);
+    if (s != nullptr && (s->size() > caps.maxTextBytes || !IsValidUtf8(*s)))
+      return Fail(BadValue(row[c], c));
+    PutValue(out_, row[c]);
+  }
+  if (out_.size() > caps.maxBytes)
+    return Fail("its tables are too large for a board file");
+  ++tableRows_;
+  ++rows_;
+  values_ += row.size();
+  return true;
+}
+
+void StreamEncoder::EndTable() {
+  if (!problem_.empty()) return;
+  for (int i = 0; i < 4; ++i)
+    out_[rowCountAt_ + i] = static_cast<char>((tableRows_ >> (8 * i)) & 0xFF);
+}
+
+std::string StreamEncoder::Finish() {
+  if (!problem_.empty()) return EncodeError("the file cannot be read: " + problem_);
+  PutEnd(out_, tables_, rows_);
+  if (out_.size() > StreamLimits{}.maxBytes)
     return EncodeError("the file cannot be read: its tables are too large for a board file");
-  return out;
+  return std::move(out_);
+}
+
+std::string EncodeTables(const Tables& tables) {
+  StreamEncoder encoder;
+  for (const Table& t : tables) {
+    if (!encoder.BeginTable(t.name, t.columns)) break;
+    for (const auto& row : t.rows)
+      if (!encoder.AddRow(row)) break;
+    encoder.EndTable();
+  }
+  return encoder.Finish();
 }
 
 std::string EncodeError(const std::string& message) {

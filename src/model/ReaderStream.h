@@ -12,10 +12,12 @@
 // The decoder treats the bytes as untrusted: every length and count is checked against
 // caps and against the bytes that remain before anything is allocated.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Result.h"
 #include "model/Table.h"
@@ -38,6 +40,37 @@ struct StreamLimits {
 inline constexpr int kReaderExitUsage = 2;        // not given exactly one file
 inline constexpr int kReaderExitOutOfMemory = 4;  // an allocation failed
 inline constexpr int kReaderExitNoStream = 5;     // the stream could not be written
+
+// Builds a stream table by table and row by row, so that a reader can encode rows as it
+// reads them without holding its tables. It checks what EncodeTables checks; after the
+// first problem it takes nothing more and Finish gives the stream of that error.
+class StreamEncoder {
+ public:
+  StreamEncoder();
+
+  // Room for about bytes of stream, to spare regrowing it.
+  void Reserve(size_t bytes) { out_.reserve(std::min(bytes, StreamLimits{}.maxBytes)); }
+
+  // Starts a table. False when its name or columns cannot be streamed.
+  bool BeginTable(std::string_view name, const std::vector<Column>& columns);
+  // Adds a row of the table begun last: one value per column. False when it cannot be
+  // streamed (wrong length, a text too long or not UTF-8, a cap reached).
+  bool AddRow(const std::vector<Value>& row);
+  // Ends the table begun last.
+  void EndTable();
+
+  // The whole stream: the tables, or the error record of the first problem.
+  std::string Finish();
+
+ private:
+  bool Fail(std::string problem);
+  std::string BadValue(const Value& v, size_t column) const;
+
+  std::string out_, problem_, tableName_;
+  std::vector<Column> columns_;
+  size_t rowCountAt_ = 0;  // where the current table's row count goes
+  uint64_t tables_ = 0, tableRows_ = 0, rows_ = 0, values_ = 0;
+};
 
 // The stream of the tables. A text that is not valid UTF-8, an unknown column type, a row
 // whose length differs from its table's columns or anything beyond the default
