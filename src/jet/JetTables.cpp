@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "jet/JetDecode.h"
+#include "model/JetFileCheck.h"
 
 namespace orvane {
 
@@ -182,12 +183,29 @@ Result<std::string> RowDecoder::Memo(const uint8_t* header, size_t length,
   return Text(text.data(), text.size());
 }
 
+// Checks the table's pages before libmdb walks them: it crashes on an empty usage map and
+// silently returns fewer rows, or rows made of header bytes, when pages are missing or
+// claim more rows than they hold.
+std::optional<Error> CheckPages(MdbHandle* mdb, const MdbTableDef& table, const std::string& name,
+                                const JetFileInfo& file) {
+  const auto* map = reinterpret_cast<const char*>(table.usage_map);
+  const std::string_view usageMap(map, map == nullptr ? 0 : table.map_sz);
+  const auto pageSize = static_cast<ssize_t>(std::min<size_t>(mdb->fmt->pg_size, MDB_PGSIZE));
+  auto readPage = [mdb, pageSize](uint64_t n) {
+    if (mdb_read_alt_pg(mdb, n) != pageSize) return std::string();
+    return std::string(reinterpret_cast<const char*>(mdb->alt_pg_buf), pageSize);
+  };
+  return CheckTablePages(name, static_cast<uint32_t>(table.entry->table_pg), usageMap, file,
+                         readPage);
+}
+
 // Reads one table into sink; false in stop when the sink stopped the reading.
-std::optional<Error> ReadTable(MdbHandle* mdb, MdbCatalogEntry* entry, TableSink& sink,
-                               bool& stop) {
+std::optional<Error> ReadTable(MdbHandle* mdb, MdbCatalogEntry* entry, const JetFileInfo& file,
+                               TableSink& sink, bool& stop) {
   const std::string name = entry->object_name;
   TablePtr table(mdb_read_table(entry));
   if (!table) return Error{"table " + name + " cannot be read"};
+  if (auto damaged = CheckPages(mdb, *table, name, file)) return damaged;
   if (!mdb_read_columns(table.get()))
     return Error{"the columns of table " + name + " cannot be read"};
   std::vector<Column> columns;
@@ -237,6 +255,8 @@ class TableCollector : public TableSink {
 }  // namespace
 
 std::optional<Error> ReadJetTables(const std::string& path, TableSink& sink) {
+  const auto file = CheckJetFile(path);
+  if (!file) return file.error();
   HandlePtr mdb(mdb_open(path.c_str(), MDB_NOFLAGS));
   if (!mdb) return Error{"the file cannot be opened as a Jet database"};
   // Read once: every later lookup points into this catalog.
@@ -246,7 +266,7 @@ std::optional<Error> ReadJetTables(const std::string& path, TableSink& sink) {
     MdbCatalogEntry* entry = mdb_get_catalogentry_by_name(mdb.get(), name);
     if (!entry || entry->object_type != MDB_TABLE) continue;
     bool stop = false;
-    if (auto error = ReadTable(mdb.get(), entry, sink, stop)) return error;
+    if (auto error = ReadTable(mdb.get(), entry, *file, sink, stop)) return error;
     if (stop) break;
   }
   return std::nullopt;

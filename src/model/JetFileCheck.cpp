@@ -27,7 +27,98 @@ bool HasSignature(std::string_view head) {
   return name == kJetName || name == kAceName;
 }
 
+uint32_t U16(std::string_view b, size_t at) {
+  return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8;
+}
+uint32_t U32(std::string_view b, size_t at) {
+  return U16(b, at) | U16(b, at + 2) << 16;
+}
+
+std::string Damaged(const std::string& what) {
+  return "the file is damaged: " + what;
+}
+
+// Checks the pages of one table's usage map as they are found.
+class TablePageCheck {
+ public:
+  TablePageCheck(const std::string& table, uint32_t definitionPage, const JetFileInfo& file,
+                 const JetPageSource& readPage)
+      : table_(table), owner_(definitionPage), file_(file), readPage_(readPage) {}
+
+  // The pages marked in bitmap, bit i standing for page first + i.
+  std::optional<Error> Bitmap(std::string_view bitmap, uint64_t first) {
+    for (size_t byte = 0; byte < bitmap.size(); ++byte) {
+      const auto bits = static_cast<unsigned char>(bitmap[byte]);
+      for (int bit = 0; bit < 8; ++bit)
+        if (bits >> bit & 1)
+          if (auto bad = Page(first + 8 * byte + static_cast<uint64_t>(bit))) return bad;
+    }
+    return std::nullopt;
+  }
+
+  // The bytes of a page that must exist, or the Error of a file that ends before it.
+  Result<std::string> Read(uint64_t page, const char* what) {
+    if (page >= file_.pageCount)
+      return Error{Damaged("table " + table_ + " has " + what + " on page " + std::to_string(page) +
+                           ", beyond its last page " + std::to_string(file_.pageCount - 1) +
+                           " (the file may be cut short)")};
+    std::string bytes = readPage_(page);
+    if (bytes.size() != file_.pageSize)
+      return Error{
+          Damaged("page " + std::to_string(page) + " of table " + table_ + " cannot be read")};
+    return bytes;
+  }
+
+ private:
+  std::optional<Error> Page(uint64_t page) {
+    auto bytes = Read(page, "rows");
+    if (!bytes) return bytes.error();
+    const std::string_view b = *bytes;
+    if (b[0] != '\x01' || U32(b, 4) != owner_) return std::nullopt;
+    // The row count is followed by one offset per row; rows lie behind the offsets.
+    const size_t countAt = file_.version == 0 ? 8 : 12;
+    const size_t rows = U16(b, countAt), rowsStart = countAt + 2 + 2 * rows;
+    const std::string where = "data page " + std::to_string(page) + " of table " + table_;
+    if (rowsStart > b.size())
+      return Error{
+          Damaged(where + " claims " + std::to_string(rows) + " rows, more than a page holds")};
+    for (size_t r = 0; r < rows; ++r) {
+      const size_t start = U16(b, countAt + 2 + 2 * r) & 0x1FFF;
+      if (start < rowsStart || start >= b.size())
+        return Error{Damaged("row " + std::to_string(r + 1) + " of " + where +
+                             " does not lie within its page")};
+    }
+    return std::nullopt;
+  }
+
+  const std::string& table_;
+  uint32_t owner_;
+  const JetFileInfo& file_;
+  const JetPageSource& readPage_;
+};
+
 }  // namespace
+
+std::optional<Error> CheckTablePages(const std::string& table, uint32_t definitionPage,
+                                     std::string_view usageMap, const JetFileInfo& file,
+                                     const JetPageSource& readPage) {
+  TablePageCheck check(table, definitionPage, file, readPage);
+  constexpr size_t kInlineHead = 5;  // the map type and the first page it covers
+  if (usageMap.empty() || (usageMap[0] == 0 && usageMap.size() < kInlineHead))
+    return Error{Damaged("the list of pages of table " + table + " is empty or cut short")};
+  if (usageMap[0] == 0) return check.Bitmap(usageMap.substr(kInlineHead), U32(usageMap, 1));
+  if (usageMap[0] != 1) return std::nullopt;  // read page by page, as Jet falls back to
+  // Each entry names the bitmap page of the next (page size - 4) x 8 pages.
+  const uint64_t perBitmapPage = (uint64_t{file.pageSize} - 4) * 8;
+  for (size_t i = 0; 1 + 4 * i + 4 <= usageMap.size(); ++i) {
+    const uint32_t bitmapPage = U32(usageMap, 1 + 4 * i);
+    if (bitmapPage == 0) continue;
+    auto bytes = check.Read(bitmapPage, "its list of pages");
+    if (!bytes) return bytes.error();
+    if (auto bad = check.Bitmap(std::string_view(*bytes).substr(4), i * perBitmapPage)) return bad;
+  }
+  return std::nullopt;
+}
 
 Result<JetFileInfo> CheckJetHeader(std::string_view head, uint64_t fileSize) {
   if (fileSize == 0) return Error{"the file is empty"};

@@ -4,6 +4,8 @@
 // checks of the header and the size come first.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,5 +31,20 @@ Result<JetFileInfo> CheckJetHeader(std::string_view head, uint64_t fileSize);
 // Opens the file at path read-only and checks it with CheckJetHeader. A path that cannot
 // be opened or is not a regular file is an Error too.
 Result<JetFileInfo> CheckJetFile(const std::string& path);
+
+// Gives the bytes of page n of the file (pageSize of them), or "" when it cannot be read.
+using JetPageSource = std::function<std::string(uint64_t n)>;
+
+// Checks the pages of the table whose definition is on page definitionPage, before its
+// rows are read, against what file says of the whole file: its usage map (usageMap, the
+// bytes of the map's row) is not empty or cut short; every page it marks lies within the
+// file (a file cut short loses its last pages, and with them rows that would otherwise
+// be missing without a word); and every data page of the table among them claims no
+// more rows than a page can hold, each starting within the page behind the row offsets.
+// Pages that are not data pages of the table are left alone, as Jet itself skips them.
+// nullopt when nothing is wrong; otherwise an Error naming the table and the page.
+std::optional<Error> CheckTablePages(const std::string& table, uint32_t definitionPage,
+                                     std::string_view usageMap, const JetFileInfo& file,
+                                     const JetPageSource& readPage);
 
 }  // namespace orvane

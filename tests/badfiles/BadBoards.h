@@ -1,0 +1,32 @@
+#pragma once
+// Damaged and wrong board files, each with the cause its load must name: made from files
+// of our Jet writer by leaving things out, truncating and changing bytes. The bad-file
+// tests load every one; the fuzz targets start from them.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/BoardFileReader.h"
+#include "model/Table.h"
+
+namespace orvane::test {
+
+struct BadBoard {
+  std::string name;     // what is wrong with the file, also its file name
+  std::string bytes;    // the file
+  std::string says;     // a part of the error message that its load ends with
+  ReaderLimits limits;  // the reader's limits for it; 0 for the usual ones
+};
+
+// The bytes of a board file our writer makes of tables.
+std::string BoardBytes(const Tables& tables);
+
+// The small board with enough nails that they fill several data pages, so that cutting
+// the file short loses rows.
+Tables ManyNailBoard();
+
+// Every bad file, in the order of the table of bad files.
+std::vector<BadBoard> BadBoards();
+
+}  // namespace orvane::test

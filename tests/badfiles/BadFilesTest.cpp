@@ -1,0 +1,135 @@
+// Bad board files through the real LoadBoard and the real reader process: each fails with
+// one clear message naming its cause, within the reader's limits, leaves the board shown
+// before it as it was and leaves the file untouched.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <tuple>
+
+#include "badfiles/BadBoards.h"
+#include "model/LoadBoard.h"
+#include "support/BoardFiles.h"
+#include "support/FakeShell.h"
+#include "support/RecordingSurface.h"
+
+namespace orvane {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+timespec ModificationTime(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+  return st.st_mtim;
+}
+
+// What must stay as it was when a load fails.
+auto Shown(const Viewer& v, const test::FakeShell& shell) {
+  const Board& b = v.board;
+  return std::make_tuple(b.Outline.size(), b.TopPins.size(), b.BottomPins.size(), b.TopParts.size(),
+                         b.BottomParts.size(), b.TopNails.size(), b.BottomNails.size(),
+                         b.Outline.at(1).X, b.TopPins.at(0).Y, v.ShowTop, v.BoardScale, v.CentreX,
+                         v.CentreY, shell.windowCaption, shell.sideCaption);
+}
+
+struct ReaderRig {
+  test::RecordingSurface canvas{9000, 6000};
+  test::RecordingSurface navigator{1815, 1455};
+  test::FakeShell shell;
+  ReaderOptions options;
+  int waits = 0;  // calls of keepResponsive
+  Viewer v{canvas, navigator, shell,
+           [this](const std::string& path) { return ReadBoardFile(path, options); }};
+
+  ReaderRig() {
+    options.keepResponsive = [this] { ++waits; };
+  }
+  void Limit(const ReaderLimits& l) {
+    options.timeoutSeconds = l.timeoutSeconds;
+    options.cpuSeconds = l.cpuSeconds;
+    options.memoryBytes = l.memoryBytes;
+  }
+};
+
+TEST(BadFiles, EachFailsWithItsCauseAndChangesNothing) {
+  test::TempDir dir;
+  ReaderRig rig;
+  ASSERT_TRUE(LoadBoard(rig.v, test::WriteBoard(dir, test::SmallBoard())).loaded);
+  const auto before = Shown(rig.v, rig.shell);
+  for (const test::BadBoard& bad : test::BadBoards()) {
+    SCOPED_TRACE(bad.name);
+    const std::string path = dir.File(bad.name + ".ovd");
+    std::ofstream(path, std::ios::binary) << bad.bytes;
+    const timespec old[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), old, 0), 0);
+    rig.Limit(bad.limits);
+    rig.shell.messages.clear();
+
+    const auto start = Clock::now();
+    const LoadResult result = LoadBoard(rig.v, path);
+    const std::chrono::duration<double> took = Clock::now() - start;
+
+    EXPECT_FALSE(result.loaded);
+    EXPECT_EQ(result.error.rfind("Can't load the board file " + path + ": ", 0), 0u)
+        << result.error;
+    EXPECT_NE(result.error.find(bad.says), std::string::npos) << result.error;
+    ASSERT_EQ(rig.shell.messages.size(), 1u);
+    EXPECT_EQ(rig.shell.messages[0].text, result.error);
+    EXPECT_EQ(rig.shell.messages[0].icon, MessageIcon::Critical);
+    const double limit = bad.limits.timeoutSeconds > 0
+                             ? bad.limits.timeoutSeconds
+                             : ScaledReaderLimits(bad.bytes.size()).timeoutSeconds;
+    EXPECT_LT(took.count(), limit + 1);
+    EXPECT_EQ(Shown(rig.v, rig.shell), before);
+    EXPECT_EQ(Contents(path), bad.bytes);
+    const timespec after = ModificationTime(path);
+    EXPECT_EQ(after.tv_sec, old[0].tv_sec);
+    EXPECT_EQ(after.tv_nsec, old[0].tv_nsec);
+  }
+}
+
+// The rows of a file cut short are never handed over as a smaller board: every page the
+// table's map names must be there, so a file missing only its last page fails.
+TEST(BadFiles, AWholeFileOfManyPagesStillLoads) {
+  test::TempDir dir;
+  ReaderRig rig;
+  const std::string path = test::WriteBoard(dir, test::ManyNailBoard());
+  const LoadResult result = LoadBoard(rig.v, path);
+  ASSERT_TRUE(result.loaded) << result.error;
+  EXPECT_EQ(rig.v.board.TopNails.size() + rig.v.board.BottomNails.size(), 1204u);
+}
+
+// While a hanging reader runs, the viewer is kept responsive about every 20 ms, until the
+// reader is stopped at its limit.
+TEST(BadFiles, TheViewerStaysResponsiveWhileTheReaderHangs) {
+  test::TempDir dir;
+  ReaderRig rig;
+  for (const test::BadBoard& bad : test::BadBoards()) {
+    if (bad.name != "a property loop") continue;
+    const std::string path = dir.File("hang.ovd");
+    std::ofstream(path, std::ios::binary) << bad.bytes;
+    rig.Limit(bad.limits);
+    std::vector<Clock::time_point> calls;
+    rig.options.keepResponsive = [&calls] { calls.push_back(Clock::now()); };
+    EXPECT_FALSE(LoadBoard(rig.v, path).loaded);
+    ASSERT_GE(calls.size(), 10u);
+    // Processor time of 1 second on a busy machine takes at least that long in real time.
+    std::chrono::duration<double> span = calls.back() - calls.front();
+    EXPECT_GE(static_cast<double>(calls.size()), span.count() / 0.020 * 0.5);
+    return;
+  }
+  FAIL() << "no hanging file in the table";
+}
+
+}  // namespace
+}  // namespace orvane
