@@ -130,6 +130,7 @@ struct Child {
   pid_t pid = -1;
   int stream = -1;  // the read end of the stream pipe
   int pidfd = -1;   // readable once the child has ended; -1 where the kernel has none
+  size_t expectedBytes = 0;  // about how long its stream will be
 };
 
 // Waits for the child's execve: the close-on-exec pipe closes empty when it succeeded and
@@ -170,7 +171,7 @@ int PidFd(pid_t pid) {
   return static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
 }
 
-Result<Child> StartReader(ChildPlan& plan) {
+Result<Child> StartReader(ChildPlan& plan, size_t expectedBytes) {
   int stream[2], execError[2];
   plan.devNull = open("/dev/null", O_RDWR | O_CLOEXEC);
   if (plan.devNull < 0) return Error{"the board reader cannot be started: /dev/null is missing"};
@@ -178,6 +179,8 @@ Result<Child> StartReader(ChildPlan& plan) {
     close(plan.devNull);
     return Error{"the board reader cannot be started: " + ErrnoText(errno)};
   }
+  // A larger pipe lets the reader hand over its stream in fewer turns (best effort).
+  fcntl(stream[0], F_SETPIPE_SZ, 1 << 20);
   if (pipe2(execError, O_CLOEXEC) != 0) {
     for (int fd : {plan.devNull, stream[0], stream[1]}) close(fd);
     return Error{"the board reader cannot be started: " + ErrnoText(errno)};
@@ -188,7 +191,7 @@ Result<Child> StartReader(ChildPlan& plan) {
   for (int fd : {plan.devNull, stream[1], execError[1]}) close(fd);
   int execFailure = pid > 0 ? AwaitExec(execError[0]) : forkError;
   close(execError[0]);
-  if (pid > 0 && execFailure == 0) return Child{pid, stream[0], PidFd(pid)};
+  if (pid > 0 && execFailure == 0) return Child{pid, stream[0], PidFd(pid), expectedBytes};
   close(stream[0]);
   if (pid > 0) {
     Outcome ignored;
@@ -229,6 +232,9 @@ class Waiter {
 // Reads the stream to its end. False when the reader must be stopped.
 bool ReadStream(const Child& child, Waiter& waiter, size_t maxBytes, Outcome& out) {
   char buffer[65536];
+  // The stream of a healthy board is about as large as its file: room made once spares
+  // copying it over and over as it grows.
+  out.bytes.reserve(std::min(child.expectedBytes, maxBytes));
   for (;;) {
     if (waiter.Expired()) return !(out.timedOut = true);
     pollfd p{child.stream, POLLIN, 0};
@@ -386,10 +392,11 @@ ReaderLimits ScaledReaderLimits(uint64_t fileSize) {
 Result<Tables> ReadBoardFile(const std::string& path, const ReaderOptions& options) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) return Error{"the file cannot be opened: " + ErrnoText(errno)};
-  ReaderLimits limits = EffectiveLimits(options, static_cast<uint64_t>(st.st_size));
+  const auto fileSize = static_cast<uint64_t>(st.st_size);
+  ReaderLimits limits = EffectiveLimits(options, fileSize);
   std::string reader = options.readerPath.empty() ? DefaultReaderPath() : options.readerPath;
   ChildPlan plan = MakePlan(reader, path, limits);
-  Result<Child> child = StartReader(plan);
+  Result<Child> child = StartReader(plan, fileSize + fileSize / 4);
   if (!child) return child.error();
   return Judge(RunToEnd(*child, options, limits), options, limits);
 }
