@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Subcommands.h"
+#include "model/LargePageHeap.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr const char* kUsageText =
 
 int main(int argc, char** argv) {
   using namespace orvane::ovdtool;
+  orvane::UseLargePagesForHeap();
   if (argc < 2) {
     std::fputs(kUsageText, stderr);
     return kUsage;
