@@ -1,0 +1,95 @@
+// Gestures through real mouse events on the real canvas Picture1, positions in pixels of
+// 15 twips.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "ProbeRig.h"
+#include "app/BoardCanvas.h"
+#include "app/CoreGate.h"
+
+namespace orvane::test {
+namespace {
+
+class CanvasGestures : public testing::Test {
+ protected:
+  CanvasGestures() {
+    canvas.setObjectName("Picture1");
+    canvas.resize(600, 400);
+    canvas.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+    canvas.SyncSurfaceSize();
+    canvas.Attach(v, gate);
+    v.ShowTop = true;
+    v.BoardScale = 130 * 15;  // marks of one pixel's half-side
+    v.board.TopPins = {MakePin(1500, 1200, "U12", "3", "GND"), MakePin(4500, 2700, "C1", "1")};
+  }
+
+  // A move with no button held. The pointer stays where an earlier test left it, and
+  // moving it to where it already is reports nothing, so it goes by a point first.
+  void Hover(QPoint at) {
+    QTest::mouseMove(&canvas, at + QPoint(1, 1));
+    QTest::mouseMove(&canvas, at);
+    canvas.FlushPendingMove();
+    EXPECT_EQ(v.LastMouseX, at.x() * 15);
+  }
+
+  BoardCanvas canvas{nullptr};
+  CoreGate gate;
+  RecordingSurface navigator{3000, 2000};
+  FakeShell shell;
+  Viewer v{canvas.Surface(), navigator, shell, nullptr};
+};
+
+TEST_F(CanvasGestures, AClickProbesAndADragPans) {
+  Hover({100, 80});
+  QTest::mouseClick(&canvas, Qt::LeftButton, {}, {100, 80});
+  EXPECT_EQ(shell.status, "Part:U12  Pin:3  Net:GND");
+  EXPECT_EQ(v.TopPinHighlights, " 0");
+
+  Hover({200, 150});
+  QTest::mousePress(&canvas, Qt::LeftButton, {}, {200, 150});
+  QTest::mouseMove(&canvas, {215, 150});
+  QTest::mouseMove(&canvas, {230, 160});
+  QTest::mouseRelease(&canvas, Qt::LeftButton, {}, {230, 160});
+  EXPECT_EQ(v.board.TopPins[0].X, 1500 + 30 * 15);
+  EXPECT_EQ(v.board.TopPins[0].Y, 1200 + 10 * 15);
+  EXPECT_EQ(v.TopPinHighlights, " 0");  // no probe after a drag
+  EXPECT_EQ(shell.status, "Part:U12  Pin:3  Net:GND");
+}
+
+TEST_F(CanvasGestures, ARightDragShowsTheBoxAndZoomsToIt) {
+  Hover({100, 80});
+  QTest::mousePress(&canvas, Qt::RightButton, {}, {100, 80});
+  QTest::mouseMove(&canvas, {300, 180});
+  canvas.FlushPendingMove();
+  const QImage& image = canvas.Surface().Image();
+  EXPECT_EQ(image.pixelColor(200, 80), QColor(Qt::yellow));  // top edge
+  EXPECT_EQ(image.pixelColor(300, 130), QColor(Qt::yellow));  // right edge
+  EXPECT_EQ(image.pixelColor(200, 130), QColor(Qt::black));  // inside, unfilled
+
+  QTest::mouseRelease(&canvas, Qt::RightButton, {}, {300, 180});
+  // 200 x 100 pixels in a 600 x 400 canvas: the width ratio 3 is the tighter.
+  EXPECT_EQ(v.BoardScale, 3 * 130 * 15);
+  EXPECT_EQ(v.board.TopPins[0].X, 0);
+  EXPECT_EQ(v.board.TopPins[0].Y, 0);
+  EXPECT_EQ(v.board.TopPins[1].X, 3 * 3000);
+  EXPECT_EQ(v.board.TopPins[1].Y, 3 * 1500);
+  EXPECT_EQ(shell.status, "");
+}
+
+TEST_F(CanvasGestures, ADoubleClickZoomsAndProbesAgainAfterTheZoom) {
+  Hover({300, 180});
+  QTest::mouseClick(&canvas, Qt::LeftButton, {}, {300, 180});
+  QTest::mouseDClick(&canvas, Qt::LeftButton, {}, {300, 180});
+  QTest::mouseRelease(&canvas, Qt::LeftButton, {}, {300, 180});
+  EXPECT_EQ(v.BoardScale, 2 * 130 * 15);
+  EXPECT_EQ(v.board.TopPins[1].X, 4500);  // under the pointer, so it stays
+  EXPECT_EQ(v.board.TopPins[0].X, 4500 - 2 * 3000);
+  EXPECT_EQ(v.TopPinHighlights, " 1");
+  EXPECT_EQ(shell.status, "Part:C1  Pin:1  Net:GND");
+}
+
+}  // namespace
+}  // namespace orvane::test
