@@ -7,13 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
+
+#include "app/Twips.h"
+#include "help/FixedDialog.h"
 
 namespace orvane {
 
 namespace {
-
-constexpr double kTwipsPerInch = 1440;
 
 // A text field that, whenever it gains the focus, puts the insertion point after its
 // text with nothing selected (Qt would select everything on a Tab).
@@ -42,14 +42,8 @@ class FindDialogWindow : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  int Px(double twips) const {
-    return static_cast<int>(std::nearbyint(twips * logicalDpiX() / kTwipsPerInch));
-  }
-  int Py(double twips) const {
-    return static_cast<int>(std::nearbyint(twips * logicalDpiY() / kTwipsPerInch));
-  }
-  void Place(QWidget* w, double left, double top, double width, double height) {
-    w->setGeometry(Px(left), Py(top), Px(width), Py(height));
+  void Place(QWidget* w, double left, double top, double width, double height) const {
+    w->setGeometry(TwipScale::Of(*this).Pixels({left, top, width, height}));
   }
   QLabel* AddLabel(const char* name, const QString& text, double top, double width);
   FindField* AddField(const char* name, double top);
@@ -59,13 +53,10 @@ class FindDialogWindow : public QDialog {
   bool closedFromTitleBar_ = false;
 };
 
-FindDialogWindow::FindDialogWindow(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint) {
+FindDialogWindow::FindDialogWindow(QWidget* owner) : QDialog(owner) {
   setObjectName("frmFind");
   setWindowTitle("Find Nail");
-  setFixedSize(Px(4680), Py(3195));
+  MakeFixedDialog(*this, 4680, 3195);
   example_ = AddLabel("lblEg", QString(), 120, 3975);
   AddLabel("Label1", "1's", 600, 975);
   AddLabel("Label2", "2's", 1080, 975);

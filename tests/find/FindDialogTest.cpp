@@ -74,6 +74,10 @@ TEST_F(FindDialogTest, ComesUpAsTheFixedFrmFindFilledFromTheRequest) {
     EXPECT_EQ(d.size(), QSize(qRound(4680.0 * d.logicalDpiX() / 1440),
                               qRound(3195.0 * d.logicalDpiY() / 1440)));
     EXPECT_EQ(d.minimumSize(), d.maximumSize());
+    const auto px = [&](double twips) { return qRound(twips * d.logicalDpiX() / 1440); };
+    const auto py = [&](double twips) { return qRound(twips * d.logicalDpiY() / 1440); };
+    EXPECT_EQ(Field(d, "Text2")->geometry(), QRect(px(1200), py(1080), px(3255), py(285)));
+    EXPECT_EQ(ok->geometry(), QRect(px(1680), py(2640), px(1335), py(375)));
     EXPECT_FALSE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(d.parentWidget(), &owner);
     EXPECT_EQ(d.focusWidget(), Field(d, "Text1"));
