@@ -1,0 +1,118 @@
+// Fuzz target: the whole board reader process on a board file made of the input. Whatever
+// the file does to libmdb stays in the reader process and must come back as a clear
+// Error. The reader of a fuzz build runs under the address and undefined-behaviour
+// sanitizers: a report in our own code aborts the target, one inside libmdb is contained.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "model/BoardFileReader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace orvane;
+
+// The sanitizers' exit status in the reader, told apart from the reader's own.
+constexpr int kSanitizerExit = 86;
+
+const fs::path& WorkFolder() {
+  static const fs::path folder = [] {
+    fs::path f = fs::temp_directory_path() / ("orvane-fuzz-reader-" + std::to_string(getpid()));
+    fs::create_directories(f);
+    return f;
+  }();
+  return folder;
+}
+
+std::string SanitizerOptions() {
+  // A leak check would fail every read, as libmdb does not free all it allocates.
+  return "detect_leaks=0:exitcode=" + std::to_string(kSanitizerExit);
+}
+
+// The sanitizer report of the reader on path. Under its limits the reader can write no
+// file and its standard error is closed, so it is run once more without them, its report
+// going to a file of the work folder.
+std::string ReaderReport(const std::string& reader, const std::string& path) {
+  const std::string log = (WorkFolder() / "report").string();
+  const std::string options = SanitizerOptions() + ":log_path=" + log;
+  pid_t pid = fork();
+  if (pid == 0) {
+    setenv("ASAN_OPTIONS", options.c_str(), 1);
+    setenv("UBSAN_OPTIONS", ("halt_on_error=1:print_stacktrace=1:" + options).c_str(), 1);
+    alarm(30);
+    execl(reader.c_str(), reader.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  if (pid > 0) waitpid(pid, &status, 0);
+  std::string text;
+  for (const auto& entry : fs::directory_iterator(WorkFolder())) {
+    if (entry.path().filename().string().rfind("report", 0) != 0) continue;
+    std::ifstream in(entry.path());
+    text.append(std::istreambuf_iterator<char>(in), {});
+    fs::remove(entry.path());
+  }
+  return text;
+}
+
+// True when the report's first frame outside the sanitizer runtime is in libmdb or GLib,
+// whose faults the process boundary is there to contain.
+bool InLibraryCode(const std::string& report) {
+  size_t at = 0;
+  while ((at = report.find("    #", at)) != std::string::npos) {
+    const size_t end = report.find('\n', at);
+    const std::string frame = report.substr(at, end - at);
+    at = end;
+    if (frame.find("libclang_rt") != std::string::npos ||
+        frame.find("sanitizer") != std::string::npos ||
+        frame.find("interceptor") != std::string::npos)
+      continue;
+    return frame.find("libmdb") != std::string::npos || frame.find("libglib") != std::string::npos;
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Read by the reader processes this target starts, not by the target itself.
+  setenv("ASAN_OPTIONS", SanitizerOptions().c_str(), 1);
+  setenv("UBSAN_OPTIONS", ("halt_on_error=1:" + SanitizerOptions()).c_str(), 1);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string path = (WorkFolder() / "board.ovd").string();
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  ReaderOptions options;
+  options.readerPath = DefaultReaderPath();
+  options.timeoutSeconds = 5;
+  options.cpuSeconds = 2;
+  // The sanitizers reserve terabytes of address space: no address-space limit here.
+  options.memoryBytes = UINT64_MAX;
+  Result<Tables> tables = ReadBoardFile(path, options);
+  if (tables.ok()) return 0;
+  const std::string& message = tables.error().message;
+  if (message.empty()) {
+    std::fputs("a failed read gave no reason\n", stderr);
+    std::abort();
+  }
+  if (message.ends_with("exit status " + std::to_string(kSanitizerExit))) {
+    const std::string report = ReaderReport(options.readerPath, path);
+    if (!InLibraryCode(report)) {
+      std::fputs(report.empty() ? "the reader failed a sanitizer check\n" : report.c_str(), stderr);
+      std::abort();
+    }
+  }
+  return 0;
+}
