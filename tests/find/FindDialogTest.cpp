@@ -47,10 +47,10 @@ class FindDialogTest : public ::testing::Test {
 
   static QLineEdit* Field(QDialog& d, const char* name) { return d.findChild<QLineEdit*>(name); }
 
-  // A key as the user presses it: to the control that has the focus, then the queued
-  // events (the Tab that Enter sends) are let through.
+  // A key as the window system delivers it (to the control that has the focus), then
+  // the queued events (the Tab that Enter sends) are let through.
   static void Press(QDialog& d, Qt::Key key) {
-    QTest::keyClick(d.focusWidget(), key);
+    QTest::keyClick(d.windowHandle(), key);
     QCoreApplication::processEvents();
   }
 

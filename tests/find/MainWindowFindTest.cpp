@@ -1,0 +1,71 @@
+// The finds in the main window: run from their keys and menu entries on a loaded board,
+// answered through the real find dialog and input box with real key events.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
+#include <type_traits>
+
+#include "app/AppTestSupport.h"
+
+namespace orvane::test {
+namespace {
+
+class MainWindowFindTest : public ::testing::Test {
+ protected:
+  MainWindowFindTest() : form(ShowWindow(board.path)) {}
+
+  std::string Status() { return Control<QLabel>(*form, "stbBarPanel1")->text().toStdString(); }
+  std::string Side() { return Control<QLabel>(*form, "lblTB")->text().toStdString(); }
+
+  // Types into the shown dialog's focused control through the window system, then Esc
+  // or Enter as closing.
+  template <class Dialog>
+  static void Answer(const QString& typed, Qt::Key closing) {
+    WhenModal<Dialog>([typed, closing](Dialog& dialog) {
+      if constexpr (std::is_same_v<Dialog, QDialog>) {
+        EXPECT_EQ(dialog.objectName(), "frmFind");
+      }
+      QWindow* window = dialog.windowHandle();
+      QTest::keyClick(window, Qt::Key_Backspace);
+      for (const QChar c : typed) QTest::keyClick(window, c.toLatin1());
+      QTest::keyClick(window, closing);
+    });
+  }
+
+  BoardFile board;
+  std::unique_ptr<MainWindow> form;
+};
+
+TEST_F(MainWindowFindTest, TheAKeyFindsANailThroughTheFindDialog) {
+  Answer<QDialog>("3", Qt::Key_Escape);  // "$" deleted, "3" typed
+  PressKey(*form, Qt::Key_A);
+  EXPECT_EQ(Status(), "Nail:3 Net:GND Type:Signal  Grid:C3");
+  EXPECT_EQ(Side(), "Bottom");
+  EXPECT_EQ(form->GetViewer().BoardScale, 4000);
+}
+
+TEST_F(MainWindowFindTest, ThePKeyFindsAPin) {
+  Answer<QDialog>("r1.2", Qt::Key_Escape);
+  PressKey(*form, Qt::Key_P);
+  EXPECT_EQ(Status(), "Part:R1 Number:2 Name:2  Net:CLK");
+  EXPECT_EQ(Side(), "Bottom");
+}
+
+TEST_F(MainWindowFindTest, TheMenuEntriesAskThroughTheInputBox) {
+  Answer<QInputDialog>("gnd", Qt::Key_Return);
+  Control<QAction>(*form, "mnuFindNet")->trigger();
+  EXPECT_EQ(Status(), "Net:GND");
+  Answer<QInputDialog>("r1", Qt::Key_Return);
+  Control<QAction>(*form, "mnuFindComponet")->trigger();
+  EXPECT_EQ(Side(), "Bottom");
+  EXPECT_EQ(form->GetViewer().BottomPartHighlights, "0");
+}
+
+}  // namespace
+}  // namespace orvane::test
