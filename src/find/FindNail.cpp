@@ -13,7 +13,8 @@ namespace orvane {
 
 namespace {
 
-using Terms = std::array<std::string, 3>;
+constexpr int kTermCount = 3;  // the dialog's three fields
+using Terms = std::array<std::string, kTermCount>;
 
 Terms AskNailTerms(Viewer& v) {
   FindDialogRequest request;
@@ -41,7 +42,7 @@ class NailScan {
         budget_(static_cast<int>(std::count_if(terms.begin(), terms.end(), IsBlankTerm))) {}
 
   void MarkSide(std::vector<NailRecord>& nails, std::string& highlights, bool top) {
-    for (size_t k = 0; k < nails.size() && budget_ != 3; ++k) {
+    for (size_t k = 0; k < nails.size() && budget_ != kTermCount; ++k) {
       if (std::find(terms_.begin(), terms_.end(), nails[k].Nail) == terms_.end()) continue;
       ++budget_;
       nails[k].Colour = v_.TermColours[budget_];
@@ -69,6 +70,7 @@ void FindNail(Viewer& v) {
   const Terms terms = AskNailTerms(v);
   NailScan scan(v, terms);
   ClearAllHighlights(v);  // even when every term is blank
+  // Three passes, so that a single nail can take every unit of the budget.
   for (int pass = 0; pass < 3; ++pass) {
     scan.MarkSide(v.board.TopNails, v.TopNailHighlights, true);
     scan.MarkSide(v.board.BottomNails, v.BottomNailHighlights, false);
