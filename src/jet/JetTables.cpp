@@ -4,6 +4,11 @@
 #include <glib.h>
 #include <mdbtools.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -254,10 +259,34 @@ class TableCollector : public TableSink {
 
 }  // namespace
 
+// The whole file, read once: libmdb then reads its pages from memory, where from the file
+// it would seek, read and ask for the file's size again for every page it reads.
+std::optional<std::string> FileBytes(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  std::optional<std::string> bytes;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+    bytes.emplace(static_cast<size_t>(st.st_size), '\0');
+  size_t done = 0;
+  while (bytes && done < bytes->size()) {
+    const ssize_t n = read(fd, bytes->data() + done, bytes->size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  close(fd);
+  if (bytes) bytes->resize(done);  // a file cut short meanwhile reads as cut short
+  return bytes;
+}
+
 std::optional<Error> ReadJetTables(const std::string& path, TableSink& sink) {
   const auto file = CheckJetFile(path);
   if (!file) return file.error();
-  HandlePtr mdb(mdb_open(path.c_str(), MDB_NOFLAGS));
+  // Kept until the handle is closed: libmdb reads its pages from here.
+  std::optional<std::string> bytes = FileBytes(path);
+  if (!bytes) return Error{"the file cannot be opened as a Jet database"};
+  HandlePtr mdb(mdb_open_buffer(bytes->data(), bytes->size(), MDB_NOFLAGS));
   if (!mdb) return Error{"the file cannot be opened as a Jet database"};
   // Read once: every later lookup points into this catalog.
   if (!mdb_read_catalog(mdb.get(), MDB_TABLE))
