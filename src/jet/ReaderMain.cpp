@@ -14,6 +14,7 @@
 
 #include "jet/JetTables.h"
 #include "model/JetFileCheck.h"
+#include "model/LargePageHeap.h"
 #include "model/ReaderStream.h"
 
 namespace {
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     std::fputs("usage: orvane-reader FILE\n", stderr);
     return orvane::kReaderExitUsage;
   }
+  orvane::UseLargePagesForHeap();
   int stream = TakeStream();
   if (stream < 0) return orvane::kReaderExitNoStream;
   try {
