@@ -66,6 +66,8 @@ TEST(ShowNailDetail, NothingShownWithoutAProbedNail) {
   ShowNailDetail(b.v);
   b.v.TopNailHighlights = "  ";
   ShowNailDetail(b.v);
+  b.v.TopNailHighlights = " 3";  // left from a larger board: no nail of this one
+  ShowNailDetail(b.v);
   EXPECT_TRUE(b.shell.nailDetails.empty());
 }
 
