@@ -64,19 +64,21 @@ std::string ReaderReport(const std::string& reader, const std::string& path) {
   return text;
 }
 
-// True when the report's first frame outside the sanitizer runtime is in libmdb or GLib,
-// whose faults the process boundary is there to contain.
+// True when the report's first frame that is either in libmdb or GLib or in our own
+// sources (frames of the sanitizer runtime, its interceptors among them, are neither) is
+// in those libraries, whose faults the process boundary is there to contain. The
+// undefined-behaviour checks cover only our own code.
 bool InLibraryCode(const std::string& report) {
+  if (report.find("runtime error:") != std::string::npos) return false;
   size_t at = 0;
   while ((at = report.find("    #", at)) != std::string::npos) {
     const size_t end = report.find('\n', at);
     const std::string frame = report.substr(at, end - at);
     at = end;
-    if (frame.find("libclang_rt") != std::string::npos ||
-        frame.find("sanitizer") != std::string::npos ||
-        frame.find("interceptor") != std::string::npos)
-      continue;
-    return frame.find("libmdb") != std::string::npos || frame.find("libglib") != std::string::npos;
+    if (frame.find("libmdb") != std::string::npos || frame.find("libglib") != std::string::npos)
+      return true;
+    if (frame.find(".cpp:") != std::string::npos || frame.find(".h:") != std::string::npos)
+      return false;
   }
   return false;
 }
