@@ -115,6 +115,22 @@ std::string WithCatalogProperties(std::string file, const jet::Bytes& value) {
   return file;
 }
 
+// The file with the usage map of the table defined on page owner cut to no bytes: its
+// row on the map page made as long as none.
+std::string WithEmptyUsageMap(std::string file, uint32_t owner) {
+  const uint32_t map = U32(file, owner * kPage + 55), page = map >> 8, row = map & 0xFF;
+  if (row == 0) throw std::logic_error("a usage map in the first row of its page");
+  const size_t slots = page * kPage + 14;
+  Put16(file, slots + 2 * row, U16(file, slots + 2 * (row - 1)) & 0x1FFF);
+  return file;
+}
+
+// The file with its database key, in the masked area of the header, no longer 0.
+std::string WithDatabaseKey(std::string file) {
+  file[0x3E] = static_cast<char>(file[0x3E] ^ 0x5A);
+  return file;
+}
+
 Tables Without(Tables tables, const std::string& name) {
   std::erase_if(tables, [&](const Table& t) { return t.name == name; });
   return tables;
@@ -172,7 +188,8 @@ std::vector<BadBoard> TruncatedBoards(const std::string& small, const std::strin
 
 std::vector<BadBoard> DamagedPages(const std::string& small, const std::string& many) {
   const size_t nailPage = DataPagesOf(many, DefinitionPageWith(many, "NetName")).front();
-  const size_t pinPage = DataPagesOf(small, DefinitionPageWith(small, "Part")).front();
+  const uint32_t pinDefinition = DefinitionPageWith(small, "Part");
+  const size_t pinPage = DataPagesOf(small, pinDefinition).front();
   const uint32_t pinRows = U16(small, pinPage * kPage + 12);
   ReaderLimits hang{3, 1, 0}, eat{10, 10, uint64_t{160} << 20};
   return {
@@ -184,6 +201,14 @@ std::vector<BadBoard> DamagedPages(const std::string& small, const std::string& 
        WithRowCount(small, pinPage, pinRows + 3),
        "row " + std::to_string(pinRows + 1) + " of data page " + std::to_string(pinPage) +
            " of table pin does not lie within its page",
+       {}},
+      {"an empty page map",
+       WithEmptyUsageMap(small, pinDefinition),
+       "the list of pages of table pin is empty or cut short",
+       {}},
+      {"a damaged database key",
+       WithDatabaseKey(small),
+       "the list of tables in the file cannot be read",
        {}},
       {"a property loop", WithCatalogProperties(small, EndlessProperties(false)),
        "used up its 1 second of processor time", hang},
@@ -216,40 +241,41 @@ Tables ManyNailBoard() {
   return tables;
 }
 
-std::vector<BadBoard> BadBoards() {
+std::vector<BadTables> BadBoardTables() {
   const Tables small = SmallBoard();
-  const std::string smallFile = BoardBytes(small), many = BoardBytes(ManyNailBoard());
   Table customers{"customers", {{"Name", ColumnType::Text}}, {{std::string("Ada")}}};
+  return {
+      {"a database of another layout", {customers}, "the file has no table layout"},
+      {"no table layout", Without(small, "layout"), "the file has no table layout"},
+      {"no table pin", Without(small, "pin"), "the file has no table pin"},
+      {"no table Nail", Without(small, "Nail"), "the file has no table Nail"},
+      {"no column Net",
+       {small[0], WithoutColumn(small[1], 6), small[2]},
+       "table pin has no column Net"},
+      {"a number column holding text", Changed(1, 0, 2, "ten", ColumnType::Text),
+       "table pin, column X, row 3: \"ten\" is not a number"},
+      {"a NULL coordinate", Changed(2, 1, 3, Null{}),
+       "table Nail, column Y, row 4: the value is empty (NULL)"},
+      {"Pin out of the 16-bit range", Changed(1, 2, 1, 40000.0),
+       "table pin, column Pin, row 2: 40000 is outside -32768..32767"},
+      {"an outline of one point",
+       {LayoutTable({{5, 5}}), small[1], small[2]},
+       "the outline has no width"},
+  };
+}
+
+std::vector<BadBoard> BadBoards() {
+  const std::string small = BoardBytes(SmallBoard()), many = BoardBytes(ManyNailBoard());
   std::vector<BadBoard> all = {
       {"empty", "", "the file is empty", {}},
       {"one byte", std::string(1, '\0'), "the file is too short to be a board file (1 byte)", {}},
       {"64 KB of zeros", std::string(65536, '\0'), kNotJet, {}},
       {"a text file", "layout,pin,Nail\nx,y,r\n0,0,0\n", kNotJet, {}},
       {"a PNG renamed", Png(), kNotJet, {}},
-      {"a database of another layout", BoardBytes({customers}), "the file has no table layout", {}},
-      {"no table layout", BoardBytes(Without(small, "layout")), "the file has no table layout", {}},
-      {"no table pin", BoardBytes(Without(small, "pin")), "the file has no table pin", {}},
-      {"no table Nail", BoardBytes(Without(small, "Nail")), "the file has no table Nail", {}},
-      {"no column Net",
-       BoardBytes({small[0], WithoutColumn(small[1], 6), small[2]}),
-       "table pin has no column Net",
-       {}},
-      {"a number column holding text",
-       BoardBytes(Changed(1, 0, 2, "ten", ColumnType::Text)),
-       "ten",
-       {}},
-      {"a NULL coordinate",
-       BoardBytes(Changed(2, 1, 3, Null{})),
-       "table Nail, column Y, row 4",
-       {}},
-      {"Pin out of the 16-bit range", BoardBytes(Changed(1, 2, 1, 40000.0)), "row 2", {}},
-      {"an outline of one point",
-       BoardBytes({LayoutTable({{5, 5}}), small[1], small[2]}),
-       "the outline has no width",
-       {}},
   };
-  for (std::vector<BadBoard> part :
-       {TruncatedBoards(smallFile, many), DamagedPages(smallFile, many)})
+  for (const BadTables& t : BadBoardTables())
+    all.push_back({t.name, BoardBytes(t.tables), t.says, {}});
+  for (std::vector<BadBoard> part : {TruncatedBoards(small, many), DamagedPages(small, many)})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

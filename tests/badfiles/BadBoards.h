@@ -19,6 +19,14 @@ struct BadBoard {
   ReaderLimits limits;  // the reader's limits for it; 0 for the usual ones
 };
 
+// Tables that our writer stores as they are but that are no board.
+struct BadTables {
+  std::string name;
+  Tables tables;
+  std::string says;
+};
+std::vector<BadTables> BadBoardTables();
+
 // The bytes of a board file our writer makes of tables.
 std::string BoardBytes(const Tables& tables);
 
