@@ -30,9 +30,13 @@ bool IsKnownColumnType(uint8_t t) {
 
 // ---- writing
 
+// Stores the low bytes of v at at, least significant first.
+void StoreUnsigned(char* at, uint64_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) at[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
 void PutUnsigned(std::string& out, uint64_t v, int bytes) {
   char b[8];
-  for (int i = 0; i < bytes; ++i) b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  StoreUnsigned(b, v, bytes);
   out.append(b, static_cast<size_t>(bytes));
 }
 void PutString(std::string& out, std::string_view s) {
@@ -49,13 +53,18 @@ void PutEnd(std::string& out, uint64_t tables, uint64_t rows) {
   PutUnsigned(out, rows, 8);
 }
 
+// A value's kind and its fixed-size part go in one append: this runs for every value.
 void PutValue(std::string& out, const Value& v) {
+  char b[9];
   if (const double* d = std::get_if<double>(&v)) {
-    out.push_back(static_cast<char>(kNumberKind));
-    PutUnsigned(out, std::bit_cast<uint64_t>(*d), 8);
+    b[0] = static_cast<char>(kNumberKind);
+    StoreUnsigned(b + 1, std::bit_cast<uint64_t>(*d), 8);
+    out.append(b, 9);
   } else if (const std::string* s = std::get_if<std::string>(&v)) {
-    out.push_back(static_cast<char>(kTextKind));
-    PutString(out, *s);
+    b[0] = static_cast<char>(kTextKind);
+    StoreUnsigned(b + 1, s->size(), 4);
+    out.append(b, 5);
+    out.append(*s);
   } else {
     out.push_back(static_cast<char>(kNullKind));
   }
