@@ -1,5 +1,7 @@
 #include "model/BoardFileReader.h"
 
+#include "model/LargePageHeap.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -28,6 +30,8 @@ using Clock = std::chrono::steady_clock;
 constexpr uint64_t kMiB = uint64_t{1} << 20;
 constexpr auto kSlice = std::chrono::milliseconds(20);  // between two keepResponsive calls
 constexpr int kExecFailed = 127;
+// About how many bytes of decoded tables and board records one stream byte becomes.
+constexpr size_t kTableBytesPerStreamByte = 6;
 
 #ifndef ORVANE_READER_FROM_BINDIR
 #define ORVANE_READER_FROM_BINDIR "../libexec/orvane"
@@ -235,12 +239,15 @@ bool ReadStream(const Child& child, Waiter& waiter, size_t maxBytes, Outcome& ou
   // The stream of a healthy board is about as large as its file: room made once spares
   // copying it over and over as it grows.
   out.bytes.reserve(std::min(child.expectedBytes, maxBytes));
+  // While the reader works, the memory its tables will take here is made ready.
+  HeapWarmer warmer(child.expectedBytes * kTableBytesPerStreamByte);
   for (;;) {
     if (waiter.Expired()) return !(out.timedOut = true);
     pollfd p{child.stream, POLLIN, 0};
-    int ready = poll(&p, 1, waiter.WaitMs(kSlice));
+    int ready = poll(&p, 1, warmer.Done() ? waiter.WaitMs(kSlice) : 0);
     waiter.KeepResponsive();
     if (ready < 0 && errno != EINTR) return true;
+    if (ready == 0 && !warmer.Done()) warmer.Step();
     if (ready <= 0) continue;
     ssize_t got = read(child.stream, buffer, sizeof buffer);
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
