@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "jet/JetDecode.h"
@@ -177,8 +178,10 @@ Result<std::string> RowDecoder::Memo(const uint8_t* header, size_t length,
     text.assign(row->begin(), row->begin() + memoLength);
   } else {
     uint32_t next = jet::ReadU32(header + 4);
+    // A chain that comes back to a row would run until the memo's length, up to 1 GiB.
+    std::unordered_set<uint32_t> visited;
     while (text.size() < memoLength) {
-      auto row = next ? LongValueRow(next) : std::nullopt;
+      auto row = next && visited.insert(next).second ? LongValueRow(next) : std::nullopt;
       if (!row || row->size() <= 4) return damaged;  // each link must add text
       next = jet::ReadU32(row->data());
       text.insert(text.end(), row->begin() + 4, row->end());

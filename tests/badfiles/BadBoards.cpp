@@ -131,6 +131,52 @@ std::string WithDatabaseKey(std::string file) {
   return file;
 }
 
+// The text whose UCS-2 form is exactly these bytes (an even number; no unit is a
+// surrogate), so that a text column of our writer stores them.
+std::string TextOfBytes(const jet::Bytes& bytes) {
+  std::u16string units;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+    units.push_back(static_cast<char16_t>(bytes[i] | bytes[i + 1] << 8));
+  std::string text;
+  for (char16_t u : units) {
+    if (u < 0x80) {
+      text += static_cast<char>(u);
+    } else if (u < 0x800) {
+      text += {static_cast<char>(0xC0 | u >> 6), static_cast<char>(0x80 | (u & 0x3F))};
+    } else {
+      text += {static_cast<char>(0xE0 | u >> 12), static_cast<char>(0x80 | (u >> 6 & 0x3F)),
+               static_cast<char>(0x80 | (u & 0x3F))};
+    }
+  }
+  return text;
+}
+
+// The small board with a memo of nearly 1 GiB in the first nail's Type: its chain of
+// long-value rows is one row that names itself as the next.
+std::string WithLoopingMemo() {
+  constexpr size_t kType = 3;  // the column of Nail that becomes a memo
+  auto board = [](uint32_t longValuePage) {
+    Tables t = SmallBoard();
+    jet::Bytes header;
+    jet::Append32(header, 0x3FFFFFFF);  // the longest memo, its parts chained
+    jet::Append32(header, jet::RowRef(longValuePage, 0));
+    jet::Append32(header, 0);
+    t[2].rows[0][kType] = TextOfBytes(header);
+    return BoardBytes(t);
+  };
+  const auto page = static_cast<uint32_t>(board(1).size() / kPage);
+  std::string file = board(page);
+  file[DefinitionPageWith(file, "NetName") * kPage + 63 + 25 * kType] = 0x0C;  // memo
+  jet::Bytes row;
+  jet::Append32(row, jet::RowRef(page, 0));
+  row.resize(row.size() + 200, 'x');
+  jet::DataPagePacker packer;
+  packer.Add(row);
+  jet::Page longValues = packer.Finish().front();
+  std::copy_n("LVAL", 4, longValues.begin() + 4);
+  return file.append(reinterpret_cast<const char*>(longValues.data()), kPage);
+}
+
 Tables Without(Tables tables, const std::string& name) {
   std::erase_if(tables, [&](const Table& t) { return t.name == name; });
   return tables;
@@ -209,6 +255,10 @@ std::vector<BadBoard> DamagedPages(const std::string& small, const std::string& 
       {"a damaged database key",
        WithDatabaseKey(small),
        "the list of tables in the file cannot be read",
+       {}},
+      {"a memo chain that loops",
+       WithLoopingMemo(),
+       "table Nail, row 1, column Type: the memo value is damaged",
        {}},
       {"a property loop", WithCatalogProperties(small, EndlessProperties(false)),
        "used up its 1 second of processor time", hang},
