@@ -268,15 +268,20 @@ class StreamDecoder {
     return true;
   }
 
-  // A length-prefixed UTF-8 string; only a text value may be empty.
-  bool String(size_t maxBytes, const char* what, std::string& out, bool mayBeEmpty = false) {
+  // A length-prefixed UTF-8 string, left in place; only a text value may be empty.
+  bool View(size_t maxBytes, const char* what, std::string_view& out, bool mayBeEmpty = false) {
     uint64_t len = 0;
-    std::string_view b;
     if (!Unsigned(4, len)) return false;
     if (len == 0 && !mayBeEmpty) return Fail(std::string("a ") + what + " is empty");
     if (len > maxBytes) return Fail(std::string("a ") + what + " is longer than its limit");
-    if (!Take(static_cast<size_t>(len), b)) return false;
-    if (!IsValidUtf8(b)) return Fail(std::string("a ") + what + " is not valid UTF-8");
+    if (!Take(static_cast<size_t>(len), out)) return false;
+    if (!IsValidUtf8(out)) return Fail(std::string("a ") + what + " is not valid UTF-8");
+    return true;
+  }
+
+  bool String(size_t maxBytes, const char* what, std::string& out) {
+    std::string_view b;
+    if (!View(maxBytes, what, b)) return false;
     out.assign(b);
     return true;
   }
@@ -343,23 +348,26 @@ class StreamDecoder {
     values_ += values;
     t.rows.resize(static_cast<size_t>(rows));
     for (auto& row : t.rows) {
-      row.resize(t.columns.size());
-      for (Value& v : row)
-        if (!ValueOf(v)) return false;
+      row.reserve(t.columns.size());
+      for (size_t c = 0; c < t.columns.size(); ++c)
+        if (!AppendValue(row)) return false;
     }
     return true;
   }
 
-  bool ValueOf(Value& v) {
+  // Each value is made in its place in the row: this runs for every value of a board.
+  bool AppendValue(std::vector<Value>& row) {
     uint64_t kind = 0, bits = 0;
+    std::string_view text;
     if (!Unsigned(1, kind)) return false;
     if (kind == kNullKind) {
-      v = Null{};
+      row.emplace_back(Null{});
     } else if (kind == kNumberKind) {
       if (!Unsigned(8, bits)) return false;
-      v = std::bit_cast<double>(bits);
+      row.emplace_back(std::bit_cast<double>(bits));
     } else if (kind == kTextKind) {
-      if (!String(limits_.maxTextBytes, "text", v.emplace<std::string>(), true)) return false;
+      if (!View(limits_.maxTextBytes, "text", text, true)) return false;
+      row.emplace_back(std::in_place_type<std::string>, text);
     } else {
       return Fail("it holds a value of an unknown kind");
     }
