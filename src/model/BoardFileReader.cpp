@@ -30,6 +30,7 @@ using Clock = std::chrono::steady_clock;
 constexpr uint64_t kMiB = uint64_t{1} << 20;
 constexpr auto kSlice = std::chrono::milliseconds(20);  // between two keepResponsive calls
 constexpr int kExecFailed = 127;
+constexpr int kPipeBytes = 1 << 20;  // the pipe size asked for (Linux's default cap)
 // About how many bytes of decoded tables and board records one stream byte becomes.
 constexpr size_t kTableBytesPerStreamByte = 6;
 
@@ -184,7 +185,7 @@ Result<Child> StartReader(ChildPlan& plan, size_t expectedBytes) {
     return Error{"the board reader cannot be started: " + ErrnoText(errno)};
   }
   // A larger pipe lets the reader hand over its stream in fewer turns (best effort).
-  fcntl(stream[0], F_SETPIPE_SZ, 1 << 20);
+  fcntl(stream[0], F_SETPIPE_SZ, kPipeBytes);
   if (pipe2(execError, O_CLOEXEC) != 0) {
     for (int fd : {plan.devNull, stream[0], stream[1]}) close(fd);
     return Error{"the board reader cannot be started: " + ErrnoText(errno)};
@@ -235,7 +236,8 @@ class Waiter {
 
 // Reads the stream to its end. False when the reader must be stopped.
 bool ReadStream(const Child& child, Waiter& waiter, size_t maxBytes, Outcome& out) {
-  char buffer[65536];
+  // As large as the pipe asked for, so that a full pipe empties in one read.
+  std::vector<char> buffer(kPipeBytes);
   // The stream of a healthy board is about as large as its file: room made once spares
   // copying it over and over as it grows.
   out.bytes.reserve(std::min(child.expectedBytes, maxBytes));
@@ -249,11 +251,11 @@ bool ReadStream(const Child& child, Waiter& waiter, size_t maxBytes, Outcome& ou
     if (ready < 0 && errno != EINTR) return true;
     if (ready == 0 && !warmer.Done()) warmer.Step();
     if (ready <= 0) continue;
-    ssize_t got = read(child.stream, buffer, sizeof buffer);
+    ssize_t got = read(child.stream, buffer.data(), buffer.size());
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (got <= 0) return true;
     if (out.bytes.size() + static_cast<size_t>(got) > maxBytes) return !(out.tooLarge = true);
-    out.bytes.append(buffer, static_cast<size_t>(got));
+    out.bytes.append(buffer.data(), static_cast<size_t>(got));
   }
 }
 
