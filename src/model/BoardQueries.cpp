@@ -189,15 +189,24 @@ Result<std::vector<Group>> GroupByPart(const Table& t, size_t part, Columns xy,
                                        const std::vector<size_t>& rows) {
   std::vector<Group> groups;
   std::unordered_map<std::optional<std::string>, size_t> byKey;  // index into groups
+  // The pins of a part usually come one after another: a row with the very text of the
+  // row before belongs to its group, found without folding and hashing the text again.
+  const std::string* lastText = nullptr;
+  size_t lastGroup = 0;
   for (size_t i = 0; i < rows.size(); ++i) {
     FetchAhead(t, rows, i, part);
     const size_t row = rows[i];
     const Value& value = t.rows[row][part];
-    std::optional<std::string> key;
-    if (!IsNull(value)) key = FoldCase(TextOf(value));
-    const auto [it, added] = byKey.try_emplace(std::move(key), groups.size());
-    if (added) groups.push_back({it->first, value, {}});
-    if (auto failed = AddRow(groups[it->second].extents, t, xy, row)) return *failed;
+    const std::string* text = std::get_if<std::string>(&value);
+    if (text == nullptr || lastText == nullptr || *text != *lastText) {
+      std::optional<std::string> key;
+      if (!IsNull(value)) key = FoldCase(TextOf(value));
+      const auto [it, added] = byKey.try_emplace(std::move(key), groups.size());
+      if (added) groups.push_back({it->first, value, {}});
+      lastGroup = it->second;
+    }
+    lastText = text;
+    if (auto failed = AddRow(groups[lastGroup].extents, t, xy, row)) return *failed;
   }
   std::sort(groups.begin(), groups.end(),
             [](const Group& a, const Group& b) { return a.key < b.key; });
