@@ -1,5 +1,6 @@
 #include "jet/JetDecode.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace orvane::jet {
@@ -71,6 +72,17 @@ constexpr char16_t kCp1252High[32] = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+// Plain UCS-2 text made only of code units below 0x80 into out, which then is UTF-8 of
+// one byte a unit; false (out unspecified) when a unit is not.
+bool AsciiFromUcs2(const uint8_t* bytes, size_t length, std::string& out) {
+  out.resize(length / 2);
+  for (size_t k = 0; k < out.size(); ++k) {
+    if (bytes[2 * k] >= 0x80 || bytes[2 * k + 1] != 0) return false;
+    out[k] = static_cast<char>(bytes[2 * k]);
+  }
+  return true;
+}
+
 }  // namespace
 
 uint32_t ReadU32(const uint8_t* bytes) {
@@ -78,10 +90,18 @@ uint32_t ReadU32(const uint8_t* bytes) {
 }
 
 std::string TextFromJet4(const uint8_t* bytes, size_t length) {
+  const bool packed = length >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE;
+  // The usual texts of a board file are ASCII, which needs no conversion: compressed,
+  // they are UTF-8 already; plain, every other byte is.
+  const auto ascii = [](uint8_t b) { return b >= 0x01 && b < 0x80; };
+  if (packed && std::all_of(bytes + 2, bytes + length, ascii))
+    return std::string(reinterpret_cast<const char*>(bytes + 2), length - 2);
   std::string out;
+  if (!packed && AsciiFromUcs2(bytes, length, out)) return out;
+  out.clear();
   out.reserve(length);
   Utf16Sink sink(out);
-  if (length >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
+  if (packed) {
     bool compressed = true;
     for (size_t i = 2; i < length;) {
       if (compressed && bytes[i] >= 0x01 && bytes[i] < 0x80) {
