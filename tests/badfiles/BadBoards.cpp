@@ -125,6 +125,12 @@ std::string WithEmptyUsageMap(std::string file, uint32_t owner) {
   return file;
 }
 
+// The file with the first byte of a page, its type, changed.
+std::string WithPageType(std::string file, size_t page, char type) {
+  file[page * kPage] = type;
+  return file;
+}
+
 // The file with its database key, in the masked area of the header, no longer 0.
 std::string WithDatabaseKey(std::string file) {
   file[0x3E] = static_cast<char>(file[0x3E] ^ 0x5A);
@@ -254,6 +260,14 @@ std::vector<BadBoard> DamagedPages(const std::string& small, const std::string& 
        {}},
       {"a damaged database key",
        WithDatabaseKey(small),
+       "the list of tables in the file cannot be read",
+       {}},
+      {"a table definition that is a data page",
+       WithPageType(small, pinDefinition, 1),
+       "table pin cannot be read",
+       {}},
+      {"a catalog that is a data page",
+       WithPageType(small, kCatalogPage, 1),
        "the list of tables in the file cannot be read",
        {}},
       {"a memo chain that loops",
