@@ -11,6 +11,7 @@
 #include "model/BoardFileReader.h"
 #include "model/BoardQueries.h"
 #include "model/LoadBoard.h"
+#include "model/ReaderStream.h"
 #include "render/NullSurface.h"
 #include "support/QuietShell.h"
 
@@ -73,6 +74,17 @@ void BM_ReadBoardFile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadBoardFile)->Unit(benchmark::kMillisecond);
+
+// The viewer's side of the reader stream alone: decoding the large board's stream.
+void BM_DecodeReaderStream(benchmark::State& state) {
+  const std::string stream = EncodeTables(Large());
+  for (auto _ : state) {
+    auto tables = DecodeReaderStream(stream);
+    if (!tables) state.SkipWithError(tables.error().message.c_str());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.size()));
+}
+BENCHMARK(BM_DecodeReaderStream)->Unit(benchmark::kMillisecond);
 
 // What the viewer does on File > Open: the reader process, then LoadBoard.
 void BM_LoadBoardFile(benchmark::State& state) {
