@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <string>
 
+#include "app/BoardPrefetch.h"
 #include "app/MainWindow.h"
+#include "model/BoardFileReader.h"
 
 namespace {
 
@@ -26,10 +28,14 @@ int main(int argc, char** argv) {
   // threshold, glibc copies between images allocated after a freed one run many times
   // slower.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // The board named on the command line is read while the toolkit starts. Its name is
+  // taken before QApplication takes its own options out of argv, and again after: a
+  // name that differs is not the one read ahead and is read at its load.
+  auto prefetch = std::make_unique<orvane::BoardPrefetch>();
+  prefetch->Start(CommandLineText(argc, argv), orvane::DefaultReaderPath());
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orvane"));
-  // QApplication has taken its own options out of argv by now.
-  orvane::MainWindow window(CommandLineText(argc, argv));
+  orvane::MainWindow window(CommandLineText(argc, argv), std::move(prefetch));
   window.ShowMaximized();
   return QApplication::exec();
 }

@@ -6,10 +6,11 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
-#include <filesystem>
 #include <stdexcept>
 
 #include "app/BoardCanvas.h"
+#include "app/BoardPrefetch.h"
+#include "app/FileExists.h"
 #include "app/KeyPreview.h"
 #include "app/OpenFileDialog.h"
 #include "app/QtShell.h"
@@ -27,12 +28,6 @@ namespace orvane {
 
 namespace {
 
-// True when path names an existing file (not a folder); false for the empty text.
-bool FileExists(const std::string& path) {
-  std::error_code error;
-  return !path.empty() && std::filesystem::is_regular_file(path, error);
-}
-
 // The board file among dropped URLs: the first local file named *.ovd.
 std::optional<std::string> DroppedBoard(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls()) return std::nullopt;
@@ -46,7 +41,8 @@ std::optional<std::string> DroppedBoard(const QMimeData* data) {
 
 }  // namespace
 
-MainWindow::MainWindow(std::string commandFile) {
+MainWindow::MainWindow(std::string commandFile, std::unique_ptr<BoardPrefetch> prefetch)
+    : prefetch_(std::move(prefetch)) {
   InitResources();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("No Image"));
@@ -56,10 +52,15 @@ MainWindow::MainWindow(std::string commandFile) {
   BuildStatusBar();
   openDialog_ = new OpenFileDialog(*this);
   shell_ = std::make_unique<QtShell>(*this);
-  BoardFileReader reader = [this](const std::string& path) {
+  BoardFileReader reader = [this](const std::string& path) -> Result<Tables> {
+    const auto keepResponsive = [this] { shell_->KeepResponsive(); };
+    if (prefetch_) {
+      if (std::optional<Result<Tables>> tables = prefetch_->Take(path, keepResponsive))
+        return std::move(*tables);
+    }
     ReaderOptions options;
     options.readerPath = DefaultReaderPath();
-    options.keepResponsive = [this] { shell_->KeepResponsive(); };
+    options.keepResponsive = keepResponsive;
     return ReadBoardFile(path, options);
   };
   // The viewer starts with the initial values of the board model's settings.
@@ -81,8 +82,15 @@ void MainWindow::ShowMaximized() {
   showMaximized();
 }
 
+// Activation runs at every activation, and once right after the first show: without a
+// window manager a shown window may never become active, and the board named on the
+// command line must open all the same. (Its second run finds the command file emptied.)
 bool MainWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) OnActivated();
+  if (event->type() == QEvent::Show && !shown_) {
+    shown_ = true;
+    QMetaObject::invokeMethod(this, [this] { OnActivated(); }, Qt::QueuedConnection);
+  }
   return QMainWindow::event(event);
 }
 

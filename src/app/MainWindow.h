@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/BoardPrefetch.h"
 #include "app/CoreGate.h"
 #include "model/Viewer.h"
 #include "view/Commands.h"
@@ -22,8 +23,9 @@ class SurfaceView;
 class MainWindow : public QMainWindow {
  public:
   // The load handler: the viewer with its initial values, and commandFile (the command
-  // line's text) as the board to open at the first activation.
-  explicit MainWindow(std::string commandFile);
+  // line's text) as the board to open at the first activation. prefetch, when given, may
+  // hold that board's tables read ahead.
+  explicit MainWindow(std::string commandFile, std::unique_ptr<BoardPrefetch> prefetch = nullptr);
   ~MainWindow() override;
 
   // Shows the window maximized; the first layout already has the maximized size.
@@ -71,11 +73,13 @@ class MainWindow : public QMainWindow {
   SurfaceView* navigator_ = nullptr;
   OpenFileDialog* openDialog_ = nullptr;
   KeyPreview* keyPreview_ = nullptr;
+  std::unique_ptr<BoardPrefetch> prefetch_;
   std::unique_ptr<QtShell> shell_;
   std::unique_ptr<Viewer> viewer_;
   CoreGate gate_;
   bool activationPending_ = false;
   bool layoutPending_ = false;
+  bool shown_ = false;
   double navigatorLeft_ = 0;  // twips; the design left until the first layout
 };
 

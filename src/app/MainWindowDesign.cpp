@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "app/BoardCanvas.h"
 #include "app/MainWindow.h"
@@ -96,9 +97,15 @@ void MainWindow::BuildControls() {
   const auto place = [&](QWidget* control, const TwipRect& rect) {
     control->setGeometry(scale.Pixels(rect));
   };
-  place(MakeCheckBox(client, "chkShowPartName", "&Show part Name"), kShowPartNamePlace);
-  place(MakeCheckBox(client, "chkEnableRightMouse", "&Enable Right Mouse Function"),
-        kEnableRightMousePlace);
+  // DejaVu Sans runs wider than the design's font: a check box caption that would be cut
+  // off widens its box.
+  const auto placeCheckBox = [&](QCheckBox* box, const TwipRect& rect) {
+    place(box, rect);
+    box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+  };
+  placeCheckBox(MakeCheckBox(client, "chkShowPartName", "&Show part Name"), kShowPartNamePlace);
+  placeCheckBox(MakeCheckBox(client, "chkEnableRightMouse", "&Enable Right Mouse Function"),
+                kEnableRightMousePlace);
   place(MakeLabel(client, "Label1", "View", 9.75, Qt::black), kLabel1Place);
   place(MakeLabel(client, "lblTB", "No image", 12, QColor(0, 0, 255)), kSideLabelPlace);
 

@@ -112,7 +112,6 @@ bool QtShell::RightMouseEnabled() const { return enableRightMouse_->isChecked();
 
 // Repaints and the like, but no clicks or keys: nothing the user does runs meanwhile.
 void QtShell::KeepResponsive() {
-  ShowDrawing();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
