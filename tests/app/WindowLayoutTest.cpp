@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace orvane {
 namespace {
 
@@ -48,7 +50,11 @@ TEST_P(PlaceNavigatorTest, SizesByTheRoundedRatioOfHeights) {
 INSTANTIATE_TEST_SUITE_P(Heights, PlaceNavigatorTest,
                          testing::Values(NavigatorCase{8000, 5}, NavigatorCase{1455, 1},
                                          NavigatorCase{3637.5f, 2}, NavigatorCase{5092.5f, 4},
-                                         NavigatorCase{727.6f, 1}));
+                                         NavigatorCase{727.6f, 1}),
+                         [](const testing::TestParamInfo<NavigatorCase>& info) {
+                           return "Case" + std::to_string(info.index) + "K" +
+                                  std::to_string(info.param.k);
+                         });
 
 TEST(PlaceNavigator, KeepsTheSizeWhenKIsZero) {
   const NavigatorPlacement placement = PlaceNavigator(600, 12000, 727.5f, 1455);
