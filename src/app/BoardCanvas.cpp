@@ -74,11 +74,17 @@ void BoardCanvas::mousePressEvent(QMouseEvent* event) { RunButtonGesture(*event,
 // A burst of queued moves is held back and run as one move to the latest position when
 // the canvas paints (or before the next button event), so a drag redraws once per frame
 // rather than once per event. The pan step is the distance since the last move run, so
-// the board still follows the pointer exactly.
+// the board still follows the pointer exactly. A move with no button held only records
+// the pointer's position; it runs at once and needs no repaint.
 void BoardCanvas::mouseMoveEvent(QMouseEvent* event) {
   if (viewer_ == nullptr) return;
-  pending_ = PendingMove{ButtonMask(event->buttons()), TwipsX(event->position().x()),
+  const PendingMove move{ButtonMask(event->buttons()), TwipsX(event->position().x()),
                          TwipsY(event->position().y())};
+  if (move.buttons == 0 && !pending_ && !gate_->Busy()) {
+    MouseMove(*viewer_, move.buttons, move.x, move.y);
+    return;
+  }
+  pending_ = move;
   update();
 }
 
