@@ -1,6 +1,6 @@
 // fuzz-seeds DIR: writes the seeds of the fuzz targets. DIR/files gets board files (the
-// small board, a board of many pages and every file of the bad-file table), DIR/streams
-// the reader's streams of good and bad tables and of an error.
+// small board, a board of many pages, one with a memo and every file of the bad-file table),
+// DIR/streams the reader's streams of good and bad tables and of an error.
 
 #include <cstdio>
 #include <filesystem>
@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     if (n <= 2) Put(files / SeedName(n, name), test::BoardBytes(tables));
   }
   Put(streams / SeedName(n++, "error"), EncodeError("the file is damaged"));
+  Put(files / SeedName(n++, "memo"), test::MemoBoard());
   for (const test::BadBoard& bad : test::BadBoards())
     Put(files / SeedName(n++, bad.name), bad.bytes);
   return 0;

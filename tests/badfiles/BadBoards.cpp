@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -157,30 +158,53 @@ std::string TextOfBytes(const jet::Bytes& bytes) {
   return text;
 }
 
-// The small board with a memo of nearly 1 GiB in the first nail's Type: its chain of
-// long-value rows is one row that names itself as the next.
-std::string WithLoopingMemo() {
+// The small board with the nails' Type stored as a memo, empty but for the first nail's,
+// whose header is header,
+// and the long-value page made for it by longValues (given its page number) appended.
+std::string WithMemo(const std::function<jet::Bytes(uint32_t page)>& header,
+                     const std::function<jet::Page(uint32_t page)>& longValues) {
   constexpr size_t kType = 3;  // the column of Nail that becomes a memo
-  auto board = [](uint32_t longValuePage) {
+  auto board = [&](uint32_t longValuePage) {
     Tables t = SmallBoard();
-    jet::Bytes header;
-    jet::Append32(header, 0x3FFFFFFF);  // the longest memo, its parts chained
-    jet::Append32(header, jet::RowRef(longValuePage, 0));
-    jet::Append32(header, 0);
-    t[2].rows[0][kType] = TextOfBytes(header);
+    for (auto& row : t[2].rows) row[kType] = std::string();  // empty: no memo bytes
+    t[2].rows[0][kType] = TextOfBytes(header(longValuePage));
     return BoardBytes(t);
   };
   const auto page = static_cast<uint32_t>(board(1).size() / kPage);
   std::string file = board(page);
   file[DefinitionPageWith(file, "NetName") * kPage + 63 + 25 * kType] = 0x0C;  // memo
-  jet::Bytes row;
-  jet::Append32(row, jet::RowRef(page, 0));
-  row.resize(row.size() + 200, 'x');
+  const jet::Page extra = longValues(page);
+  return file.append(reinterpret_cast<const char*>(extra.data()), kPage);
+}
+
+jet::Bytes MemoHeader(uint32_t lengthAndKind, uint32_t pageRow) {
+  jet::Bytes header;
+  jet::Append32(header, lengthAndKind);
+  jet::Append32(header, pageRow);
+  jet::Append32(header, 0);
+  return header;
+}
+
+// A long-value page holding the row.
+jet::Page LongValuePage(const jet::Bytes& row) {
   jet::DataPagePacker packer;
   packer.Add(row);
-  jet::Page longValues = packer.Finish().front();
-  std::copy_n("LVAL", 4, longValues.begin() + 4);
-  return file.append(reinterpret_cast<const char*>(longValues.data()), kPage);
+  jet::Page page = packer.Finish().front();
+  std::copy_n("LVAL", 4, page.begin() + 4);
+  return page;
+}
+
+// The small board with a memo of nearly 1 GiB in the first nail's Type: its chain of
+// long-value rows is one row that names itself as the next.
+std::string WithLoopingMemo() {
+  auto header = [](uint32_t page) { return MemoHeader(0x3FFFFFFF, jet::RowRef(page, 0)); };
+  auto longValues = [](uint32_t page) {
+    jet::Bytes row;
+    jet::Append32(row, jet::RowRef(page, 0));
+    row.resize(row.size() + 200, 'x');
+    return LongValuePage(row);
+  };
+  return WithMemo(header, longValues);
 }
 
 Tables Without(Tables tables, const std::string& name) {
@@ -303,6 +327,14 @@ Tables ManyNailBoard() {
                               std::string("Signal"), "G" + std::to_string(i),
                               "N" + std::to_string(i % 37), std::string(i % 2 ? "(T)" : "(B)")});
   return tables;
+}
+
+std::string MemoBoard() {
+  const jet::Bytes text{'S', 0, 'i', 0, 'g', 0, 'n', 0, 'a', 0, 'l', 0};
+  auto header = [&](uint32_t page) {
+    return MemoHeader(static_cast<uint32_t>(text.size()) | 0x40000000, jet::RowRef(page, 0));
+  };
+  return WithMemo(header, [&](uint32_t) { return LongValuePage(text); });
 }
 
 std::vector<BadTables> BadBoardTables() {

@@ -34,6 +34,9 @@ std::string BoardBytes(const Tables& tables);
 // the file short loses rows.
 Tables ManyNailBoard();
 
+// The small board with the nails' Type a memo, the first nail's held on a long-value page.
+std::string MemoBoard();
+
 // Every bad file, in the order of the table of bad files.
 std::vector<BadBoard> BadBoards();
 

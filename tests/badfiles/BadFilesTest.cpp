@@ -98,15 +98,19 @@ TEST(BadFiles, EachFailsWithItsCauseAndChangesNothing) {
   }
 }
 
-// The rows of a file cut short are never handed over as a smaller board: every page the
-// table's map names must be there, so a file missing only its last page fails.
-TEST(BadFiles, AWholeFileOfManyPagesStillLoads) {
+// The good files the bad ones are made from load whole: a board of many data pages,
+// every page of which its map names, and one with a memo on a long-value page.
+TEST(BadFiles, TheGoodFilesTheyAreMadeFromLoad) {
   test::TempDir dir;
   ReaderRig rig;
-  const std::string path = test::WriteBoard(dir, test::ManyNailBoard());
-  const LoadResult result = LoadBoard(rig.v, path);
+  LoadResult result = LoadBoard(rig.v, test::WriteBoard(dir, test::ManyNailBoard()));
   ASSERT_TRUE(result.loaded) << result.error;
   EXPECT_EQ(rig.v.board.TopNails.size() + rig.v.board.BottomNails.size(), 1204u);
+  const std::string memo = dir.File("memo.ovd");
+  std::ofstream(memo, std::ios::binary) << test::MemoBoard();
+  result = LoadBoard(rig.v, memo);
+  ASSERT_TRUE(result.loaded) << result.error;
+  EXPECT_EQ(rig.v.board.TopNails.at(0).Type, "Signal");
 }
 
 // While a hanging reader runs, the viewer is kept responsive about every 20 ms, until the
