@@ -83,7 +83,9 @@ class TablePageCheck {
       return Error{
           Damaged(where + " claims " + std::to_string(rows) + " rows, more than a page holds")};
     for (size_t r = 0; r < rows; ++r) {
-      const size_t start = U16(b, countAt + 2 + 2 * r) & 0x1FFF;
+      const uint32_t offset = U16(b, countAt + 2 + 2 * r);
+      const size_t start = offset & 0x1FFF;
+      if (offset & 0x8000) continue;  // a deleted row, never read
       if (start < rowsStart || start >= b.size())
         return Error{Damaged("row " + std::to_string(r + 1) + " of " + where +
                              " does not lie within its page")};

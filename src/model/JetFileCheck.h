@@ -40,7 +40,8 @@ using JetPageSource = std::function<std::string(uint64_t n)>;
 // bytes of the map's row) is not empty or cut short; every page it marks lies within the
 // file (a file cut short loses its last pages, and with them rows that would otherwise
 // be missing without a word); and every data page of the table among them claims no
-// more rows than a page can hold, each starting within the page behind the row offsets.
+// more rows than a page can hold, each row not deleted starting within the page behind
+// the row offsets.
 // Pages that are not data pages of the table are left alone, as Jet itself skips them.
 // nullopt when nothing is wrong; otherwise an Error naming the table and the page.
 std::optional<Error> CheckTablePages(const std::string& table, uint32_t definitionPage,

@@ -74,6 +74,8 @@ TEST(TablePages, InlineMapsAreCheckedPageByPage) {
   Put16(f.pages[6], 14 + 2 * 2, 12);  // the third row starts among the offsets
   EXPECT_EQ(f.Check(InlineMap(0, {6})),
             "the file is damaged: row 3 of data page 6 of table pin does not lie within its page");
+  Put16(f.pages[6], 14 + 2 * 2, 0x8000);  // deleted: its offset is not looked at
+  EXPECT_EQ(f.Check(InlineMap(0, {6})), "");
   for (std::string_view cut : {std::string_view(), std::string_view("\0\0\0", 3)})
     EXPECT_EQ(f.Check(cut),
               "the file is damaged: the list of pages of table pin is empty or cut short");
