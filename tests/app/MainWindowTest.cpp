@@ -191,3 +191,31 @@ TEST(MainWindowLayout, LaterResizesChangeOnlyTheCanvas) {
 
 }  // namespace
 }  // namespace orvane::test
+
+namespace orvane::test {
+namespace {
+
+// A click on either check box hands the focus back to the canvas; the part names box
+// redraws at once, with the names printed.
+TEST(MainWindowCheckBoxes, ClicksHandTheFocusBackToTheCanvas) {
+  const BoardFile board;
+  const auto form = ShowWindow(board.path);
+  auto* canvas = Control<BoardCanvas>(*form, "Picture1");
+  auto* partNames = Control<QCheckBox>(*form, "chkShowPartName");
+  auto* rightMouse = Control<QCheckBox>(*form, "chkEnableRightMouse");
+  const QImage before = canvas->Surface().Image().copy();
+
+  QTest::mouseClick(partNames, Qt::LeftButton);
+  EXPECT_TRUE(partNames->isChecked());
+  EXPECT_EQ(form->focusWidget(), canvas);
+  EXPECT_NE(canvas->Surface().Image(), before);
+  QTest::mouseClick(partNames, Qt::LeftButton);
+  EXPECT_EQ(canvas->Surface().Image(), before);
+
+  QTest::mouseClick(rightMouse, Qt::LeftButton);
+  EXPECT_TRUE(rightMouse->isChecked());
+  EXPECT_EQ(form->focusWidget(), canvas);
+}
+
+}  // namespace
+}  // namespace orvane::test
