@@ -17,10 +17,14 @@ constexpr int kWheelStep = 120;  // one notch of a mouse wheel
 
 int ButtonCode(Qt::MouseButton button) {
   switch (button) {
-    case Qt::LeftButton: return kButtonLeft;
-    case Qt::RightButton: return kButtonRight;
-    case Qt::MiddleButton: return kButtonMiddle;
-    default: return 0;
+    case Qt::LeftButton:
+      return kButtonLeft;
+    case Qt::RightButton:
+      return kButtonRight;
+    case Qt::MiddleButton:
+      return kButtonMiddle;
+    default:
+      return 0;
   }
 }
 
@@ -69,7 +73,9 @@ void BoardCanvas::RunButtonGesture(const QMouseEvent& event, ButtonGesture gestu
   gesture(*viewer_, button, TwipsX(event.position().x()), TwipsY(event.position().y()));
 }
 
-void BoardCanvas::mousePressEvent(QMouseEvent* event) { RunButtonGesture(*event, MousePress); }
+void BoardCanvas::mousePressEvent(QMouseEvent* event) {
+  RunButtonGesture(*event, MousePress);
+}
 
 // A burst of queued moves is held back and run as one move to the latest position when
 // the canvas paints (or before the next button event), so a drag redraws once per frame
@@ -88,7 +94,9 @@ void BoardCanvas::mouseMoveEvent(QMouseEvent* event) {
   update();
 }
 
-void BoardCanvas::mouseReleaseEvent(QMouseEvent* event) { RunButtonGesture(*event, MouseRelease); }
+void BoardCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  RunButtonGesture(*event, MouseRelease);
+}
 
 // Qt reports a double click as press, release, double click, release. The double-click
 // event stands for the double click alone (not for a second press), which is the order

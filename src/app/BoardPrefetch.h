@@ -1,5 +1,5 @@
 #pragma once
-// Reading the board named on the command line ahead, on a helper thread started with the
+// Reading the board named on the command line ahead, on a thread of its own started with the
 // program, so that the reader process works while the toolkit starts and the window is
 // shown. The first activation's load then takes the tables instead of reading the file.
 

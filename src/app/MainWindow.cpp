@@ -22,7 +22,9 @@
 #include "render/WindowLayout.h"
 
 // The banner is a resource of a static library, which the linker keeps only when asked.
-static void InitResources() { Q_INIT_RESOURCE(orvane_app); }
+static void InitResources() {
+  Q_INIT_RESOURCE(orvane_app);
+}
 
 namespace orvane {
 
@@ -89,7 +91,8 @@ bool MainWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) OnActivated();
   if (event->type() == QEvent::Show && !shown_) {
     shown_ = true;
-    QMetaObject::invokeMethod(this, [this] { OnActivated(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { OnActivated(); }, Qt::QueuedConnection);
   }
   return QMainWindow::event(event);
 }
@@ -163,7 +166,9 @@ void MainWindow::OpenChosenFile(const std::string& path) {
   LoadBoard(*viewer_, path);
 }
 
-void MainWindow::FileExit() { close(); }
+void MainWindow::FileExit() {
+  close();
+}
 
 // Closing the main window in any way ends the program: every event loop stops, those of
 // open dialogs included, and no further dialog opens.
@@ -201,8 +206,10 @@ void MainWindow::dropEvent(QDropEvent* event) {
 // call ends, so that the call sees one canvas size from start to end.
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  if (gate_.Busy()) layoutPending_ = true;
-  else LayOut();
+  if (gate_.Busy())
+    layoutPending_ = true;
+  else
+    LayOut();
 }
 
 // The resize handler: the canvas fills the window between the controls and the status
@@ -210,9 +217,9 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 // that would be negative is left as it was. The board is not redrawn.
 void MainWindow::LayOut() {
   const TwipScale scale = TwipScale::Of(*this);
-  const CanvasPlacement canvas = PlaceCanvas(static_cast<float>(scale.TwipsX(width())),
-                                             static_cast<float>(scale.TwipsY(height())),
-                                             static_cast<float>(scale.TwipsY(statusBar()->height())));
+  const CanvasPlacement canvas = PlaceCanvas(
+      static_cast<float>(scale.TwipsX(width())), static_cast<float>(scale.TwipsY(height())),
+      static_cast<float>(scale.TwipsY(statusBar()->height())));
   QRect geometry = canvas_->geometry();
   geometry.moveLeft(scale.PixelsX(canvas.left));
   geometry.setWidth(scale.PixelsX(canvas.width));

@@ -180,8 +180,7 @@ void MainWindow::ConnectCheckBoxes() {
     shell_->FocusCanvas();
   });
   auto* enableRightMouse = findChild<QCheckBox*>(QStringLiteral("chkEnableRightMouse"));
-  connect(enableRightMouse, &QCheckBox::clicked, this,
-          [this] { shell_->FocusCanvas(); });
+  connect(enableRightMouse, &QCheckBox::clicked, this, [this] { shell_->FocusCanvas(); });
 }
 
 }  // namespace orvane

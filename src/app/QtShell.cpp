@@ -24,7 +24,9 @@ T* Control(QMainWindow& form, const char* name) {
   return control;
 }
 
-QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+QString ToQt(const std::string& text) {
+  return QString::fromStdString(text);
+}
 
 }  // namespace
 
@@ -81,34 +83,56 @@ void QtShell::ShowNailDetail(const NailDetail& detail) {
 void QtShell::SetBusyPointer(bool busy) {
   if (busy == busy_) return;
   busy_ = busy;
-  if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
-  else QApplication::restoreOverrideCursor();
+  if (busy)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
 }
 
-void QtShell::SetStatusText(const std::string& text) { status_->setText(ToQt(text)); }
+void QtShell::SetStatusText(const std::string& text) {
+  status_->setText(ToQt(text));
+}
 
-std::string QtShell::StatusText() const { return status_->text().toStdString(); }
+std::string QtShell::StatusText() const {
+  return status_->text().toStdString();
+}
 
-void QtShell::SetWindowCaption(const std::string& text) { form_.setWindowTitle(ToQt(text)); }
+void QtShell::SetWindowCaption(const std::string& text) {
+  form_.setWindowTitle(ToQt(text));
+}
 
-void QtShell::SetSideCaption(const std::string& text) { side_->setText(ToQt(text)); }
+void QtShell::SetSideCaption(const std::string& text) {
+  side_->setText(ToQt(text));
+}
 
-bool QtShell::NavigatorVisible() const { return !navigator_->isHidden(); }
+bool QtShell::NavigatorVisible() const {
+  return !navigator_->isHidden();
+}
 
-void QtShell::SetNavigatorVisible(bool visible) { navigator_->setVisible(visible); }
+void QtShell::SetNavigatorVisible(bool visible) {
+  navigator_->setVisible(visible);
+}
 
 void QtShell::EnableAllControls() {
   for (QWidget* widget : form_.findChildren<QWidget*>()) widget->setEnabled(true);
   for (QAction* action : form_.findChildren<QAction*>()) action->setEnabled(true);
 }
 
-bool QtShell::CommandsEnabled() const { return turn_->isEnabled(); }
+bool QtShell::CommandsEnabled() const {
+  return turn_->isEnabled();
+}
 
-void QtShell::FocusCanvas() { canvas_->setFocus(Qt::OtherFocusReason); }
+void QtShell::FocusCanvas() {
+  canvas_->setFocus(Qt::OtherFocusReason);
+}
 
-bool QtShell::ShowPartNames() const { return showPartName_->isChecked(); }
+bool QtShell::ShowPartNames() const {
+  return showPartName_->isChecked();
+}
 
-bool QtShell::RightMouseEnabled() const { return enableRightMouse_->isChecked(); }
+bool QtShell::RightMouseEnabled() const {
+  return enableRightMouse_->isChecked();
+}
 
 // Repaints and the like, but no clicks or keys: nothing the user does runs meanwhile.
 void QtShell::KeepResponsive() {

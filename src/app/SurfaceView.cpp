@@ -1,7 +1,7 @@
 #include "app/SurfaceView.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <cmath>
 
 namespace orvane {

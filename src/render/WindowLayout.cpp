@@ -12,7 +12,9 @@ CanvasPlacement PlaceCanvas(float windowWidth, float windowHeight, float statusB
   return placement;
 }
 
-bool NavigatorPlaced(float navigatorLeft) { return navigatorLeft == kNavigatorLeft; }
+bool NavigatorPlaced(float navigatorLeft) {
+  return navigatorLeft == kNavigatorLeft;
+}
 
 NavigatorPlacement PlaceNavigator(float canvasTop, float canvasWidth, float canvasHeight,
                                   float navigatorHeight) {
@@ -33,7 +35,11 @@ MillimetrePoint BannerOrigin(double drawableWidthMm, double drawableHeightMm,
           (drawableHeightMm - pictureHeightHimetric / 100) / 2};
 }
 
-double TwipsToMillimetres(double twips) { return twips * 25.4 / 1440; }
-double MillimetresToTwips(double millimetres) { return millimetres * 1440 / 25.4; }
+double TwipsToMillimetres(double twips) {
+  return twips * 25.4 / 1440;
+}
+double MillimetresToTwips(double millimetres) {
+  return millimetres * 1440 / 25.4;
+}
 
 }  // namespace orvane

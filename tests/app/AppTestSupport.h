@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the main window's tests: a shown window, keys through the window system's
+// What the main window's tests share: a shown window, keys through the window system's
 // path, answering modal dialogs, and a real board file to open.
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
-// The canvas Picture1: mouse events reach the gestures in twips with the spec's order of
+// The canvas Picture1: mouse events reach the gestures in twips in the order of
 // a double click, a burst of moves runs as one, and the wheel zooms about the pointer.
 
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
-#include <cmath>
 #include <QTest>
 #include <QWheelEvent>
+#include <cmath>
 
 #include "AppTestSupport.h"
 #include "app/BoardCanvas.h"

@@ -23,18 +23,26 @@ struct KeyCase {
 
 TEST(VirtualKeyCode, OfTheKeysTheWindowHandles) {
   const Qt::KeyboardModifiers none = Qt::NoModifier, keypad = Qt::KeypadModifier;
-  for (const KeyCase& c : {KeyCase{Qt::Key_Left, none, 37}, KeyCase{Qt::Key_Up, none, 38},
-                           KeyCase{Qt::Key_Right, none, 39}, KeyCase{Qt::Key_Down, none, 40},
-                           KeyCase{Qt::Key_Left, keypad, 37}, KeyCase{Qt::Key_Space, none, 32},
-                           KeyCase{Qt::Key_P, none, 80}, KeyCase{Qt::Key_P, Qt::ShiftModifier, 80},
-                           KeyCase{Qt::Key_A, Qt::ControlModifier, 65}, KeyCase{Qt::Key_Z, none, 90},
-                           KeyCase{Qt::Key_5, none, 53}, KeyCase{Qt::Key_F3, none, 114},
+  for (const KeyCase& c : {KeyCase{Qt::Key_Left, none, 37},
+                           KeyCase{Qt::Key_Up, none, 38},
+                           KeyCase{Qt::Key_Right, none, 39},
+                           KeyCase{Qt::Key_Down, none, 40},
+                           KeyCase{Qt::Key_Left, keypad, 37},
+                           KeyCase{Qt::Key_Space, none, 32},
+                           KeyCase{Qt::Key_P, none, 80},
+                           KeyCase{Qt::Key_P, Qt::ShiftModifier, 80},
+                           KeyCase{Qt::Key_A, Qt::ControlModifier, 65},
+                           KeyCase{Qt::Key_Z, none, 90},
+                           KeyCase{Qt::Key_5, none, 53},
+                           KeyCase{Qt::Key_F3, none, 114},
                            KeyCase{Qt::Key_Equal, none, 187},
                            KeyCase{Qt::Key_Plus, Qt::ShiftModifier, 187},
                            KeyCase{Qt::Key_Minus, none, 189},
                            KeyCase{Qt::Key_Underscore, Qt::ShiftModifier, 189},
-                           KeyCase{Qt::Key_Plus, keypad, 0}, KeyCase{Qt::Key_Minus, keypad, 0},
-                           KeyCase{Qt::Key_5, keypad, 0}, KeyCase{Qt::Key_F4, none, 0},
+                           KeyCase{Qt::Key_Plus, keypad, 0},
+                           KeyCase{Qt::Key_Minus, keypad, 0},
+                           KeyCase{Qt::Key_5, keypad, 0},
+                           KeyCase{Qt::Key_F4, none, 0},
                            KeyCase{Qt::Key_Return, none, 0}})
     EXPECT_EQ(VirtualKeyCode(c.qtKey, c.modifiers), c.code) << c.qtKey << " " << c.modifiers;
 }

@@ -17,8 +17,8 @@
 namespace orvane::test {
 namespace {
 
-constexpr const char* kCommandEntries[] = {"mnuFindComponet", "mnuFindNail",    "mnuFindPin",
-                                           "mnuFindNet",      "mnuZoomin",      "mnuZoomout",
+constexpr const char* kCommandEntries[] = {"mnuFindComponet", "mnuFindNail", "mnuFindPin",
+                                           "mnuFindNet",      "mnuZoomin",   "mnuZoomout",
                                            "mnuZoomPerfect",  "mnuTurn"};
 
 TEST(MainWindowStart, ShowsNoBoardWithCommandsDisabled) {
@@ -33,8 +33,8 @@ TEST(MainWindowStart, ShowsNoBoardWithCommandsDisabled) {
   EXPECT_FALSE(Control<QCheckBox>(*form, "chkEnableRightMouse")->isEnabled());
   for (const char* name : kCommandEntries)
     EXPECT_FALSE(Control<QAction>(*form, name)->isEnabled()) << name;
-  for (const char* name : {"mnuFile", "mnuFileOpen", "mnuFileExit", "mnuHelp", "mnuHelpContents",
-                           "mnuHelpAbout"})
+  for (const char* name :
+       {"mnuFile", "mnuFileOpen", "mnuFileExit", "mnuHelp", "mnuHelpContents", "mnuHelpAbout"})
     EXPECT_TRUE(Control<QAction>(*form, name)->isEnabled()) << name;
   EXPECT_EQ(Control<QLabel>(*form, "stbBarPanel1")->text(), "");
 }
@@ -65,8 +65,7 @@ void ExpectEntries(const QList<QAction*>& actions, const std::vector<Entry>& exp
   for (size_t i = 0; i < expected.size(); ++i) {
     const QAction* action = actions[static_cast<qsizetype>(i)];
     EXPECT_EQ(action->objectName().toStdString(), expected[i].name) << i;
-    EXPECT_EQ(action->isSeparator() ? "-" : action->text().toStdString(), expected[i].caption)
-        << i;
+    EXPECT_EQ(action->isSeparator() ? "-" : action->text().toStdString(), expected[i].caption) << i;
   }
 }
 
@@ -112,10 +111,10 @@ TEST(MainWindowDesign, ControlsAtTheirDesignPlacesAndFonts) {
     EXPECT_EQ(box->height(), d.pixels.height()) << d.name;
     EXPECT_EQ(box->width(), std::max(d.pixels.width(), box->sizeHint().width())) << d.name;
   }
-  for (const Design& d : {Design{"Label1", {224, 8, 41, 17}}, Design{"lblTB", {272, 8, 81, 25}},
-                          Design{"Image1", {432, 0, 260, 37}},
-                          Design{"Picture1", {8, 40, 593, 409}},
-                          Design{"picNavigate", {88, 48, 121, 97}}})
+  for (const Design& d :
+       {Design{"Label1", {224, 8, 41, 17}}, Design{"lblTB", {272, 8, 81, 25}},
+        Design{"Image1", {432, 0, 260, 37}}, Design{"Picture1", {8, 40, 593, 409}},
+        Design{"picNavigate", {88, 48, 121, 97}}})
     EXPECT_EQ(Control<QWidget>(form, d.name)->geometry(), d.pixels) << d.name;
   EXPECT_EQ(form.statusBar()->objectName(), "stbBar");
   EXPECT_EQ(form.statusBar()->height(), 25);
@@ -133,8 +132,7 @@ TEST(MainWindowDesign, ControlsAtTheirDesignPlacesAndFonts) {
   EXPECT_EQ(Control<QCheckBox>(form, "chkShowPartName")->text(), "&Show part Name");
   EXPECT_EQ(Control<QCheckBox>(form, "chkEnableRightMouse")->text(),
             "&Enable Right Mouse Function");
-  EXPECT_EQ(Control<QWidget>(form, "picNavigate")->toolTip(),
-            "Press \"F3\" to show or hide it ");
+  EXPECT_EQ(Control<QWidget>(form, "picNavigate")->toolTip(), "Press \"F3\" to show or hide it ");
   EXPECT_FALSE(Control<QLabel>(form, "Image1")->pixmap().isNull());
   EXPECT_EQ(Control<QLabel>(form, "Image1")->pixmap().size(), QSize(900, 133));
 }
@@ -178,9 +176,8 @@ TEST(MainWindowLayout, LaterResizesChangeOnlyTheCanvas) {
   EXPECT_EQ(canvas->height(), imageBefore.height() - 60);
   EXPECT_EQ(navigator->geometry(), navigatorBefore);
   // The banner is not painted again: what stayed of the canvas is as it was.
-  EXPECT_EQ(canvas->Surface().Image(),
-            imageBefore.copy(0, 0, canvas->Surface().Image().width(),
-                             canvas->Surface().Image().height()));
+  EXPECT_EQ(canvas->Surface().Image(), imageBefore.copy(0, 0, canvas->Surface().Image().width(),
+                                                        canvas->Surface().Image().height()));
 
   // A window too low for any canvas keeps the canvas's height.
   const int height = canvas->height();
