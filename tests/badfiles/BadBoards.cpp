@@ -267,7 +267,9 @@ std::vector<BadBoard> DamagedPages(const std::string& small, const std::string& 
   const uint32_t pinDefinition = DefinitionPageWith(small, "Part");
   const size_t pinPage = DataPagesOf(small, pinDefinition).front();
   const uint32_t pinRows = U16(small, pinPage * kPage + 12);
-  ReaderLimits hang{3, 1, 0}, eat{10, 10, uint64_t{160} << 20};
+  // Short limits keep the test fast. On a busy machine the wall-clock limit may stop the
+  // loop before its processor time runs out: either way the reader was stopped.
+  ReaderLimits hang{10, 1, 0}, eat{20, 10, uint64_t{160} << 20};
   return {
       {"a data page claiming 0xFFFF rows",
        WithRowCount(many, nailPage, 0xFFFF),
@@ -299,7 +301,7 @@ std::vector<BadBoard> DamagedPages(const std::string& small, const std::string& 
        "table Nail, row 1, column Type: the memo value is damaged",
        {}},
       {"a property loop", WithCatalogProperties(small, EndlessProperties(false)),
-       "used up its 1 second of processor time", hang},
+       "and was stopped (the file may be damaged)", hang},
       {"a property loop that eats memory", WithCatalogProperties(small, EndlessProperties(true)),
        "memory limit of 160 MiB", eat},
   };
