@@ -3,6 +3,8 @@
 // a canvas that draws nothing. A load that fails must leave the board shown before it as
 // it was.
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,16 +22,22 @@ namespace {
 
 using namespace orvane;
 
-// LoadBoard checks that the file exists; its tables come from the input.
+// LoadBoard checks that the file exists; its tables come from the input. Removed when the
+// process ends.
+struct StandIn {
+  StandIn()
+      : path((std::filesystem::temp_directory_path() /
+              ("orvane-fuzz-load-" + std::to_string(getpid()) + ".ovd"))
+                 .string()) {
+    std::ofstream(path) << "stand-in";
+  }
+  ~StandIn() { std::remove(path.c_str()); }
+  std::string path;
+};
+
 const std::string& StandInFile() {
-  static const std::string path = [] {
-    std::string p = (std::filesystem::temp_directory_path() /
-                     ("orvane-fuzz-load-" + std::to_string(getpid()) + ".ovd"))
-                        .string();
-    std::ofstream(p) << "stand-in";
-    return p;
-  }();
-  return path;
+  static const StandIn file;
+  return file.path;
 }
 
 // A board to be shown before each load: its second outline point marks it.

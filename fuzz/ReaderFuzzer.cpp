@@ -13,8 +13,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/BoardFileReader.h"
+
+extern char** environ;
 
 namespace {
 
@@ -24,13 +28,22 @@ using namespace orvane;
 // The sanitizers' exit status in the reader, told apart from the reader's own.
 constexpr int kSanitizerExit = 86;
 
+// A folder of this process's own, removed when it ends.
+struct TempFolder {
+  TempFolder()
+      : path(fs::temp_directory_path() / ("orvane-fuzz-reader-" + std::to_string(getpid()))) {
+    fs::create_directories(path);
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+  fs::path path;
+};
+
 const fs::path& WorkFolder() {
-  static const fs::path folder = [] {
-    fs::path f = fs::temp_directory_path() / ("orvane-fuzz-reader-" + std::to_string(getpid()));
-    fs::create_directories(f);
-    return f;
-  }();
-  return folder;
+  static const TempFolder folder;
+  return folder.path;
 }
 
 std::string SanitizerOptions() {
@@ -42,14 +55,23 @@ std::string SanitizerOptions() {
 // file and its standard error is closed, so it is run once more without them, its report
 // going to a file of the work folder.
 std::string ReaderReport(const std::string& reader, const std::string& path) {
-  const std::string log = (WorkFolder() / "report").string();
-  const std::string options = SanitizerOptions() + ":log_path=" + log;
+  const std::string options =
+      SanitizerOptions() + ":log_path=" + (WorkFolder() / "report").string();
+  // Made before fork: the child of a process with threads may only exec.
+  std::vector<std::string> env{"ASAN_OPTIONS=" + options,
+                               "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:" + options};
+  for (char** e = environ; *e != nullptr; ++e)
+    if (!std::string_view(*e).starts_with("ASAN_OPTIONS=") &&
+        !std::string_view(*e).starts_with("UBSAN_OPTIONS="))
+      env.emplace_back(*e);
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  const char* argv[] = {reader.c_str(), path.c_str(), nullptr};
   pid_t pid = fork();
   if (pid == 0) {
-    setenv("ASAN_OPTIONS", options.c_str(), 1);
-    setenv("UBSAN_OPTIONS", ("halt_on_error=1:print_stacktrace=1:" + options).c_str(), 1);
     alarm(30);
-    execl(reader.c_str(), reader.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    execve(reader.c_str(), const_cast<char**>(argv), envp.data());
     _exit(127);
   }
   int status = 0;
