@@ -50,9 +50,6 @@ struct ReaderRig {
   Viewer v{canvas, navigator, shell,
            [this](const std::string& path) { return ReadBoardFile(path, options); }};
 
-  ReaderRig() {
-    options.keepResponsive = [this] { ++waits; };
-  }
   void Limit(const ReaderLimits& l) {
     options.timeoutSeconds = l.timeoutSeconds;
     options.cpuSeconds = l.cpuSeconds;
