@@ -1,6 +1,5 @@
 #include "model/BoardFileReader.h"
 
-#include "model/LargePageHeap.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -31,8 +30,6 @@ constexpr uint64_t kMiB = uint64_t{1} << 20;
 constexpr auto kSlice = std::chrono::milliseconds(20);  // between two keepResponsive calls
 constexpr int kExecFailed = 127;
 constexpr int kPipeBytes = 1 << 20;  // the pipe size asked for (Linux's default cap)
-// About how many bytes of decoded tables and board records one stream byte becomes.
-constexpr size_t kTableBytesPerStreamByte = 6;
 
 #ifndef ORVANE_READER_FROM_BINDIR
 #define ORVANE_READER_FROM_BINDIR "../libexec/orvane"
@@ -241,15 +238,12 @@ bool ReadStream(const Child& child, Waiter& waiter, size_t maxBytes, Outcome& ou
   // The stream of a healthy board is about as large as its file: room made once spares
   // copying it over and over as it grows.
   out.bytes.reserve(std::min(child.expectedBytes, maxBytes));
-  // While the reader works, the memory its tables will take here is made ready.
-  HeapWarmer warmer(child.expectedBytes * kTableBytesPerStreamByte);
   for (;;) {
     if (waiter.Expired()) return !(out.timedOut = true);
     pollfd p{child.stream, POLLIN, 0};
-    int ready = poll(&p, 1, warmer.Done() ? waiter.WaitMs(kSlice) : 0);
+    int ready = poll(&p, 1, waiter.WaitMs(kSlice));
     waiter.KeepResponsive();
     if (ready < 0 && errno != EINTR) return true;
-    if (ready == 0 && !warmer.Done()) warmer.Step();
     if (ready <= 0) continue;
     ssize_t got = read(child.stream, buffer.data(), buffer.size());
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
