@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 
 #include "support/BoardFiles.h"
+#include "support/ToolProcess.h"
 
 namespace orvane::test {
 namespace {
@@ -14,14 +14,10 @@ namespace {
 constexpr const char* kMdbExport = "/usr/bin/mdb-export";
 
 std::string Export(const std::string& path, const std::string& table) {
-  const std::string command = std::string(kMdbExport) + " '" + path + "' " + table;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {};
-  std::string out;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  EXPECT_EQ(pclose(pipe), 0) << command;
-  return out;
+  const std::string command = std::string(kMdbExport) + " " + ShellQuoted(path) + " " + table;
+  const ToolOutcome run = RunShellCommand(command);
+  EXPECT_EQ(run.exitCode, 0) << command;
+  return run.out;
 }
 
 TEST(MdbExport, ReadsTheTablesOfOurFiles) {

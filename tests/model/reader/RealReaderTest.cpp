@@ -12,6 +12,7 @@
 
 #include "model/BoardFileReader.h"
 #include "support/BoardFiles.h"
+#include "support/ToolProcess.h"
 
 namespace orvane {
 namespace {
@@ -81,14 +82,11 @@ TEST(RealReader, StreamStaysCleanWhenLibmdbPrints) {
   Tables board = test::SmallBoard();
   std::string path = test::WriteBoard(dir, board);
   setenv("MDBOPTS", "debug_all", 1);
-  FILE* out = popen((DefaultReaderPath() + " '" + path + "'").c_str(), "r");
+  const test::ToolOutcome run =
+      test::RunShellCommand(DefaultReaderPath() + " " + test::ShellQuoted(path));
   unsetenv("MDBOPTS");
-  ASSERT_NE(out, nullptr);
-  std::string stream;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;) stream.append(buffer, n);
-  EXPECT_EQ(pclose(out), 0);
-  Result<Tables> got = DecodeReaderStream(stream);
+  EXPECT_EQ(run.exitCode, 0);
+  Result<Tables> got = DecodeReaderStream(run.out);
   ASSERT_TRUE(got.ok()) << got.error().message;
   ExpectReadBack(board, *got);
 }
