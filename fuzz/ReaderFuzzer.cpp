@@ -3,6 +3,7 @@
 // Error. The reader of a fuzz build runs under the address and undefined-behaviour
 // sanitizers: a report in our own code aborts the target, one inside libmdb is contained.
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,12 +52,24 @@ std::string SanitizerOptions() {
   return "detect_leaks=0:exitcode=" + std::to_string(kSanitizerExit);
 }
 
+// Waits for the child, stopping it with SIGABRT after stopAfter seconds (SIGKILL if even
+// that does not end it).
+void AwaitOrStop(pid_t pid, int stopAfter) {
+  int status = 0;
+  for (int tick = 0; waitpid(pid, &status, WNOHANG) == 0; ++tick) {
+    if (tick == stopAfter * 100) kill(pid, SIGABRT);
+    if (tick == stopAfter * 100 + 3000) kill(pid, SIGKILL);
+    usleep(10'000);
+  }
+}
+
 // The sanitizer report of the reader on path. Under its limits the reader can write no
 // file and its standard error is closed, so it is run once more without them, its report
-// going to a file of the work folder.
-std::string ReaderReport(const std::string& reader, const std::string& path) {
+// going to a file of the work folder. A reader still running after stopAfter seconds is
+// stopped with SIGABRT, on which the sanitizer reports where it was.
+std::string ReaderReport(const std::string& reader, const std::string& path, int stopAfter) {
   const std::string options =
-      SanitizerOptions() + ":log_path=" + (WorkFolder() / "report").string();
+      SanitizerOptions() + ":handle_abort=1:log_path=" + (WorkFolder() / "report").string();
   // Made before fork: the child of a process with threads may only exec.
   std::vector<std::string> env{"ASAN_OPTIONS=" + options,
                                "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:" + options};
@@ -70,12 +83,10 @@ std::string ReaderReport(const std::string& reader, const std::string& path) {
   const char* argv[] = {reader.c_str(), path.c_str(), nullptr};
   pid_t pid = fork();
   if (pid == 0) {
-    alarm(30);
     execve(reader.c_str(), const_cast<char**>(argv), envp.data());
     _exit(127);
   }
-  int status = 0;
-  if (pid > 0) waitpid(pid, &status, 0);
+  if (pid > 0) AwaitOrStop(pid, stopAfter);
   std::string text;
   for (const auto& entry : fs::directory_iterator(WorkFolder())) {
     if (entry.path().filename().string().rfind("report", 0) != 0) continue;
@@ -87,11 +98,12 @@ std::string ReaderReport(const std::string& reader, const std::string& path) {
 }
 
 // True when the report's first frame that is either in libmdb or GLib or in our own
-// sources (frames of the sanitizer runtime, its interceptors among them, are neither) is
+// sources (frames of the C and C++ libraries and of the sanitizer runtime are neither) is
 // in those libraries, whose faults the process boundary is there to contain. The
 // undefined-behaviour checks cover only our own code.
 bool InLibraryCode(const std::string& report) {
   if (report.find("runtime error:") != std::string::npos) return false;
+  const std::string ours = ORVANE_SOURCE_DIR "/src/";
   size_t at = 0;
   while ((at = report.find("    #", at)) != std::string::npos) {
     const size_t end = report.find('\n', at);
@@ -99,8 +111,7 @@ bool InLibraryCode(const std::string& report) {
     at = end;
     if (frame.find("libmdb") != std::string::npos || frame.find("libglib") != std::string::npos)
       return true;
-    if (frame.find(".cpp:") != std::string::npos || frame.find(".h:") != std::string::npos)
-      return false;
+    if (frame.find(ours) != std::string::npos) return false;
   }
   return false;
 }
@@ -131,12 +142,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fputs("a failed read gave no reason\n", stderr);
     std::abort();
   }
-  if (message.ends_with("exit status " + std::to_string(kSanitizerExit))) {
+  // A reader stopped at a limit is looked at where it was looping: in libmdb, contained;
+  // in our own code, a hang to fix.
+  const bool stopped = message.find("and was stopped") != std::string::npos;
+  if (stopped || message.ends_with("exit status " + std::to_string(kSanitizerExit))) {
     // Some damaged files make libmdb fail only in some runs, as it reads memory it never
     // set; a failure that no later run repeats cannot be traced, and counts as theirs.
     std::string report;
     for (int run = 0; run < 3 && report.find("SUMMARY:") == std::string::npos; ++run)
-      report = ReaderReport(options.readerPath, path);
+      report = ReaderReport(options.readerPath, path, stopped ? 2 : 30);
     if (report.find("SUMMARY:") != std::string::npos && !InLibraryCode(report)) {
       std::fputs(report.c_str(), stderr);
       // Kept where the fuzzer's own output, which fork mode discards, cannot lose it.
