@@ -149,9 +149,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Some damaged files make libmdb fail only in some runs, as it reads memory it never
     // set; a failure that no later run repeats cannot be traced, and counts as theirs.
     std::string report;
-    for (int run = 0; run < 3 && report.find("SUMMARY:") == std::string::npos; ++run)
+    auto traced = [&report] { return report.find("    #0 ") != std::string::npos; };
+    for (int run = 0; run < 3 && !traced(); ++run)
       report = ReaderReport(options.readerPath, path, stopped ? 2 : 30);
-    if (report.find("SUMMARY:") != std::string::npos && !InLibraryCode(report)) {
+    if (traced() && !InLibraryCode(report)) {
       std::fputs(report.c_str(), stderr);
       // Kept where the fuzzer's own output, which fork mode discards, cannot lose it.
       std::ofstream(fs::temp_directory_path() /
