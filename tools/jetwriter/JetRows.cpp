@@ -107,24 +107,24 @@ Result<TableLayout> LayOutTable(const std::string& name, const std::vector<Colum
   layout.storedName = *stored;
   if (columns.empty() || columns.size() > kMaxColumns)
     return Error{"table " + name + " must have 1 to " + std::to_string(kMaxColumns) + " columns"};
-  for (const auto& spec : columns) {
+  for (const auto& given : columns) {
     ColumnLayout column;
-    column.name = spec.name;
-    auto storedColumn = StoredName(spec.name, "a column of table " + name);
+    column.name = given.name;
+    auto storedColumn = StoredName(given.name, "a column of table " + name);
     if (!storedColumn) return storedColumn.error();
     column.storedName = *storedColumn;
     for (const auto& other : layout.columns)
       if (SameName(other.name, column.name))
-        return Error{"table " + name + " has two columns named " + spec.name};
-    column.type = spec.type;
+        return Error{"table " + name + " has two columns named " + given.name};
+    column.type = given.type;
     column.number = static_cast<uint16_t>(layout.columns.size());
-    column.fixed = FixedSize(spec.type) > 0;
+    column.fixed = FixedSize(given.type) > 0;
     if (column.fixed) {
-      column.length = FixedSize(spec.type);
+      column.length = FixedSize(given.type);
       column.fixedOffset = layout.fixedSize;
       layout.fixedSize = static_cast<uint16_t>(layout.fixedSize + column.length);
     } else {
-      column.length = spec.type == kText ? 2 * kMaxTextLength : 0;
+      column.length = given.type == kText ? 2 * kMaxTextLength : 0;
       column.varIndex = layout.varCount++;
     }
     layout.columns.push_back(std::move(column));
