@@ -142,8 +142,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fputs("a failed read gave no reason\n", stderr);
     std::abort();
   }
-  // A reader stopped at a limit is looked at where it was looping: in libmdb, contained;
-  // in our own code, a hang to fix.
+  // A reader stopped at a limit is looked at where it is looping, given twice the time so
+  // that a slow read that ends is not taken for a loop: in libmdb, contained; in our own
+  // code, a hang to fix.
   const bool stopped = message.find("and was stopped") != std::string::npos;
   if (stopped || message.ends_with("exit status " + std::to_string(kSanitizerExit))) {
     // Some damaged files make libmdb fail only in some runs, as it reads memory it never
@@ -151,7 +152,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string report;
     auto traced = [&report] { return report.find("    #0 ") != std::string::npos; };
     for (int run = 0; run < 3 && !traced(); ++run)
-      report = ReaderReport(options.readerPath, path, stopped ? 2 : 30);
+      report = ReaderReport(options.readerPath, path,
+                            stopped ? 2 * static_cast<int>(options.cpuSeconds) : 30);
     if (traced() && !InLibraryCode(report)) {
       std::fputs(report.c_str(), stderr);
       // Kept where the fuzzer's own output, which fork mode discards, cannot lose it.
