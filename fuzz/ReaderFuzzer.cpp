@@ -68,8 +68,10 @@ void AwaitOrStop(pid_t pid, int stopAfter) {
 // going to a file of the work folder. A reader still running after stopAfter seconds is
 // stopped with SIGABRT, on which the sanitizer reports where it was.
 std::string ReaderReport(const std::string& reader, const std::string& path, int stopAfter) {
+  // The slow unwinder, as libmdb keeps no frame pointers to unwind by.
   const std::string options =
-      SanitizerOptions() + ":handle_abort=1:log_path=" + (WorkFolder() / "report").string();
+      SanitizerOptions() +
+      ":handle_abort=1:fast_unwind_on_fatal=0:log_path=" + (WorkFolder() / "report").string();
   // Made before fork: the child of a process with threads may only exec.
   std::vector<std::string> env{"ASAN_OPTIONS=" + options,
                                "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:" + options};
