@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "model/Viewer.h"
-#include "support/FakeShell.h"
-#include "support/RecordingSurface.h"
+#include "support/RecordingViewer.h"
 
 namespace orvane::test {
 
@@ -52,7 +51,7 @@ std::vector<int16_t> Colours(const std::vector<Record>& records) {
 
 // A loaded board on a canvas of 9000 x 6000 twips, top side shown at scale 1000, fitted
 // with extents 9 x 6 file units, so that the fit scale is 900. Each test fills the arrays.
-struct FindRig {
+struct FindRig : RecordingViewer {
   FindRig() {
     v.ShowTop = true;
     v.BoardScale = 1000;
@@ -62,15 +61,6 @@ struct FindRig {
     v.ExtentY = 6;
     shell.enabled = true;
   }
-  FindRig(const FindRig&) = delete;
-  FindRig& operator=(const FindRig&) = delete;
-
-  size_t Redraws() const { return canvas.Calls(RecordingSurface::Op::Clear).size(); }
-
-  RecordingSurface canvas{9000, 6000};
-  RecordingSurface navigator{1800, 1200};
-  FakeShell shell;
-  Viewer v{canvas, navigator, shell, nullptr};
 };
 
 }  // namespace orvane::test

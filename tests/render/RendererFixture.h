@@ -1,23 +1,17 @@
 #pragma once
-// A viewer on recording surfaces: a 9000 x 6000 twip canvas and a 1800 x 1200 navigator.
+// A viewer on recording surfaces (RecordingViewer) with short builders of records, for the
+// renderer.
 
 #include <gtest/gtest.h>
 
 #include "model/Viewer.h"
-#include "support/FakeShell.h"
-#include "support/RecordingSurface.h"
+#include "support/RecordingViewer.h"
 
 namespace orvane::test {
 
-class RendererFixture : public ::testing::Test {
+class RendererFixture : public ::testing::Test, protected RecordingViewer {
  protected:
   using Op = RecordingSurface::Op;
-
-  RecordingSurface canvas{9000, 6000};
-  RecordingSurface navigator{1800, 1200};
-  FakeShell shell;
-  Viewer v{canvas, navigator, shell,
-           [](const std::string&) -> Result<Tables> { return Error{"no file here"}; }};
 
   RendererFixture() {
     v.ShowTop = true;

@@ -3,13 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "model/Viewer.h"
-#include "support/FakeShell.h"
-#include "support/RecordingSurface.h"
+#include "support/RecordingViewer.h"
 
 namespace orvane::test {
 
-class ViewFixture : public ::testing::Test {
+class ViewFixture : public ::testing::Test, protected RecordingViewer {
  protected:
   ViewFixture() { Reset(); }
 
@@ -45,13 +43,6 @@ class ViewFixture : public ::testing::Test {
       for (const auto& n : *nails) out.insert(out.end(), {n.X, n.Y});
     return out;
   }
-
-  size_t Redraws() const { return canvas.Calls(RecordingSurface::Op::Clear).size(); }
-
-  RecordingSurface canvas{9000, 6000};
-  RecordingSurface navigator{1800, 1200};
-  FakeShell shell;
-  Viewer v{canvas, navigator, shell, nullptr};
 };
 
 }  // namespace orvane::test
