@@ -13,7 +13,8 @@ constexpr const char* kUsageText =
     "usage: ovdtool make OUT.ovd --layout L.csv --pin P.csv --nail N.csv\n"
     "       ovdtool export FILE.ovd DIR\n"
     "       ovdtool info FILE.ovd [--canvas W,H] [--records]\n"
-    "       ovdtool render FILE.ovd OUT.png [--size W,H] [commands...]\n";
+    "       ovdtool render FILE.ovd OUT.png [--size W,H] [commands...]\n"
+    "       ovdtool report FILE.ovd [--json] [--csv DIR] [--spacing D]\n";
 
 }  // namespace
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   if (name == "export") return Export(args);
   if (name == "info") return Info(args);
   if (name == "render") return Render(args);
+  if (name == "report") return Report(args);
   std::fputs(kUsageText, stderr);
   return kUsage;
 }

@@ -1,0 +1,33 @@
+#pragma once
+// The report's summary and lists as tables of texts, for the readable text, the CSV files
+// and the window: one table per list, each with a file name and a title.
+
+#include <string>
+#include <vector>
+
+#include "report/BoardReport.h"
+
+namespace orvane {
+
+struct TextTable {
+  std::string name;   // file name stem: "nets-without-nail"
+  std::string title;  // "Nets without a nail"
+  std::vector<std::string> columns;
+  std::vector<std::vector<std::string>> rows;
+};
+
+// The summary as rows of figure and value ("nodalAccess", "87.5").
+TextTable SummaryTable(const ReportSummary& summary);
+
+// The summary as readable lines.
+std::vector<std::string> SummaryLines(const BoardReport& report);
+
+// The lists of the report, in order: nets without a nail, parts without a nail, parts
+// partly reached, nails on a net no pin has, nails without a net, nail pairs, nails at
+// one place, nail names used twice.
+std::vector<TextTable> ReportTables(const BoardReport& report, const Board& board);
+
+// A number as the report writes it: integers plainly, others in up to 9 significant digits.
+std::string FigureText(double value);
+
+}  // namespace orvane
