@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/BoardFileReader.h"
-#include "model/LoadBoard.h"
+#include "reader/BoardFileReader.h"
+#include "commands/LoadBoard.h"
 #include "support/BoardFiles.h"
 #include "support/RecordingViewer.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "ScriptShell.h"
-#include "model/BoardFileReader.h"
-#include "model/LoadBoard.h"
+#include "reader/BoardFileReader.h"
+#include "commands/LoadBoard.h"
 #include "render/NullSurface.h"
 
 namespace orvane::ovdtool {
