@@ -22,7 +22,11 @@ int Sign(int v) { return (v > 0) - (v < 0); }
 }  // namespace
 
 int NaturalCompare(std::string_view a, std::string_view b) {
-  const std::string fa = FoldCase(a), fb = FoldCase(b);
+  if (const int c = NaturalCompareFolded(FoldCase(a), FoldCase(b))) return c;
+  return Sign(a.compare(b));
+}
+
+int NaturalCompareFolded(std::string_view fa, std::string_view fb) {
   size_t i = 0, j = 0;
   while (i < fa.size() && j < fb.size()) {
     if (IsDigit(fa[i]) && IsDigit(fb[j])) {
@@ -35,7 +39,7 @@ int NaturalCompare(std::string_view a, std::string_view b) {
     if (x != y) return x < y ? -1 : 1;
   }
   if (i < fa.size() || j < fb.size()) return i < fa.size() ? 1 : -1;
-  return Sign(a.compare(b));
+  return 0;
 }
 
 }  // namespace orvane

@@ -10,6 +10,10 @@ namespace orvane {
 // compare by their plain bytes, so the order is total.
 int NaturalCompare(std::string_view a, std::string_view b);
 
+// The same for texts already folded with FoldCase; the order of the unfolded texts where
+// they tie is not looked at.
+int NaturalCompareFolded(std::string_view a, std::string_view b);
+
 inline bool NaturalLess(std::string_view a, std::string_view b) {
   return NaturalCompare(a, b) < 0;
 }

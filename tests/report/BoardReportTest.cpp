@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "LoadedBoard.h"
-#include "render/Renderer.h"
+#include "view/Pan.h"
 #include "view/Turn.h"
 #include "view/Zoom.h"
 

@@ -14,7 +14,8 @@ constexpr const char* kUsageText =
     "       ovdtool export FILE.ovd DIR\n"
     "       ovdtool info FILE.ovd [--canvas W,H] [--records]\n"
     "       ovdtool render FILE.ovd OUT.png [--size W,H] [commands...]\n"
-    "       ovdtool report FILE.ovd [--json] [--csv DIR] [--spacing D]\n";
+    "       ovdtool report FILE.ovd [--json] [--csv DIR] [--spacing D]\n"
+    "       ovdtool lists FILE.ovd DIR\n";
 
 }  // namespace
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   if (name == "info") return Info(args);
   if (name == "render") return Render(args);
   if (name == "report") return Report(args);
+  if (name == "lists") return Lists(args);
   std::fputs(kUsageText, stderr);
   return kUsage;
 }
