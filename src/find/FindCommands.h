@@ -1,6 +1,9 @@
 #pragma once
 // The four find commands of the menu bar (and the keys C, A, P and N).
 
+#include <array>
+#include <string>
+
 #include "model/Viewer.h"
 
 namespace orvane {
@@ -9,5 +12,14 @@ void FindComponent(Viewer& v);
 void FindNail(Viewer& v);
 void FindPin(Viewer& v);
 void FindNet(Viewer& v);
+
+// The same finds for answers already given (as the finds compare them, after their prompt
+// has trimmed and upper-cased the typed text): what each find does once its prompt has
+// returned. The lists window locates its rows through them, so that a located item is
+// marked and shown exactly as a found one.
+void FindComponentNamed(Viewer& v, const std::string& answer);  // "U7" or "U7.1.2"
+void FindNailsNamed(Viewer& v, const std::array<std::string, 3>& terms);
+void FindPinsNamed(Viewer& v, const std::string& list);  // "U7.1 R2.2"
+void FindNetNamed(Viewer& v, const std::string& net);
 
 }  // namespace orvane

@@ -64,6 +64,10 @@ void FindComponent(Viewer& v) {
   const std::string answer =
       CleanAnswer(v.shell.InputBox(ComponentPrompt(v), "Find Componet(Part)"));
   if (answer.empty()) return;  // cancelled: highlights and view stay
+  FindComponentNamed(v, answer);
+}
+
+void FindComponentNamed(Viewer& v, const std::string& answer) {
   ClearAllHighlights(v);
   const ComponentQuery query = ParseComponentAnswer(answer);
   if (query.pins) HighlightPinList(v, *query.pins);

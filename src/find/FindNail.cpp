@@ -66,8 +66,9 @@ std::string NailStatus(const NailRecord& n) {
 
 }  // namespace
 
-void FindNail(Viewer& v) {
-  const Terms terms = AskNailTerms(v);
+void FindNail(Viewer& v) { FindNailsNamed(v, AskNailTerms(v)); }
+
+void FindNailsNamed(Viewer& v, const Terms& terms) {
   NailScan scan(v, terms);
   ClearAllHighlights(v);  // even when every term is blank
   // Three passes, so that a single nail can take every unit of the budget.

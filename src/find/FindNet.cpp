@@ -27,6 +27,10 @@ void FindNet(Viewer& v) {
   const std::string prompt = "Please Input the Net Name e.g. ：" + FirstRecord(v.board.TopPins).Net;
   const std::string net = CleanAnswer(v.shell.InputBox(prompt, "Find Net"));
   if (net.empty()) return;  // cancelled: highlights and view stay
+  FindNetNamed(v, net);
+}
+
+void FindNetNamed(Viewer& v, const std::string& net) {
   ClearAllHighlights(v);
   const int16_t colour = v.PinNailHighlightColour;
   MarkNet(v.board.TopPins, &PinRecord::Net, v.TopPinHighlights, net, colour);

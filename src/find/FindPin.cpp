@@ -33,8 +33,9 @@ std::string PinStatus(const PinRecord& p, bool top) {
 
 }  // namespace
 
-void FindPin(Viewer& v) {
-  const std::string list = AskPinList(v);
+void FindPin(Viewer& v) { FindPinsNamed(v, AskPinList(v)); }
+
+void FindPinsNamed(Viewer& v, const std::string& list) {
   ClearAllHighlights(v);
   const std::optional<FoundItem> first = MarkPinList(v, list);
   if (!first) {

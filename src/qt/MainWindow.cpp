@@ -12,6 +12,7 @@
 #include "qt/BoardPrefetch.h"
 #include "qt/FileExists.h"
 #include "qt/KeyPreview.h"
+#include "qt/lists/ListsWindow.h"
 #include "qt/OpenFileDialog.h"
 #include "qt/QtShell.h"
 #include "qt/Twips.h"
@@ -73,6 +74,10 @@ MainWindow::MainWindow(std::string commandFile, std::unique_ptr<BoardPrefetch> p
   gate_.SetOnIdle([this] { OnIdle(); });
   ConnectCheckBoxes();
   keyPreview_ = new KeyPreview(*this, [this](int keyCode) { OnKeyDown(keyCode); });
+  lists_ = new ListsWindow(this, *viewer_, [this](const std::function<void()>& call) {
+    CoreGate::Scope scope(gate_);
+    call();
+  }, canvas_);
 }
 
 MainWindow::~MainWindow() = default;
@@ -109,7 +114,7 @@ void MainWindow::OnActivated() {
   if (!FileExists(v.CommandFile)) return;
   CoreGate::Scope scope(gate_);
   const std::string path = v.CommandFile;
-  LoadBoard(v, path);
+  if (LoadBoard(v, path).loaded) lists_->BoardLoaded();
   v.CommandFile.clear();
   shell_->SetBusyPointer(false);
 }
@@ -130,6 +135,10 @@ void MainWindow::OnIdle() {
 }
 
 void MainWindow::OnKeyDown(int keyCode) {
+  if (keyCode == kListsKey && shell_->CommandsEnabled()) {
+    ShowLists();
+    return;
+  }
   CoreGate::Scope scope(gate_);
   HandleKeyDown(*viewer_, keyCode);
 }
@@ -163,7 +172,7 @@ void MainWindow::OpenChosenFile(const std::string& path) {
     shell_->ShowMessage("Can't find the File", MessageIcon::Critical);
     return;
   }
-  LoadBoard(*viewer_, path);
+  if (LoadBoard(*viewer_, path).loaded) lists_->BoardLoaded();
 }
 
 void MainWindow::FileExit() {
@@ -184,6 +193,10 @@ void MainWindow::ShowHelp() {
   } catch (const std::exception& error) {
     shell_->ShowMessage(error.what(), MessageIcon::None);
   }
+}
+
+void MainWindow::ShowLists() {
+  if (shell_->CommandsEnabled()) lists_->Open();
 }
 
 void MainWindow::ShowAbout() {

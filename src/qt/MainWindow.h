@@ -16,6 +16,7 @@ namespace orvane {
 
 class BoardCanvas;
 class KeyPreview;
+class ListsWindow;
 class OpenFileDialog;
 class QtShell;
 class SurfaceView;
@@ -44,6 +45,10 @@ class MainWindow : public QMainWindow {
   Viewer& GetViewer() { return *viewer_; }
   QtShell& GetShell() { return *shell_; }
   OpenFileDialog& FileDialog() { return *openDialog_; }
+  ListsWindow& Lists() { return *lists_; }
+
+  // Board > Lists... (and the key L): opens the lists window beside this one.
+  void ShowLists();
 
  protected:
   bool event(QEvent* event) override;
@@ -73,6 +78,7 @@ class MainWindow : public QMainWindow {
   SurfaceView* navigator_ = nullptr;
   OpenFileDialog* openDialog_ = nullptr;
   KeyPreview* keyPreview_ = nullptr;
+  ListsWindow* lists_ = nullptr;
   std::unique_ptr<BoardPrefetch> prefetch_;
   std::unique_ptr<QtShell> shell_;
   std::unique_ptr<Viewer> viewer_;

@@ -33,6 +33,8 @@ TEST(MainWindowStart, ShowsNoBoardWithCommandsDisabled) {
   EXPECT_FALSE(Control<QCheckBox>(*form, "chkEnableRightMouse")->isEnabled());
   for (const char* name : kCommandEntries)
     EXPECT_FALSE(Control<QAction>(*form, name)->isEnabled()) << name;
+  for (const char* name : {"mnuBoard", "mnuBoardLists"})
+    EXPECT_FALSE(Control<QAction>(*form, name)->isEnabled()) << name;
   for (const char* name :
        {"mnuFile", "mnuFileOpen", "mnuFileExit", "mnuHelp", "mnuHelpContents", "mnuHelpAbout"})
     EXPECT_TRUE(Control<QAction>(*form, name)->isEnabled()) << name;
@@ -80,12 +82,15 @@ TEST(MainWindowMenus, CaptionsInOrderWithTheirShortcuts) {
                                             {"mnuZoomout", "Zoom&Out"},
                                             {"mnuZoomPerfect", "&ZoomPerfect"},
                                             {"mnuTurn", "&Turn"},
+                                            {"mnuBoard", "&Board"},
                                             {"mnuHelp", "&Help"}});
   QAction* file = Control<QAction>(form, "mnuFile");
   QAction* help = Control<QAction>(form, "mnuHelp");
   ASSERT_TRUE(file->menu() && help->menu());
   ExpectEntries(file->menu()->actions(),
                 {{"mnuFileOpen", "&Open"}, {"mnuFileBar1", "-"}, {"mnuFileExit", "E&xit"}});
+  ExpectEntries(Control<QAction>(form, "mnuBoard")->menu()->actions(),
+                {{"mnuBoardLists", "&Lists..."}});
   ExpectEntries(help->menu()->actions(), {{"mnuHelpContents", "&Contents..."},
                                           {"mnuHelpBar1", "-"},
                                           {"mnuHelpAbout", "&About Orvane..."}});

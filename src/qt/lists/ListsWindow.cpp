@@ -1,0 +1,227 @@
+#include "qt/lists/ListsWindow.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <fstream>
+
+#include "find/FindCommands.h"
+#include "probe/Highlights.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr ListKind kKinds[] = {ListKind::Parts, ListKind::Nets, ListKind::Nails};
+const char* const kTabNames[] = {"Parts", "Nets", "Nails"};
+
+// The last entry of a highlight list: the item a probe marked.
+std::optional<uint32_t> LastEntry(const std::string& list) {
+  const std::vector<int64_t> entries = ReadHighlightList(list);
+  if (entries.empty() || entries.back() < 0) return std::nullopt;
+  return static_cast<uint32_t>(entries.back());
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+// The highlight lists of the shown side as they stood at a press, to tell a click that
+// identified something from one that changed nothing.
+struct ListsWindow::Marks {
+  bool top;
+  std::string pins, nails, parts;
+
+  static Marks Of(const Viewer& v) {
+    return v.ShowTop ? Marks{true, v.TopPinHighlights, v.TopNailHighlights, v.TopPartHighlights}
+                     : Marks{false, v.BottomPinHighlights, v.BottomNailHighlights,
+                             v.BottomPartHighlights};
+  }
+  bool operator==(const Marks&) const = default;
+};
+
+ListsWindow::ListsWindow(QWidget* owner, Viewer& viewer, RunCore runCore, QWidget* canvas)
+    : QWidget(owner, Qt::Window), v_(viewer), runCore_(std::move(runCore)) {
+  setObjectName(QStringLiteral("frmLists"));
+  setWindowTitle(QStringLiteral("Lists"));
+  resize(640, 640);
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(QStringLiteral("tabLists"));
+  for (const ListKind kind : kKinds) {
+    const auto k = static_cast<size_t>(kind);
+    auto* tab = new ListTab(QString::fromLatin1(kTabNames[k]), tabs_);
+    tabs_->addTab(tab, QStringLiteral("&") + QString::fromLatin1(kTabNames[k]));
+    tab->onActivated = [this, kind](uint32_t row) { Locate(kind, row); };
+    tab->onCurrent = [this, kind](uint32_t row) { ShowNetOfRow(kind, row); };
+    tab->onExport = [this, kind, k] {
+      Export(QString::fromLatin1(kTabNames[k]).toLower() + QStringLiteral(".csv"),
+             [this, kind](const std::string& path) { return ExportTab(kind, path); });
+    };
+    tabsByKind_[k] = tab;
+  }
+  members_ = new NetMembers(this);
+  members_->onActivated = [this](bool pin, ItemRef item) { LocateMember(pin, item); };
+  members_->onExport = [this] {
+    Export(QStringLiteral("net.csv"), [this](const std::string& path) { return ExportMembers(path); });
+  };
+  auto* splitter = new QSplitter(Qt::Vertical, this);
+  splitter->addWidget(tabs_);
+  splitter->addWidget(members_);
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(splitter);
+
+  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(close, &QShortcut::activated, this, &QWidget::close);
+  chooseExportFile = [this](const QString& suggested) {
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Export"), suggested,
+                                        QStringLiteral("CSV files (*.csv);;All files (*)"))
+        .toStdString();
+  };
+  if (canvas) canvas->installEventFilter(this);
+}
+
+ListsWindow::~ListsWindow() = default;
+
+void ListsWindow::BoardLoaded() {
+  stale_ = true;
+  if (isVisible()) Rebuild();
+}
+
+void ListsWindow::Open() {
+  if (stale_) Rebuild();
+  show();
+  raise();
+  activateWindow();
+}
+
+void ListsWindow::showEvent(QShowEvent* event) {
+  if (stale_) Rebuild();
+  QWidget::showEvent(event);
+}
+
+void ListsWindow::Rebuild() {
+  stale_ = false;
+  for (ListTab* tab : tabsByKind_) tab->SetList(nullptr);
+  members_->Clear();
+  index_ = std::make_unique<BoardIndex>(v_.board);
+  for (const ListKind kind : kKinds) {
+    const auto k = static_cast<size_t>(kind);
+    lists_[k] = std::make_unique<BoardList>(kind, v_.board, *index_);
+    tabsByKind_[k]->SetList(lists_[k].get());
+  }
+}
+
+// Each kind of row is located by the find that names it, with the row's own name.
+void ListsWindow::Locate(ListKind kind, uint32_t row) {
+  const BoardList& list = *lists_[static_cast<size_t>(kind)];
+  const std::string name = list.Name(row);
+  runCore_([&] {
+    switch (kind) {
+      case ListKind::Parts: FindComponentNamed(v_, name); break;
+      case ListKind::Nets: FindNetNamed(v_, name); break;
+      case ListKind::Nails: FindNailsNamed(v_, {name, "$", "$"}); break;
+    }
+  });
+}
+
+void ListsWindow::LocateMember(bool pin, ItemRef item) {
+  if (pin) {
+    const PinRecord& p = (item.top ? v_.board.TopPins : v_.board.BottomPins)[item.index];
+    const std::string key = p.Part + "." + std::to_string(p.Pin);
+    runCore_([&] { FindPinsNamed(v_, key); });
+  } else {
+    const NailRecord& n = (item.top ? v_.board.TopNails : v_.board.BottomNails)[item.index];
+    const std::string name = n.Nail;
+    runCore_([&] { FindNailsNamed(v_, {name, "$", "$"}); });
+  }
+}
+
+void ListsWindow::ShowNetOfRow(ListKind kind, uint32_t row) {
+  const uint32_t net = lists_[static_cast<size_t>(kind)]->Net(row);
+  if (net != BoardIndex::kNone) ShowNet(net);
+}
+
+void ListsWindow::ShowNet(uint32_t net) { members_->ShowNet(v_.board, *index_, net); }
+
+bool ListsWindow::ExportTab(ListKind kind, const std::string& path) {
+  ListTab& tab = Tab(kind);
+  if (!tab.List()) return false;
+  return WriteText(path, ListCsv(*tab.List(), tab.Model().Rows()));
+}
+
+bool ListsWindow::ExportMembers(const std::string& path) {
+  return members_->Net() && WriteText(path, members_->Csv());
+}
+
+void ListsWindow::Export(const QString& suggestedName,
+                         const std::function<bool(const std::string&)>& write) {
+  const std::string path = chooseExportFile(suggestedName);
+  if (path.empty() || write(path)) return;
+  QMessageBox::warning(this, QStringLiteral("Orvane"),
+                       QStringLiteral("Cannot write the file ") + QString::fromStdString(path));
+}
+
+// A left press remembers the marks; after its release has been probed, a change of them
+// means the click identified something.
+bool ListsWindow::eventFilter(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  if (isVisible() && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (type == QEvent::MouseButtonPress)
+      marksAtPress_ = std::make_unique<Marks>(Marks::Of(v_));
+    else
+      QMetaObject::invokeMethod(this, [this] { FollowBoard(); }, Qt::QueuedConnection);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void ListsWindow::FollowBoard() {
+  if (stale_ || !index_ || !marksAtPress_) return;
+  const Marks now = Marks::Of(v_);
+  if (now == *marksAtPress_) return;
+  marksAtPress_.reset();
+  ListTab& tab = *static_cast<ListTab*>(tabs_->currentWidget());
+  const ListKind kind = tab.List() ? tab.List()->Kind() : ListKind::Parts;
+  uint32_t net = BoardIndex::kNone;
+  if (const auto nail = LastEntry(now.nails)) {
+    const ItemRef ref{now.top, *nail};
+    net = index_->NetOfNail(ref);
+    if (kind == ListKind::Nails && tab.List()->RowOfItem(ref)) tab.SelectListRow(*tab.List()->RowOfItem(ref));
+  } else if (const auto pin = LastEntry(now.pins)) {
+    const ItemRef ref{now.top, *pin};
+    net = index_->NetOfPin(ref);
+    if (kind == ListKind::Parts) SelectPartOfPin(ref);
+  } else if (const auto box = LastEntry(now.parts)) {
+    if (kind == ListKind::Parts) {
+      if (const auto row = tab.List()->RowOfItem({now.top, *box})) tab.SelectListRow(*row);
+    }
+  }
+  if (net == BoardIndex::kNone) return;
+  if (kind == ListKind::Nets) tab.SelectListRow(net);
+  ShowNet(net);
+}
+
+// The box of the pin's part on the side shown.
+void ListsWindow::SelectPartOfPin(ItemRef pin) {
+  const uint32_t part = index_->PartOfPin(pin);
+  const auto& boxes = pin.top ? v_.board.TopParts : v_.board.BottomParts;
+  ListTab& tab = Tab(ListKind::Parts);
+  for (uint32_t i = 0; i < boxes.size(); ++i) {
+    if (index_->PartOfBox({pin.top, i}) != part) continue;
+    if (const auto row = tab.List()->RowOfItem({pin.top, i})) tab.SelectListRow(*row);
+    return;
+  }
+}
+
+}  // namespace orvane

@@ -1,0 +1,80 @@
+#pragma once
+// frmLists, the lists window: the board's parts, nets and nails in three tabs, and below
+// them everything on the chosen net. It stays open beside the main window. Activating a
+// row locates it through the find that matches it, so that it is marked and shown as a
+// found item is; a click on the board that identifies a pin, nail or part selects its row.
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "model/Viewer.h"
+#include "qt/lists/ListTab.h"
+#include "qt/lists/NetMembers.h"
+
+class QTabWidget;
+
+namespace orvane {
+
+// The key of the main window that opens the lists window: L, which the key map leaves free.
+inline constexpr int kListsKey = 76;
+
+class ListsWindow : public QWidget {
+ public:
+  // Runs a call into the core as the main window runs its own (one at a time, then a
+  // repaint).
+  using RunCore = std::function<void(const std::function<void()>&)>;
+
+  // owner: the main window; canvas: its Picture1, whose clicks the window follows.
+  ListsWindow(QWidget* owner, Viewer& viewer, RunCore runCore, QWidget* canvas);
+  ~ListsWindow() override;
+
+  // A load replaced the board: the lists are built again, at once when the window is
+  // shown, else when it is next shown.
+  void BoardLoaded();
+
+  // Shows the window (built for the board shown) and brings it to the front.
+  void Open();
+
+  QTabWidget& Tabs() { return *tabs_; }
+  ListTab& Tab(ListKind kind) { return *tabsByKind_[static_cast<size_t>(kind)]; }
+  NetMembers& Members() { return *members_; }
+
+  // Write the rows of a tab as they are filtered and sorted, or the chosen net's members,
+  // as CSV; false when the file cannot be written.
+  bool ExportTab(ListKind kind, const std::string& path);
+  bool ExportMembers(const std::string& path);
+
+  // Asks for the file to export to ("" when cancelled); a save dialog unless replaced.
+  std::function<std::string(const QString& suggestedName)> chooseExportFile;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  struct Marks;
+
+  void Rebuild();
+  void Locate(ListKind kind, uint32_t row);
+  void LocateMember(bool pin, ItemRef item);
+  void ShowNetOfRow(ListKind kind, uint32_t row);
+  void ShowNet(uint32_t net);
+  void FollowBoard();
+  void SelectPartOfPin(ItemRef pin);
+  void Export(const QString& suggestedName, const std::function<bool(const std::string&)>& write);
+
+  Viewer& v_;
+  RunCore runCore_;
+  QTabWidget* tabs_;
+  std::array<ListTab*, 3> tabsByKind_{};
+  NetMembers* members_;
+  std::unique_ptr<BoardIndex> index_;
+  std::array<std::unique_ptr<BoardList>, 3> lists_;
+  std::unique_ptr<Marks> marksAtPress_;
+  bool stale_ = true;
+};
+
+}  // namespace orvane
