@@ -31,6 +31,13 @@ void BM_NailPairsBelowThreshold(benchmark::State& state) {
 }
 BENCHMARK(BM_NailPairsBelowThreshold)->Unit(benchmark::kMillisecond);
 
+// The nets and parts of a board of 500,000 pins grouped, as the lists window opens.
+void BM_BoardIndex500kPins(benchmark::State& state) {
+  static const Board board = SyntheticBoard(500000, 100000);
+  for (auto _ : state) benchmark::DoNotOptimize(BoardIndex(board));
+}
+BENCHMARK(BM_BoardIndex500kPins)->Unit(benchmark::kMillisecond);
+
 void BM_WholeReport(benchmark::State& state) {
   const Board& b = Nails100k();
   for (auto _ : state) {

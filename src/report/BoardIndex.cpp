@@ -1,25 +1,15 @@
 #include "report/BoardIndex.h"
 
-#include "model/ValueText.h"
-
 namespace orvane {
 
 namespace {
 
-using GroupMap = std::unordered_map<std::string, uint32_t>;
-
-// The group of name in map, made (by makeGroup, given the new index) when it is new.
+// The group of name, made (by makeGroup) when it is new.
 template <class MakeGroup>
-uint32_t GroupOf(GroupMap& map, const std::string& name, MakeGroup makeGroup) {
-  const auto [it, added] = map.try_emplace(FoldCase(name), static_cast<uint32_t>(map.size()));
-  if (added) makeGroup(it->second);
-  return it->second;
-}
-
-std::optional<uint32_t> Lookup(const GroupMap& map, std::string_view name) {
-  const auto it = map.find(FoldCase(name));
-  if (it == map.end()) return std::nullopt;
-  return it->second;
+uint32_t GroupOf(NameGroups& groups, std::string_view name, MakeGroup makeGroup) {
+  const NameGroups::Found found = groups.Add(name);
+  if (found.added) makeGroup();
+  return found.group;
 }
 
 // Calls visit(ref, pin) for every pin of the board once: every real TopPins record, then
@@ -50,32 +40,39 @@ BoardIndex::BoardIndex(const Board& board) {
 }
 
 std::optional<uint32_t> BoardIndex::FindNet(std::string_view name) const {
-  return Lookup(netByKey_, name);
+  return netByKey_.Find(name);
 }
 
 std::optional<uint32_t> BoardIndex::FindPart(std::string_view name) const {
-  return Lookup(partByKey_, name);
+  return partByKey_.Find(name);
 }
 
 // Every record of the four pin and nail arrays gets its net; the net counts its records.
 void BoardIndex::GroupNets(const Board& board) {
-  const auto netOf = [this](const std::string& name) {
-    return GroupOf(netByKey_, name, [&](uint32_t) { nets_.push_back(NetGroup{name}); });
+  // Gives each record its net, made when new, and counts it with count(net).
+  const auto group = [this](const auto& records, auto netOfRecord, std::vector<uint32_t>& out,
+                            auto count) {
+    out.assign(records.size(), kNone);
+    netByKey_.AddAll(
+        RealCount(records), [&](size_t i) -> std::string_view { return netOfRecord(records[i]); },
+        [&](size_t i, NameGroups::Found found) {
+          if (found.added) nets_.push_back(NetGroup{netOfRecord(records[i])});
+          count(nets_[out[i] = found.group]);
+        });
   };
+  const auto pinNet = [](const PinRecord& pin) -> const std::string& { return pin.Net; };
+  const auto nailNet = [](const NailRecord& nail) -> const std::string& { return nail.NetName; };
   const auto groupPins = [&](const std::vector<PinRecord>& pins, std::vector<uint32_t>& out,
                              bool top) {
-    out.assign(pins.size(), kNone);
-    for (size_t i = 0; i < RealCount(pins); ++i) {
-      NetGroup& net = nets_[out[i] = netOf(pins[i].Net)];
+    group(pins, pinNet, out, [top](NetGroup& net) {
       ++(top ? net.topPins : net.bottomPins);
       net.sides = net.sides | SideOf(top);
-    }
+    });
   };
   groupPins(board.TopPins, topPinNet_, true);
   groupPins(board.BottomPins, bottomPinNet_, false);
   const auto groupNails = [&](const std::vector<NailRecord>& nails, std::vector<uint32_t>& out) {
-    out.assign(nails.size(), kNone);
-    for (size_t i = 0; i < RealCount(nails); ++i) ++nets_[out[i] = netOf(nails[i].NetName)].nails;
+    group(nails, nailNet, out, [](NetGroup& net) { ++net.nails; });
   };
   groupNails(board.TopNails, topNailNet_);
   groupNails(board.BottomNails, bottomNailNet_);
@@ -88,7 +85,7 @@ void BoardIndex::GroupParts(const Board& board) {
   bottomPinPart_.assign(board.BottomPins.size(), kNone);
   ForEachPin(board, [&](ItemRef ref, const PinRecord& pin) {
     const uint32_t part =
-        GroupOf(partByKey_, pin.Part, [&](uint32_t) { parts_.push_back(PartGroup{pin.Part}); });
+        GroupOf(partByKey_, pin.Part, [&] { parts_.push_back(PartGroup{pin.Part}); });
     (ref.top ? topPinPart_ : bottomPinPart_)[ref.index] = part;
     parts_[part].pins++;
     const Sides sides = pin.Layer == 0 && ref.top ? Sides::Both : SideOf(ref.top);
@@ -96,12 +93,12 @@ void BoardIndex::GroupParts(const Board& board) {
   });
   for (size_t i = 0; i < RealCount(board.BottomPins); ++i) {
     if (IsSecondRecord(board.BottomPins[i]))
-      bottomPinPart_[i] = Lookup(partByKey_, board.BottomPins[i].Part).value_or(kNone);
+      bottomPinPart_[i] = partByKey_.Find(board.BottomPins[i].Part).value_or(kNone);
   }
   const auto boxParts = [&](const std::vector<PartBox>& boxes, std::vector<uint32_t>& out) {
     out.assign(boxes.size(), kNone);
     for (size_t i = 0; i < RealCount(boxes); ++i)
-      out[i] = Lookup(partByKey_, boxes[i].Name).value_or(kNone);
+      out[i] = partByKey_.Find(boxes[i].Name).value_or(kNone);
   };
   boxParts(board.TopParts, topBoxPart_);
   boxParts(board.BottomParts, bottomBoxPart_);

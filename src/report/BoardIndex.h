@@ -2,23 +2,24 @@
 // The nets and parts of a loaded board, grouped as the board queries group texts: names
 // that differ only in letter case are one net, or one part. The records of the file only:
 // an array's placeholder belongs to no group. A pin of layer 0, held in both pin arrays,
-// counts once, by its TopPins record.
+// counts once, by its TopPins record. The index views the board's names: the board must
+// outlive it and keep its records (a load makes a new index).
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "model/Records.h"
 #include "report/BoardItems.h"
+#include "report/NameGroups.h"
 
 namespace orvane {
 
 struct NetGroup {
-  std::string name;         // as its first record spells it: top pins, bottom pins, nails
+  std::string_view name;    // as its first record spells it: top pins, bottom pins, nails
   uint32_t topPins = 0;     // TopPins records on it (a layer-0 pin counts on both sides)
   uint32_t bottomPins = 0;  // BottomPins records on it
   uint32_t pins = 0;        // pins of the board on it, a layer-0 pin once
@@ -31,7 +32,7 @@ struct NetGroup {
 };
 
 struct PartGroup {
-  std::string name;  // as its first pin spells it
+  std::string_view name;  // as its first pin spells it
   uint32_t pins = 0;
   uint32_t reachedPins = 0;  // pins whose net has a nail
   Sides sides = Sides::None;  // the sides its pins lie on
@@ -87,7 +88,7 @@ class BoardIndex {
 
   std::vector<NetGroup> nets_;
   std::vector<PartGroup> parts_;
-  std::unordered_map<std::string, uint32_t> netByKey_, partByKey_;  // folded names
+  NameGroups netByKey_, partByKey_;
   std::vector<uint32_t> topPinNet_, bottomPinNet_, topNailNet_, bottomNailNet_;
   std::vector<uint32_t> topPinPart_, bottomPinPart_, topBoxPart_, bottomBoxPart_;
   Members netPins_, netNails_;

@@ -85,7 +85,7 @@ std::optional<uint32_t> BoardList::RowOfNet(uint32_t net) const {
   return net;
 }
 
-const std::string& BoardList::Name(uint32_t row) const {
+std::string_view BoardList::Name(uint32_t row) const {
   switch (kind_) {
     case ListKind::Parts: return Box(row).Name;
     case ListKind::Nets: return index_.Nets()[row].name;
@@ -110,7 +110,7 @@ double BoardList::Number(uint32_t row, size_t column) const {
 }
 
 std::string BoardList::Text(uint32_t row, size_t column) const {
-  if (column == 0) return Name(row);
+  if (column == 0) return std::string(Name(row));
   if (Columns()[column].number) return Whole(Number(row, column));
   if (kind_ == ListKind::Parts) return SideText(Item(row).top);
   const NailRecord& nail = Nail(row);

@@ -36,7 +36,7 @@ class BoardList {
   std::string Text(uint32_t row, size_t column) const;
   double Number(uint32_t row, size_t column) const;
   // The first column: the part, net or nail name.
-  const std::string& Name(uint32_t row) const;
+  std::string_view Name(uint32_t row) const;
 
   // The part box or nail of a row (Parts and Nails); the net of a row (Nets), or of its
   // nail (Nails), BoardIndex::kNone for a part.

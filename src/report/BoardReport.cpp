@@ -60,10 +60,10 @@ void SortByName(std::vector<Line>& lines) {
 void ListNetsAndParts(const BoardIndex& index, BoardReport& r) {
   for (const NetGroup& net : index.Nets()) {
     if (!net.name.empty() && net.pins > 0 && !net.Reached())
-      r.netsWithoutNail.push_back({net.name, net.pins, net.parts, net.sides});
+      r.netsWithoutNail.push_back({std::string(net.name), net.pins, net.parts, net.sides});
   }
   for (const PartGroup& part : index.Parts()) {
-    const PartLine line{part.name, part.pins, part.reachedPins, part.sides};
+    const PartLine line{std::string(part.name), part.pins, part.reachedPins, part.sides};
     if (part.reachedPins == 0) r.partsWithoutNail.push_back(line);
     else if (part.reachedPins < part.pins) r.partsPartlyReached.push_back(line);
   }

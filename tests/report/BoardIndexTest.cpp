@@ -41,7 +41,7 @@ class BoardIndexTest : public ::testing::Test {
 
 TEST_F(BoardIndexTest, NetsDifferingInCaseAreOneSpelledAsTheirFirstRecord) {
   std::vector<std::string> names;
-  for (const NetGroup& n : index.Nets()) names.push_back(n.name);
+  for (const NetGroup& n : index.Nets()) names.emplace_back(n.name);
   EXPECT_EQ(names, (std::vector<std::string>{"GND", "Clk", "", "NOPIN"}));
   const uint32_t gnd = *index.FindNet("gNd");
   EXPECT_EQ(index.FindNet("CLK"), index.FindNet("clk"));

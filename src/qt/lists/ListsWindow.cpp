@@ -3,7 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -81,8 +81,6 @@ ListsWindow::ListsWindow(QWidget* owner, Viewer& viewer, RunCore runCore, QWidge
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(splitter);
 
-  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(close, &QShortcut::activated, this, &QWidget::close);
   chooseExportFile = [this](const QString& suggested) {
     return QFileDialog::getSaveFileName(this, QStringLiteral("Export"), suggested,
                                         QStringLiteral("CSV files (*.csv);;All files (*)"))
@@ -110,6 +108,15 @@ void ListsWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
+// Esc closes the window, from whichever of its controls it comes.
+void ListsWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void ListsWindow::Rebuild() {
   stale_ = false;
   for (ListTab* tab : tabsByKind_) tab->SetList(nullptr);
@@ -125,7 +132,7 @@ void ListsWindow::Rebuild() {
 // Each kind of row is located by the find that names it, with the row's own name.
 void ListsWindow::Locate(ListKind kind, uint32_t row) {
   const BoardList& list = *lists_[static_cast<size_t>(kind)];
-  const std::string name = list.Name(row);
+  const std::string name(list.Name(row));
   runCore_([&] {
     switch (kind) {
       case ListKind::Parts: FindComponentNamed(v_, name); break;

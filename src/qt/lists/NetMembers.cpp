@@ -81,7 +81,7 @@ void NetMembers::ShowNet(const Board& board, const BoardIndex& index, uint32_t n
   net_ = net;
   export_->setEnabled(true);
   const NetGroup& group = index.Nets()[*net_];
-  caption_->setText(QString::fromStdString("Net: " + group.name + "  (" +
+  caption_->setText(QString::fromStdString("Net: " + std::string(group.name) + "  (" +
                                            GroupedCount(group.pins) + " pins, " +
                                            GroupedCount(group.nails) + " nails)"));
   table_->setUpdatesEnabled(false);

@@ -142,6 +142,32 @@ TEST(OvdtoolReport, AFailedLoadIsReportedAsInfoReportsIt) {
   }
 }
 
+TEST(OvdtoolLists, WritesPartsNetsAndNailsAsTheWindowListsThem) {
+  test::TempDir dir;
+  const std::string out = dir.File("lists");
+  const Outcome run = Tool("lists", {ReportBoard(dir), out});
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  using Rows = std::vector<std::vector<std::string>>;
+  const Rows parts = CsvRows(out + "/parts.csv");
+  EXPECT_EQ(parts.front(), (std::vector<std::string>{"Part", "Side", "Pins", "Pins with nail"}));
+  EXPECT_EQ(parts.size(), 5u);  // C9, J1, U1 on top, R1 below
+  EXPECT_NE(std::find(parts.begin(), parts.end(), std::vector<std::string>{"C9", "top", "2", "0"}),
+            parts.end());
+  const Rows nets = CsvRows(out + "/nets.csv");
+  EXPECT_EQ(nets.size(), 5u);
+  EXPECT_EQ(nets[1], (std::vector<std::string>{"GND", "1", "1", "2", "2"}));
+  const Rows nails = CsvRows(out + "/nails.csv");
+  EXPECT_EQ(nails, (Rows{{"Nail", "Side", "Net", "Type", "Grid"},
+                         {"1", "top", "GND", "Signal", "A1"},
+                         {"2", "top", "+3V3", "Power", "B2"},
+                         {"3", "bottom", "GND", "Signal", "C3"},
+                         {"4", "bottom", "CLK", "Signal", "D4"}}));
+  const Outcome missing = Tool("lists", {dir.File("missing.ovd"), out});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_EQ(missing.out, Tool("info", {dir.File("missing.ovd")}).out);
+  EXPECT_EQ(Tool("lists", {"a.ovd"}).exitCode, 2);
+}
+
 TEST(OvdtoolReport, RejectsBadUsage) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {}, {"a.ovd", "b.ovd"}, {"a.ovd", "--spacing"}, {"a.ovd", "--spacing", "0"},
