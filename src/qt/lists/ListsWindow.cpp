@@ -199,20 +199,21 @@ void ListsWindow::FollowBoard() {
   if (now == *marksAtPress_) return;
   marksAtPress_.reset();
   ListTab& tab = *static_cast<ListTab*>(tabs_->currentWidget());
-  const ListKind kind = tab.List() ? tab.List()->Kind() : ListKind::Parts;
+  const ListKind kind = tab.List()->Kind();
+  const auto select = [&](ListKind in, ItemRef item) {
+    if (kind != in) return;
+    if (const auto row = tab.List()->RowOfItem(item)) tab.SelectListRow(*row);
+  };
+  // The nail's readout wins over the pin's, as in the status bar.
   uint32_t net = BoardIndex::kNone;
   if (const auto nail = LastEntry(now.nails)) {
-    const ItemRef ref{now.top, *nail};
-    net = index_->NetOfNail(ref);
-    if (kind == ListKind::Nails && tab.List()->RowOfItem(ref)) tab.SelectListRow(*tab.List()->RowOfItem(ref));
+    net = index_->NetOfNail({now.top, *nail});
+    select(ListKind::Nails, {now.top, *nail});
   } else if (const auto pin = LastEntry(now.pins)) {
-    const ItemRef ref{now.top, *pin};
-    net = index_->NetOfPin(ref);
-    if (kind == ListKind::Parts) SelectPartOfPin(ref);
+    net = index_->NetOfPin({now.top, *pin});
+    if (kind == ListKind::Parts) SelectPartOfPin({now.top, *pin});
   } else if (const auto box = LastEntry(now.parts)) {
-    if (kind == ListKind::Parts) {
-      if (const auto row = tab.List()->RowOfItem({now.top, *box})) tab.SelectListRow(*row);
-    }
+    select(ListKind::Parts, {now.top, *box});
   }
   if (net == BoardIndex::kNone) return;
   if (kind == ListKind::Nets) tab.SelectListRow(net);
