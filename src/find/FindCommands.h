@@ -2,7 +2,9 @@
 // The four find commands of the menu bar (and the keys C, A, P and N).
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/Viewer.h"
 
@@ -21,5 +23,11 @@ void FindComponentNamed(Viewer& v, const std::string& answer);  // "U7" or "U7.1
 void FindNailsNamed(Viewer& v, const std::array<std::string, 3>& terms);
 void FindPinsNamed(Viewer& v, const std::string& list);  // "U7.1 R2.2"
 void FindNetNamed(Viewer& v, const std::string& net);
+
+// Marks the given nails of one side (indices into TopNails or BottomNails) in the colours
+// a find of that many nail terms gives them, describes the first in the status bar as
+// Find Nail does, turns to their side, zooms to the find scale and centres the view
+// between them. Nails that are no index of the side are left out.
+void FindNailsAt(Viewer& v, bool top, const std::vector<uint32_t>& nails);
 
 }  // namespace orvane

@@ -87,4 +87,26 @@ void FindNailsNamed(Viewer& v, const Terms& terms) {
   CentreOn(v, found.X, found.Y);  // where the turn and zoom have moved it
 }
 
+void FindNailsAt(Viewer& v, bool top, const std::vector<uint32_t>& indices) {
+  auto& nails = top ? v.board.TopNails : v.board.BottomNails;
+  std::vector<uint32_t> marked;
+  for (const uint32_t i : indices)
+    if (i < nails.size()) marked.push_back(i);
+  if (marked.empty()) return;
+  ClearAllHighlights(v);
+  // As a find of as many terms: the budget starts at the blank terms and rises by one per
+  // nail, past three round the colours again.
+  int budget = kTermCount - static_cast<int>(std::min<size_t>(marked.size(), kTermCount));
+  for (const uint32_t i : marked) {
+    budget = budget % kTermCount + 1;
+    nails[i].Colour = v.TermColours[static_cast<size_t>(budget)];
+    AppendHighlight(top ? v.TopNailHighlights : v.BottomNailHighlights, i);
+  }
+  v.shell.SetStatusText(NailStatus(nails[marked.front()]));
+  TurnAndZoomToFind(v, top);
+  double x = 0, y = 0;  // where the turn and zoom have moved them
+  for (const uint32_t i : marked) x += nails[i].X, y += nails[i].Y;
+  CentreOn(v, x / static_cast<double>(marked.size()), y / static_cast<double>(marked.size()));
+}
+
 }  // namespace orvane

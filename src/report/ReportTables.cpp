@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "report/CsvLine.h"
+
 namespace orvane {
 
 namespace {
@@ -15,25 +17,30 @@ const NailRecord& NailAt(const Board& b, ItemRef ref) {
 const char* SideText(bool top) { return top ? "top" : "bottom"; }
 
 TextTable NetsTable(const BoardReport& r) {
-  TextTable t{"nets-without-nail", "Nets without a nail", {"net", "pins", "parts", "sides"}, {}};
-  for (const NetLine& n : r.netsWithoutNail)
+  TextTable t{"nets-without-nail", "Nets without a nail", {"net", "pins", "parts", "sides"}, {}, {}};
+  for (const NetLine& n : r.netsWithoutNail) {
     t.rows.push_back({n.name, Count(n.pins), Count(n.parts), SidesText(n.sides)});
+    t.targets.push_back({RowTarget::Kind::Net, n.name, true, {}});
+  }
   return t;
 }
 
 TextTable PartsTable(const std::vector<PartLine>& parts, std::string name, std::string title) {
-  TextTable t{std::move(name), std::move(title), {"part", "pins", "reachedPins", "sides"}, {}};
-  for (const PartLine& p : parts)
+  TextTable t{std::move(name), std::move(title), {"part", "pins", "reachedPins", "sides"}, {}, {}};
+  for (const PartLine& p : parts) {
     t.rows.push_back({p.name, Count(p.pins), Count(p.reachedPins), SidesText(p.sides)});
+    t.targets.push_back({RowTarget::Kind::Part, p.name, true, {}});
+  }
   return t;
 }
 
 TextTable NailsTable(const Board& b, const std::vector<ItemRef>& nails, std::string name,
                      std::string title) {
-  TextTable t{std::move(name), std::move(title), {"nail", "side", "net", "type", "grid"}, {}};
+  TextTable t{std::move(name), std::move(title), {"nail", "side", "net", "type", "grid"}, {}, {}};
   for (const ItemRef ref : nails) {
     const NailRecord& n = NailAt(b, ref);
     t.rows.push_back({n.Nail, SideText(ref.top), n.NetName, n.Type, n.Grid});
+    t.targets.push_back({RowTarget::Kind::Nails, {}, ref.top, {ref.index}});
   }
   return t;
 }
@@ -42,11 +49,12 @@ TextTable PairsTable(const BoardReport& r, const Board& b) {
   std::string title = "Nail pairs";
   title += r.spacingThreshold ? " closer than " + FigureText(*r.spacingThreshold)
                               : ", the closest";
-  TextTable t{"nail-pairs", title, {"side", "nailA", "nailB", "distance", "netA", "netB"}, {}};
+  TextTable t{"nail-pairs", title, {"side", "nailA", "nailB", "distance", "netA", "netB"}, {}, {}};
   for (const NailPair& p : r.nailPairs) {
     const NailRecord &a = NailAt(b, p.a), &c = NailAt(b, p.b);
     t.rows.push_back(
         {SideText(p.a.top), a.Nail, c.Nail, FigureText(p.distance), a.NetName, c.NetName});
+    t.targets.push_back({RowTarget::Kind::Nails, {}, p.a.top, {p.a.index, p.b.index}});
   }
   return t;
 }
@@ -58,14 +66,17 @@ std::string NailNames(const Board& b, bool top, const std::vector<uint32_t>& nai
 }
 
 TextTable PlacesTable(const BoardReport& r, const Board& b) {
-  TextTable t{"nails-at-same-place", "Nails at the same place", {"side", "count", "nails"}, {}};
-  for (const NailPlace& p : r.nailsAtSamePlace)
+  TextTable t{"nails-at-same-place", "Nails at the same place", {"side", "count", "nails"}, {}, {}};
+  for (const NailPlace& p : r.nailsAtSamePlace) {
     t.rows.push_back({SideText(p.top), Count(p.nails.size()), NailNames(b, p.top, p.nails)});
+    t.targets.push_back({RowTarget::Kind::Nails, {}, p.top, p.nails});
+  }
   return t;
 }
 
 TextTable NamesTable(const BoardReport& r, const Board& b) {
-  TextTable t{"duplicate-nail-names", "Nail names used twice", {"nail", "count", "sides", "nets"}, {}};
+  TextTable t{"duplicate-nail-names", "Nail names used twice", {"nail", "count", "sides", "nets"},
+              {}, {}};
   for (const NailNameLine& line : r.duplicateNailNames) {
     Sides sides = Sides::None;
     std::string nets;
@@ -74,11 +85,22 @@ TextTable NamesTable(const BoardReport& r, const Board& b) {
       nets += (nets.empty() ? "" : " ") + NailAt(b, ref).NetName;
     }
     t.rows.push_back({line.name, Count(line.nails.size()), SidesText(sides), nets});
+    // The nails of the first one's side; those of the other side show when it is turned.
+    RowTarget target{RowTarget::Kind::Nails, {}, line.nails.front().top, {}};
+    for (const ItemRef ref : line.nails)
+      if (ref.top == target.top) target.nails.push_back(ref.index);
+    t.targets.push_back(std::move(target));
   }
   return t;
 }
 
 }  // namespace
+
+std::string TableCsv(const TextTable& t) {
+  std::string csv = CsvLine(t.columns);
+  for (const auto& row : t.rows) csv += CsvLine(row);
+  return csv;
+}
 
 std::string FigureText(double value) {
   char text[32];
@@ -87,7 +109,7 @@ std::string FigureText(double value) {
 }
 
 TextTable SummaryTable(const ReportSummary& s) {
-  TextTable t{"summary", "Summary", {"figure", "value"}, {}};
+  TextTable t{"summary", "Summary", {"figure", "value"}, {}, {}};
   const auto add = [&](const char* name, double value) {
     t.rows.push_back({name, FigureText(value)});
   };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
@@ -244,6 +245,48 @@ TEST_F(ListsWindowTest, ExportWritesTheRowsAsFilteredAndSorted) {
   EXPECT_EQ(ReadFile(net),
             "Item,Kind,Side,Type,Grid\nU1.3,pin,top,\"\",\"\"\nR1.2,pin,bottom,\"\",\"\"\n"
             "4,nail,bottom,Signal,D4\n");
+}
+
+TEST_F(ListsWindowTest, TheReportTabLocatesANailPairBetweenItsNails) {
+  const auto form = ShowWindow(board.path);
+  PressKey(*form, Qt::Key_Equal);  // a zoom first: distances stay in the file's units
+  PressKey(*form, Qt::Key_L);
+  ListsWindow& lists = form->Lists();
+  lists.Tabs().setCurrentWidget(&lists.Report());
+  EXPECT_NE(Control<QLabel>(lists, "lblSummary")->text().toStdString().find(
+                "Nodal access: 100 % (3 of 3 nets of two or more pins)"),
+            std::string::npos);
+  lists.Report().ListChoice().setCurrentIndex(5);
+  EXPECT_EQ(lists.Report().ListChoice().currentText(), "Nail pairs, the closest (2)");
+  QTableWidget& table = lists.Report().Table();
+  EXPECT_EQ(table.item(0, 3)->text(), "10.0498756");
+  Click(table, table.model()->index(0, 0));
+  QTest::keyClick(&table, Qt::Key_Return);
+  const Viewer& v = form->GetViewer();
+  EXPECT_EQ(v.BottomNailHighlights, " 0 1");
+  EXPECT_EQ(v.board.BottomNails[0].Colour, 10);
+  EXPECT_EQ(v.board.BottomNails[1].Colour, 13);
+  EXPECT_FALSE(v.ShowTop);
+  EXPECT_EQ(v.BoardScale, 4000);
+  const double midX = (v.board.BottomNails[0].X + v.board.BottomNails[1].X) / 2;
+  const double midY = (v.board.BottomNails[0].Y + v.board.BottomNails[1].Y) / 2;
+  EXPECT_NEAR(midX, v.Picture1.Width() / 2, 0.05);
+  EXPECT_NEAR(midY, v.Picture1.Height() / 2, 0.05);
+  EXPECT_EQ(ShownOf(*form).status, "Nail:3 Net:GND Type:Signal  Grid:C3");
+
+  auto* spacing = Control<QLineEdit>(lists, "txtSpacing");
+  QTest::keyClicks(spacing, "10.0498756");
+  QTest::keyClick(spacing, Qt::Key_Return);
+  EXPECT_EQ(lists.Report().ListChoice().currentText(), "Nail pairs closer than 10.0498756 (0)");
+  spacing->clear();
+  QTest::keyClicks(spacing, "10.0498757");
+  QTest::keyClick(spacing, Qt::Key_Return);
+  EXPECT_EQ(lists.Report().ListChoice().currentText(), "Nail pairs closer than 10.0498757 (1)");
+  const std::string path = board.dir.File("pairs.csv");
+  lists.chooseExportFile = [&](const QString&) { return path; };
+  QTest::mouseClick(Control<QPushButton>(lists, "cmdExportReport"), Qt::LeftButton);
+  EXPECT_EQ(ReadFile(path),
+            "side,nailA,nailB,distance,netA,netB\nbottom,3,4,10.0498756,GND,CLK\n");
 }
 
 TEST_F(ListsWindowTest, ANewBoardRefreshesTheOpenWindow) {

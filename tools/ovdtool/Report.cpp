@@ -12,7 +12,6 @@
 #include "Subcommands.h"
 #include "ToolBoard.h"
 #include "model/ValueText.h"
-#include "report/CsvLine.h"
 #include "report/ReportTables.h"
 
 namespace orvane::ovdtool {
@@ -90,8 +89,7 @@ void PrintText(const std::string& file, const ToolBoard& board, const BoardRepor
 
 bool WriteTable(const std::filesystem::path& dir, const TextTable& t) {
   std::ofstream out(dir / (t.name + ".csv"), std::ios::binary | std::ios::trunc);
-  out << CsvLine(t.columns);
-  for (const auto& row : t.rows) out << CsvLine(row);
+  out << TableCsv(t);
   out.close();
   return static_cast<bool>(out);
 }

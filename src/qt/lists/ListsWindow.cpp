@@ -68,6 +68,17 @@ ListsWindow::ListsWindow(QWidget* owner, Viewer& viewer, RunCore runCore, QWidge
     };
     tabsByKind_[k] = tab;
   }
+  report_ = new ReportTab(tabs_);
+  tabs_->addTab(report_, QStringLiteral("&Report"));
+  report_->onLocate = [this](const RowTarget& target) { LocateTarget(target); };
+  report_->onSpacingChanged = [this] { RefreshReport(); };
+  report_->onExport = [this] {
+    Export(QStringLiteral("report.csv"), [this](const std::string& path) { return ExportReport(path); });
+  };
+  // The report is made when its tab is first shown after a load.
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+    if (tabs_->currentWidget() == report_ && !report_->Shown()) RefreshReport();
+  });
   members_ = new NetMembers(this);
   members_->onActivated = [this](bool pin, ItemRef item) { LocateMember(pin, item); };
   members_->onExport = [this] {
@@ -92,6 +103,7 @@ ListsWindow::ListsWindow(QWidget* owner, Viewer& viewer, RunCore runCore, QWidge
 ListsWindow::~ListsWindow() = default;
 
 void ListsWindow::BoardLoaded() {
+  units_.emplace(v_.board, v_.BoardScale);
   stale_ = true;
   if (isVisible()) Rebuild();
 }
@@ -121,12 +133,31 @@ void ListsWindow::Rebuild() {
   stale_ = false;
   for (ListTab* tab : tabsByKind_) tab->SetList(nullptr);
   members_->Clear();
+  report_->Clear();
   index_ = std::make_unique<BoardIndex>(v_.board);
   for (const ListKind kind : kKinds) {
     const auto k = static_cast<size_t>(kind);
     lists_[k] = std::make_unique<BoardList>(kind, v_.board, *index_);
     tabsByKind_[k]->SetList(lists_[k].get());
   }
+  if (tabs_->currentWidget() == report_) RefreshReport();
+}
+
+void ListsWindow::RefreshReport() {
+  if (!index_) return;
+  report_->ShowReport(v_.board, *index_,
+                      units_ ? units_->CanvasPerFileUnit(v_.board) : v_.BoardScale);
+}
+
+void ListsWindow::LocateTarget(const RowTarget& target) {
+  runCore_([&] {
+    switch (target.kind) {
+      case RowTarget::Kind::Net: FindNetNamed(v_, target.name); break;
+      case RowTarget::Kind::Part: FindComponentNamed(v_, target.name); break;
+      case RowTarget::Kind::Nails: FindNailsAt(v_, target.top, target.nails); break;
+      case RowTarget::Kind::None: break;
+    }
+  });
 }
 
 // Each kind of row is located by the find that names it, with the row's own name.
@@ -171,6 +202,10 @@ bool ListsWindow::ExportMembers(const std::string& path) {
   return members_->Net() && WriteText(path, members_->Csv());
 }
 
+bool ListsWindow::ExportReport(const std::string& path) {
+  return report_->Shown() && WriteText(path, report_->Csv());
+}
+
 void ListsWindow::Export(const QString& suggestedName,
                          const std::function<bool(const std::string&)>& write) {
   const std::string path = chooseExportFile(suggestedName);
@@ -198,11 +233,12 @@ void ListsWindow::FollowBoard() {
   const Marks now = Marks::Of(v_);
   if (now == *marksAtPress_) return;
   marksAtPress_.reset();
-  ListTab& tab = *static_cast<ListTab*>(tabs_->currentWidget());
-  const ListKind kind = tab.List()->Kind();
+  // The tab shown selects the row, if it is a list; the members follow whichever it is.
+  auto* tab = dynamic_cast<ListTab*>(tabs_->currentWidget());
+  const auto shows = [tab](ListKind kind) { return tab && tab->List()->Kind() == kind; };
   const auto select = [&](ListKind in, ItemRef item) {
-    if (kind != in) return;
-    if (const auto row = tab.List()->RowOfItem(item)) tab.SelectListRow(*row);
+    if (!shows(in)) return;
+    if (const auto row = tab->List()->RowOfItem(item)) tab->SelectListRow(*row);
   };
   // The nail's readout wins over the pin's, as in the status bar.
   uint32_t net = BoardIndex::kNone;
@@ -211,12 +247,12 @@ void ListsWindow::FollowBoard() {
     select(ListKind::Nails, {now.top, *nail});
   } else if (const auto pin = LastEntry(now.pins)) {
     net = index_->NetOfPin({now.top, *pin});
-    if (kind == ListKind::Parts) SelectPartOfPin({now.top, *pin});
+    if (shows(ListKind::Parts)) SelectPartOfPin({now.top, *pin});
   } else if (const auto box = LastEntry(now.parts)) {
     select(ListKind::Parts, {now.top, *box});
   }
   if (net == BoardIndex::kNone) return;
-  if (kind == ListKind::Nets) tab.SelectListRow(net);
+  if (shows(ListKind::Nets)) tab->SelectListRow(net);
   ShowNet(net);
 }
 

@@ -13,6 +13,8 @@
 #include "model/Viewer.h"
 #include "qt/lists/ListTab.h"
 #include "qt/lists/NetMembers.h"
+#include "qt/lists/ReportTab.h"
+#include "report/NailSpacing.h"
 
 class QTabWidget;
 
@@ -41,11 +43,13 @@ class ListsWindow : public QWidget {
   QTabWidget& Tabs() { return *tabs_; }
   ListTab& Tab(ListKind kind) { return *tabsByKind_[static_cast<size_t>(kind)]; }
   NetMembers& Members() { return *members_; }
+  ReportTab& Report() { return *report_; }
 
   // Write the rows of a tab as they are filtered and sorted, or the chosen net's members,
   // as CSV; false when the file cannot be written.
   bool ExportTab(ListKind kind, const std::string& path);
   bool ExportMembers(const std::string& path);
+  bool ExportReport(const std::string& path);
 
   // Asks for the file to export to ("" when cancelled); a save dialog unless replaced.
   std::function<std::string(const QString& suggestedName)> chooseExportFile;
@@ -60,6 +64,8 @@ class ListsWindow : public QWidget {
 
   void Rebuild();
   void Locate(ListKind kind, uint32_t row);
+  void LocateTarget(const RowTarget& target);
+  void RefreshReport();
   void LocateMember(bool pin, ItemRef item);
   void ShowNetOfRow(ListKind kind, uint32_t row);
   void ShowNet(uint32_t net);
@@ -72,6 +78,8 @@ class ListsWindow : public QWidget {
   QTabWidget* tabs_;
   std::array<ListTab*, 3> tabsByKind_{};
   NetMembers* members_;
+  ReportTab* report_;
+  std::optional<FileUnits> units_;  // taken right after each load
   std::unique_ptr<BoardIndex> index_;
   std::array<std::unique_ptr<BoardList>, 3> lists_;
   std::unique_ptr<Marks> marksAtPress_;
