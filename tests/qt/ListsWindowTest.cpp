@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -287,6 +288,47 @@ TEST_F(ListsWindowTest, TheReportTabLocatesANailPairBetweenItsNails) {
   QTest::mouseClick(Control<QPushButton>(lists, "cmdExportReport"), Qt::LeftButton);
   EXPECT_EQ(ReadFile(path),
             "side,nailA,nailB,distance,netA,netB\nbottom,3,4,10.0498756,GND,CLK\n");
+}
+
+TEST_F(ListsWindowTest, TheWorkListMarksEveryTermFoundInItsColour) {
+  const auto form = ShowWindow(board.path);
+  ListsWindow& lists = form->Lists();
+  PressKey(*form, Qt::Key_L);
+  lists.Tabs().setCurrentWidget(&lists.WorkList());
+  auto* text = Control<QPlainTextEdit>(lists, "txtTerms");
+  QTest::keyClicks(text, "3, r1.2; CLK");
+  QTest::keyClick(text, Qt::Key_Return);
+  QTest::keyClicks(text, "nothing");
+  EXPECT_EQ(Control<QLabel>(lists, "lblWorkCount")->text(), "3 of 4 found");
+  QTableWidget& table = lists.WorkList().Table();
+  std::vector<std::string> rows;
+  for (int r = 0; r < table.rowCount(); ++r)
+    rows.push_back(table.item(r, 0)->text().toStdString() + "|" +
+                   table.item(r, 1)->text().toStdString() + "|" +
+                   table.item(r, 2)->text().toStdString());
+  EXPECT_EQ(rows, (std::vector<std::string>{"3|nail|1", "r1.2|pin|1", "CLK|net|3",
+                                            "nothing|not found|0"}));
+  QTest::mouseClick(Control<QPushButton>(lists, "cmdMarkAll"), Qt::LeftButton);
+  const Viewer& v = form->GetViewer();
+  EXPECT_EQ(ShownOf(*form).status, "Work list: 3 of 4 terms marked");
+  EXPECT_EQ(v.board.BottomNails[0].Colour, 11);  // nail 3, the first term
+  EXPECT_EQ(v.board.BottomNails[1].Colour, 13);  // nail 4, on CLK, the third
+  EXPECT_EQ(v.board.TopPins[2].Colour, 13);      // U1.3 on CLK
+  EXPECT_EQ(v.TopNailHighlights, "");
+  EXPECT_EQ(v.BottomNailHighlights, " 0 1");
+
+  const std::string path = board.dir.File("work.csv");
+  lists.chooseExportFile = [&](const QString&) { return path; };
+  QTest::mouseClick(Control<QPushButton>(lists, "cmdExportWork"), Qt::LeftButton);
+  EXPECT_EQ(ReadFile(path),
+            "Term,Taken as,Items\n3,nail,1\nr1.2,pin,1\nCLK,net,3\nnothing,not found,0\n");
+
+  const std::string terms = board.dir.File("terms.txt");
+  std::ofstream(terms) << "u1\n";
+  lists.WorkList().chooseTermsFile = [&] { return terms; };
+  QTest::mouseClick(Control<QPushButton>(lists, "cmdOpenTerms"), Qt::LeftButton);
+  EXPECT_EQ(Control<QLabel>(lists, "lblWorkCount")->text(), "1 of 1 found");
+  EXPECT_EQ(table.item(0, 1)->text(), "part");
 }
 
 TEST_F(ListsWindowTest, ANewBoardRefreshesTheOpenWindow) {

@@ -75,10 +75,15 @@ ListsWindow::ListsWindow(QWidget* owner, Viewer& viewer, RunCore runCore, QWidge
   report_->onExport = [this] {
     Export(QStringLiteral("report.csv"), [this](const std::string& path) { return ExportReport(path); });
   };
-  // The report is made when its tab is first shown after a load.
-  connect(tabs_, &QTabWidget::currentChanged, this, [this] {
-    if (tabs_->currentWidget() == report_ && !report_->Shown()) RefreshReport();
-  });
+  workList_ = new WorkListTab(tabs_);
+  tabs_->addTab(workList_, QStringLiteral("&Work list"));
+  workList_->onMarkAll = [this] { MarkWork(workList_->Terms()); };
+  workList_->onLocate = [this](const WorkTerm& term) { MarkWork({term}); };
+  workList_->onExport = [this] {
+    Export(QStringLiteral("work-list.csv"),
+           [this](const std::string& path) { return ExportWorkList(path); });
+  };
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] { ShowCurrentTab(); });
   members_ = new NetMembers(this);
   members_->onActivated = [this](bool pin, ItemRef item) { LocateMember(pin, item); };
   members_->onExport = [this] {
@@ -134,13 +139,47 @@ void ListsWindow::Rebuild() {
   for (ListTab* tab : tabsByKind_) tab->SetList(nullptr);
   members_->Clear();
   report_->Clear();
+  workList_->SetBoard(nullptr, nullptr);
+  workListOnBoard_ = false;
   index_ = std::make_unique<BoardIndex>(v_.board);
   for (const ListKind kind : kKinds) {
     const auto k = static_cast<size_t>(kind);
     lists_[k] = std::make_unique<BoardList>(kind, v_.board, *index_);
     tabsByKind_[k]->SetList(lists_[k].get());
   }
-  if (tabs_->currentWidget() == report_) RefreshReport();
+  ShowCurrentTab();
+}
+
+// The report and the work list are made when their tab is first shown after a load.
+void ListsWindow::ShowCurrentTab() {
+  if (!index_) return;
+  if (tabs_->currentWidget() == report_ && !report_->Shown()) RefreshReport();
+  if (tabs_->currentWidget() == workList_ && !workListOnBoard_) {
+    workList_->SetBoard(&v_.board, index_.get());
+    workListOnBoard_ = true;
+  }
+}
+
+// Marks the items of the terms found, each term in a colour of its own, and says how many
+// of the terms were marked.
+void ListsWindow::MarkWork(const std::vector<WorkTerm>& terms) {
+  const auto found = [](const std::vector<ItemRef>& refs) {
+    std::vector<FoundItem> items;
+    for (const ItemRef ref : refs) items.push_back({ref.top, ref.index});
+    return items;
+  };
+  std::vector<TermMarks> marks;
+  for (const WorkTerm& term : terms) {
+    if (term.kind == TermKind::NotFound) continue;
+    const TermItems items = workList_->ItemsOf(term);
+    marks.push_back({found(items.pins), found(items.nails), found(items.boxes)});
+  }
+  const std::string status = "Work list: " + std::to_string(marks.size()) + " of " +
+                             std::to_string(terms.size()) + " terms marked";
+  runCore_([&] {
+    MarkTerms(v_, marks);
+    v_.shell.SetStatusText(status);
+  });
 }
 
 void ListsWindow::RefreshReport() {
@@ -204,6 +243,10 @@ bool ListsWindow::ExportMembers(const std::string& path) {
 
 bool ListsWindow::ExportReport(const std::string& path) {
   return report_->Shown() && WriteText(path, report_->Csv());
+}
+
+bool ListsWindow::ExportWorkList(const std::string& path) {
+  return WriteText(path, workList_->Csv());
 }
 
 void ListsWindow::Export(const QString& suggestedName,

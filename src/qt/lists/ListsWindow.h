@@ -14,6 +14,7 @@
 #include "qt/lists/ListTab.h"
 #include "qt/lists/NetMembers.h"
 #include "qt/lists/ReportTab.h"
+#include "qt/lists/WorkListTab.h"
 #include "report/NailSpacing.h"
 
 class QTabWidget;
@@ -44,12 +45,14 @@ class ListsWindow : public QWidget {
   ListTab& Tab(ListKind kind) { return *tabsByKind_[static_cast<size_t>(kind)]; }
   NetMembers& Members() { return *members_; }
   ReportTab& Report() { return *report_; }
+  WorkListTab& WorkList() { return *workList_; }
 
   // Write the rows of a tab as they are filtered and sorted, or the chosen net's members,
   // as CSV; false when the file cannot be written.
   bool ExportTab(ListKind kind, const std::string& path);
   bool ExportMembers(const std::string& path);
   bool ExportReport(const std::string& path);
+  bool ExportWorkList(const std::string& path);
 
   // Asks for the file to export to ("" when cancelled); a save dialog unless replaced.
   std::function<std::string(const QString& suggestedName)> chooseExportFile;
@@ -66,6 +69,8 @@ class ListsWindow : public QWidget {
   void Locate(ListKind kind, uint32_t row);
   void LocateTarget(const RowTarget& target);
   void RefreshReport();
+  void ShowCurrentTab();
+  void MarkWork(const std::vector<WorkTerm>& terms);
   void LocateMember(bool pin, ItemRef item);
   void ShowNetOfRow(ListKind kind, uint32_t row);
   void ShowNet(uint32_t net);
@@ -79,6 +84,8 @@ class ListsWindow : public QWidget {
   std::array<ListTab*, 3> tabsByKind_{};
   NetMembers* members_;
   ReportTab* report_;
+  WorkListTab* workList_;
+  bool workListOnBoard_ = false;  // the work list resolves on the board shown
   std::optional<FileUnits> units_;  // taken right after each load
   std::unique_ptr<BoardIndex> index_;
   std::array<std::unique_ptr<BoardList>, 3> lists_;
