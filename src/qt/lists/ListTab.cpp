@@ -8,6 +8,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "qt/lists/RowTable.h"
+
 namespace orvane {
 
 ListTab::ListTab(const QString& name, QWidget* parent) : QWidget(parent) {
@@ -29,17 +31,12 @@ ListTab::ListTab(const QString& name, QWidget* parent) : QWidget(parent) {
           [this](const QModelIndex& current) {
             if (onCurrent && current.isValid()) onCurrent(model_->ListRow(current.row()));
           });
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setSelectionMode(QAbstractItemView::SingleSelection);
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  MakeRowTable(*table_);
   table_->setSortingEnabled(true);
   table_->sortByColumn(-1, Qt::AscendingOrder);  // the board's order until a header is clicked
-  table_->setWordWrap(false);
   // Fixed row heights: the view never measures the rows of a long list.
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-  table_->verticalHeader()->hide();
-  table_->horizontalHeader()->setStretchLastSection(true);
 
   auto* top = new QHBoxLayout;
   top->addWidget(filter_, 1);

@@ -7,6 +7,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "qt/lists/RowTable.h"
+
 #include "report/BoardLists.h"
 #include "report/CsvLine.h"
 
@@ -34,11 +36,7 @@ NetMembers::NetMembers(QWidget* parent) : QWidget(parent) {
   QStringList headers;
   for (const std::string& c : kColumns) headers << QString::fromStdString(c);
   table_->setHorizontalHeaderLabels(headers);
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setSelectionMode(QAbstractItemView::SingleSelection);
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->verticalHeader()->hide();
-  table_->horizontalHeader()->setStretchLastSection(true);
+  MakeRowTable(*table_);
 
   auto* top = new QHBoxLayout;
   top->addWidget(caption_, 1);

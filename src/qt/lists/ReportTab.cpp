@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "qt/lists/RowTable.h"
+
 #include "model/ValueText.h"
 
 namespace orvane {
@@ -30,11 +32,7 @@ ReportTab::ReportTab(QWidget* parent) : QWidget(parent) {
   export_->setObjectName(QStringLiteral("cmdExportReport"));
   table_ = new QTableWidget(this);
   table_->setObjectName(QStringLiteral("lstReport"));
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setSelectionMode(QAbstractItemView::SingleSelection);
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->verticalHeader()->hide();
-  table_->horizontalHeader()->setStretchLastSection(true);
+  MakeRowTable(*table_);
 
   auto* spacingRow = new QHBoxLayout;
   spacingRow->addWidget(spacingLabel);

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include "qt/lists/RowTable.h"
 #include <fstream>
 #include <sstream>
 
@@ -45,11 +47,7 @@ WorkListTab::WorkListTab(QWidget* parent) : QWidget(parent) {
   table_->setObjectName(QStringLiteral("lstWork"));
   table_->setHorizontalHeaderLabels(
       {QStringLiteral("Term"), QStringLiteral("Taken as"), QStringLiteral("Items")});
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setSelectionMode(QAbstractItemView::SingleSelection);
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->verticalHeader()->hide();
-  table_->horizontalHeader()->setStretchLastSection(true);
+  MakeRowTable(*table_);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(open_);
