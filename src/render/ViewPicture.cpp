@@ -128,6 +128,8 @@ void PaintView(QPainter& painter, const ScreenView& view, Colours colours) {
   const QRect canvasArea(QPoint(0, 0), view.canvas.PixelSize());
   painter.save();
   painter.setClipRect(canvasArea, Qt::IntersectClip);
+  // A PDF keeps pictures as JPEG unless told otherwise, which blurs their thin lines.
+  painter.setRenderHint(QPainter::LosslessImageRendering);
   PainterSurface canvas(painter, canvasArea, view.canvas.TwipsPerPixel(), colours);
   canvas.SetBackColour(view.canvas.BackColour());
   canvas.SetForeColour(view.canvas.ForeColour());
