@@ -14,6 +14,9 @@ constexpr double kTwipsPerInch = 1440;
 constexpr double kPointsPerInch = 72;
 constexpr Rgb kWhite{255, 255, 255}, kLightGrey{192, 192, 192};
 constexpr Rgb kBlack{0, 0, 0}, kDarkGrey{64, 64, 64};
+// Boxes and circles are drawn at least this many units across: painters leave out a
+// figure smaller than a pixel, which the screen shows as its pixel.
+constexpr double kSmallest = 1;
 
 QColor ToQColor(Rgb c) {
   return QColor(c.r, c.g, c.b);
@@ -117,9 +120,17 @@ void PainterSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
 void PainterSurface::Box(float x1, float y1, float x2, float y2, Rgb colour) {
   x_ = x2, y_ = y2;
   const double s = unitsPerTwip_;
-  const double l = std::min(x1, x2) * s, r = std::max(x1, x2) * s;
-  const double t = std::min(y1, y2) * s, b = std::max(y1, y2) * s;
+  double l = std::min(x1, x2) * s, r = std::max(x1, x2) * s;
+  double t = std::min(y1, y2) * s, b = std::max(y1, y2) * s;
   if (!Finite(l, r, t, b)) return;
+  // At least a pixel across, as on screen, where a smaller box still covers its pixel.
+  const auto widen = [](double& low, double& high) {
+    if (high - low >= kSmallest) return;
+    const double middle = (low + high) / 2;
+    low = middle - kSmallest / 2, high = middle + kSmallest / 2;
+  };
+  widen(l, r);
+  widen(t, b);
   SetPen(colour);
   if (l >= 0 && t >= 0 && r <= area_.width() && b <= area_.height()) {
     painter_.drawRect(QRectF(l, t, r - l, b - t).translated(area_.topLeft()));
@@ -138,7 +149,8 @@ void PainterSurface::Circle(float x, float y, float radius, Rgb colour) {
   if (!Finite(px, py, r, 0)) return;
   if (px + r < 0 || px - r >= area_.width() || py + r < 0 || py - r >= area_.height()) return;
   SetPen(colour);
-  painter_.drawEllipse(QPointF(px, py) + QPointF(area_.topLeft()), r, r);
+  const double shown = std::max(r, kSmallest / 2);
+  painter_.drawEllipse(QPointF(px, py) + QPointF(area_.topLeft()), shown, shown);
 }
 
 // At the pixel the screen surface prints at, so that labels stand where they do there.
