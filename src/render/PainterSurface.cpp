@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/QImageSurface.h"
 #include "render/PixelGeometry.h"
+#include "render/QImageSurface.h"
 
 namespace orvane {
 namespace {
@@ -44,11 +44,11 @@ QImage ImageInColours(const QImage& image, Rgb background, Colours colours) {
     auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
     for (int x = 0; x < out.width(); ++x) {
       const QRgb p = line[x] | 0xff000000u;
-      const Rgb ink = p == back ? kWhite
-                                : InkColour({static_cast<uint8_t>(qRed(p)),
-                                             static_cast<uint8_t>(qGreen(p)),
-                                             static_cast<uint8_t>(qBlue(p))},
-                                            colours);
+      const Rgb ink =
+          p == back ? kWhite
+                    : InkColour({static_cast<uint8_t>(qRed(p)), static_cast<uint8_t>(qGreen(p)),
+                                 static_cast<uint8_t>(qBlue(p))},
+                                colours);
       line[x] = qRgb(ink.r, ink.g, ink.b);
     }
   }
@@ -64,7 +64,8 @@ PainterSurface::PainterSurface(QPainter& painter, QRect area, double twipsPerUni
       font_(QStringLiteral("DejaVu Sans")) {
   // The screen surface's font, in pixels of its DPI.
   font_.setBold(true);
-  font_.setPixelSize(static_cast<int>(std::lround(12 * kTwipsPerInch / twipsPerUnit / kPointsPerInch)));
+  font_.setPixelSize(
+      static_cast<int>(std::lround(12 * kTwipsPerInch / twipsPerUnit / kPointsPerInch)));
   fontAscent_ = QFontMetrics(font_).ascent();
 }
 
@@ -102,8 +103,7 @@ void PainterSurface::SetPen(Rgb colour) {
 }
 
 void PainterSurface::Segment(double ax, double ay, double bx, double by) {
-  if (!Finite(ax, ay, bx, by) ||
-      !ClipSegment(ax, ay, bx, by, 0, 0, area_.width(), area_.height()))
+  if (!Finite(ax, ay, bx, by) || !ClipSegment(ax, ay, bx, by, 0, 0, area_.width(), area_.height()))
     return;
   const QPointF origin = area_.topLeft();
   painter_.drawLine(origin + QPointF(ax, ay), origin + QPointF(bx, by));

@@ -86,12 +86,11 @@ TEST(MainWindowMenus, CaptionsInOrderWithTheirShortcuts) {
   QAction* file = Control<QAction>(form, "mnuFile");
   QAction* help = Control<QAction>(form, "mnuHelp");
   ASSERT_TRUE(file->menu() && help->menu());
-  ExpectEntries(file->menu()->actions(),
-                {{"mnuFileOpen", "&Open"},
-                 {"mnuFileSavePicture", "Save &Picture..."},
-                 {"mnuFilePrint", "&Print..."},
-                 {"mnuFileBar1", "-"},
-                 {"mnuFileExit", "E&xit"}});
+  ExpectEntries(file->menu()->actions(), {{"mnuFileOpen", "&Open"},
+                                          {"mnuFileSavePicture", "Save &Picture..."},
+                                          {"mnuFilePrint", "&Print..."},
+                                          {"mnuFileBar1", "-"},
+                                          {"mnuFileExit", "E&xit"}});
   ExpectEntries(help->menu()->actions(), {{"mnuHelpContents", "&Contents..."},
                                           {"mnuHelpBar1", "-"},
                                           {"mnuHelpAbout", "&About Orvane..."}});

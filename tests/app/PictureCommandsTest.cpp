@@ -44,9 +44,7 @@ class PictureCommands : public testing::Test {
     });
     Control<QAction>(*form, "mnuFileSavePicture")->trigger();
   }
-  QImage Canvas() const {
-    return Control<BoardCanvas>(*form, "Picture1")->Surface().Image();
-  }
+  QImage Canvas() const { return Control<BoardCanvas>(*form, "Picture1")->Surface().Image(); }
   QImage Saved(const std::string& name) const {
     return QImage(QString::fromStdString(out.File(name))).convertToFormat(QImage::Format_RGB32);
   }
@@ -90,7 +88,7 @@ TEST_F(PictureCommands, PngEqualsTheScreenAndOvdtoolRender) {
 TEST_F(PictureCommands, SvgAndPdfOfTheChosenType) {
   Save("view", 1);
   const std::vector<SvgElement> svg = ReadSvg(out.File("view.svg"));
-  EXPECT_EQ(SvgElementsNamed(svg, "circle").size(), 4u);   // the top side's pins
+  EXPECT_EQ(SvgElementsNamed(svg, "circle").size(), 4u);     // the top side's pins
   EXPECT_EQ(SvgElementsNamed(svg, "polyline").size(), 12u);  // outline and two nails
   Save("plan", 2);
   const QImage page = PdfPageImage(out.File("plan.pdf"), out.path().string());
@@ -101,7 +99,8 @@ TEST_F(PictureCommands, SvgAndPdfOfTheChosenType) {
     for (int x = 0; x < canvas.width(); ++x)
       if (canvas.pixel(x, y) == kRed) {
         ++red;
-        EXPECT_TRUE(NearPixel(page, x, y, 1, [](QRgb p) { return qRed(p) > 150; })) << x << "," << y;
+        EXPECT_TRUE(NearPixel(page, x, y, 1, [](QRgb p) { return qRed(p) > 150; }))
+            << x << "," << y;
       }
   EXPECT_GT(red, 100);
 }
@@ -170,7 +169,8 @@ TEST_F(PictureCommands, PrintsTheViewFittedToThePage) {
   EXPECT_EQ(page.pixel(page.width() / 2, page.height() / 2), kWhite);
   int red = 0;
   for (int y = 0; y < page.height(); ++y)
-    for (int x = 0; x < page.width(); ++x) red += qRed(page.pixel(x, y)) > 150 && qGreen(page.pixel(x, y)) < 100;
+    for (int x = 0; x < page.width(); ++x)
+      red += qRed(page.pixel(x, y)) > 150 && qGreen(page.pixel(x, y)) < 100;
   EXPECT_GT(red, 50);
 }
 
