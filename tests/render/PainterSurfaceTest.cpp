@@ -9,9 +9,9 @@
 #include <QSvgGenerator>
 #include <functional>
 
-#include "render/PainterSurface.h"
+#include "qt/PainterSurface.h"
 #include "render/Palette.h"
-#include "render/QImageSurface.h"
+#include "qt/QImageSurface.h"
 #include "support/BoardFiles.h"
 #include "support/PictureFiles.h"
 
