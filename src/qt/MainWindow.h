@@ -20,6 +20,7 @@ class ListsWindow;
 class OpenFileDialog;
 class QtShell;
 class SurfaceView;
+struct ScreenView;
 
 class MainWindow : public QMainWindow {
  public:
@@ -38,6 +39,12 @@ class MainWindow : public QMainWindow {
 
   // Opens path as File > Open opens the chosen file (a file dropped on the window).
   void OpenFile(const std::string& path);
+
+  // File > Save Picture: asks for a PNG, SVG or PDF file and saves the view in it.
+  void FileSavePicture();
+
+  // File > Print: shows the print dialog and prints the view fitted to the page.
+  void FilePrint();
 
   // File > Exit: closes the window, which ends the program.
   void FileExit();
@@ -71,6 +78,7 @@ class MainWindow : public QMainWindow {
   void ShowAbout();
   void OpenChosenFile(const std::string& path);
   void LayOut();
+  ScreenView View();
   void PlaceNavigatorOnce();
   void PaintBanner();
 

@@ -33,7 +33,7 @@ TEST(MainWindowStart, ShowsNoBoardWithCommandsDisabled) {
   EXPECT_FALSE(Control<QCheckBox>(*form, "chkEnableRightMouse")->isEnabled());
   for (const char* name : kCommandEntries)
     EXPECT_FALSE(Control<QAction>(*form, name)->isEnabled()) << name;
-  for (const char* name : {"mnuBoard", "mnuBoardLists"})
+  for (const char* name : {"mnuFileSavePicture", "mnuFilePrint", "mnuBoard", "mnuBoardLists"})
     EXPECT_FALSE(Control<QAction>(*form, name)->isEnabled()) << name;
   for (const char* name :
        {"mnuFile", "mnuFileOpen", "mnuFileExit", "mnuHelp", "mnuHelpContents", "mnuHelpAbout"})
@@ -87,8 +87,11 @@ TEST(MainWindowMenus, CaptionsInOrderWithTheirShortcuts) {
   QAction* file = Control<QAction>(form, "mnuFile");
   QAction* help = Control<QAction>(form, "mnuHelp");
   ASSERT_TRUE(file->menu() && help->menu());
-  ExpectEntries(file->menu()->actions(),
-                {{"mnuFileOpen", "&Open"}, {"mnuFileBar1", "-"}, {"mnuFileExit", "E&xit"}});
+  ExpectEntries(file->menu()->actions(), {{"mnuFileOpen", "&Open"},
+                                          {"mnuFileSavePicture", "Save &Picture..."},
+                                          {"mnuFilePrint", "&Print..."},
+                                          {"mnuFileBar1", "-"},
+                                          {"mnuFileExit", "E&xit"}});
   ExpectEntries(Control<QAction>(form, "mnuBoard")->menu()->actions(),
                 {{"mnuBoardLists", "&Lists..."}});
   ExpectEntries(help->menu()->actions(), {{"mnuHelpContents", "&Contents..."},
