@@ -34,9 +34,6 @@ ListTab::ListTab(const QString& name, QWidget* parent) : QWidget(parent) {
   MakeRowTable(*table_);
   table_->setSortingEnabled(true);
   table_->sortByColumn(-1, Qt::AscendingOrder);  // the board's order until a header is clicked
-  // Fixed row heights: the view never measures the rows of a long list.
-  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
 
   auto* top = new QHBoxLayout;
   top->addWidget(filter_, 1);

@@ -10,6 +10,9 @@ void MakeRowTable(QTableView& table) {
   table.setSelectionMode(QAbstractItemView::SingleSelection);
   table.setEditTriggers(QAbstractItemView::NoEditTriggers);
   table.setWordWrap(false);
+  // Fixed row heights of one line: the view never measures the rows of a long list.
+  table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 6);
   table.verticalHeader()->hide();
   table.horizontalHeader()->setStretchLastSection(true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The look the lists window's tables share: whole rows selected one at a time, nothing
-// edited in place, no row numbers, the last column to the edge.
+// edited in place, rows one line high, no row numbers, the last column to the edge.
 
 class QTableView;
 

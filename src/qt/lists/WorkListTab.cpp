@@ -48,6 +48,8 @@ WorkListTab::WorkListTab(QWidget* parent) : QWidget(parent) {
   table_->setHorizontalHeaderLabels(
       {QStringLiteral("Term"), QStringLiteral("Taken as"), QStringLiteral("Items")});
   MakeRowTable(*table_);
+  // Rows high enough for the choice of kinds.
+  table_->verticalHeader()->setDefaultSectionSize(QComboBox().sizeHint().height());
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(open_);
