@@ -22,9 +22,8 @@ struct ListsRig {
   NullSurface canvas{28800, 16200};
   NullSurface navigator{1815, 1455};
   QuietShell shell;
-  Viewer v{canvas, navigator, shell, [](const std::string&) -> Result<Tables> {
-             return Error{"none"};
-           }};
+  Viewer v{canvas, navigator, shell,
+           [](const std::string&) -> Result<Tables> { return Error{"none"}; }};
   ListsWindow lists{nullptr, v, [](const std::function<void()>& call) { call(); }, nullptr};
 
   ListsRig() { v.board = SyntheticBoard(kPins, kNails); }

@@ -19,12 +19,12 @@
 namespace orvane {
 
 struct NetGroup {
-  std::string_view name;    // as its first record spells it: top pins, bottom pins, nails
-  uint32_t topPins = 0;     // TopPins records on it (a layer-0 pin counts on both sides)
-  uint32_t bottomPins = 0;  // BottomPins records on it
-  uint32_t pins = 0;        // pins of the board on it, a layer-0 pin once
-  uint32_t nails = 0;       // nails of both sides on it
-  uint32_t parts = 0;       // parts among its pins
+  std::string_view name;      // as its first record spells it: top pins, bottom pins, nails
+  uint32_t topPins = 0;       // TopPins records on it (a layer-0 pin counts on both sides)
+  uint32_t bottomPins = 0;    // BottomPins records on it
+  uint32_t pins = 0;          // pins of the board on it, a layer-0 pin once
+  uint32_t nails = 0;         // nails of both sides on it
+  uint32_t parts = 0;         // parts among its pins
   Sides sides = Sides::None;  // the sides its pins lie on
 
   // Whether a nail reaches its pins: a named net with at least one nail.
@@ -34,7 +34,7 @@ struct NetGroup {
 struct PartGroup {
   std::string_view name;  // as its first pin spells it
   uint32_t pins = 0;
-  uint32_t reachedPins = 0;  // pins whose net has a nail
+  uint32_t reachedPins = 0;   // pins whose net has a nail
   Sides sides = Sides::None;  // the sides its pins lie on
 };
 
@@ -57,9 +57,7 @@ class BoardIndex {
   uint32_t NetOfNail(ItemRef nail) const {
     return At(nail.top ? topNailNet_ : bottomNailNet_, nail);
   }
-  uint32_t PartOfPin(ItemRef pin) const {
-    return At(pin.top ? topPinPart_ : bottomPinPart_, pin);
-  }
+  uint32_t PartOfPin(ItemRef pin) const { return At(pin.top ? topPinPart_ : bottomPinPart_, pin); }
   uint32_t PartOfBox(ItemRef box) const { return At(box.top ? topBoxPart_ : bottomBoxPart_, box); }
 
   // The members of a net: its pins (a layer-0 pin once, as its TopPins record) and its
@@ -96,6 +94,8 @@ class BoardIndex {
 
 // Whether a BottomPins record is the second record of a layer-0 pin, whose TopPins record
 // already stands for it.
-inline bool IsSecondRecord(const PinRecord& bottomPin) { return bottomPin.Layer == 0; }
+inline bool IsSecondRecord(const PinRecord& bottomPin) {
+  return bottomPin.Layer == 0;
+}
 
 }  // namespace orvane

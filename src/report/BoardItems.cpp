@@ -10,7 +10,9 @@ bool IsBlank(const PinRecord& p) {
 bool IsBlank(const NailRecord& n) {
   return n.Nail.empty() && n.Type.empty() && n.Grid.empty() && n.NetName.empty();
 }
-bool IsBlank(const PartBox& b) { return b.Name.empty(); }
+bool IsBlank(const PartBox& b) {
+  return b.Name.empty();
+}
 
 template <class Record>
 size_t CountReal(const std::vector<Record>& records) {
@@ -19,16 +21,26 @@ size_t CountReal(const std::vector<Record>& records) {
 
 }  // namespace
 
-size_t RealCount(const std::vector<PinRecord>& pins) { return CountReal(pins); }
-size_t RealCount(const std::vector<NailRecord>& nails) { return CountReal(nails); }
-size_t RealCount(const std::vector<PartBox>& parts) { return CountReal(parts); }
+size_t RealCount(const std::vector<PinRecord>& pins) {
+  return CountReal(pins);
+}
+size_t RealCount(const std::vector<NailRecord>& nails) {
+  return CountReal(nails);
+}
+size_t RealCount(const std::vector<PartBox>& parts) {
+  return CountReal(parts);
+}
 
 const char* SidesText(Sides sides) {
   switch (sides) {
-    case Sides::Top: return "top";
-    case Sides::Bottom: return "bottom";
-    case Sides::Both: return "both";
-    case Sides::None: break;
+    case Sides::Top:
+      return "top";
+    case Sides::Bottom:
+      return "bottom";
+    case Sides::Both:
+      return "both";
+    case Sides::None:
+      break;
   }
   return "";
 }

@@ -31,7 +31,9 @@ enum class Sides : uint8_t { None = 0, Top = 1, Bottom = 2, Both = 3 };
 inline Sides operator|(Sides a, Sides b) {
   return static_cast<Sides>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));
 }
-inline Sides SideOf(bool top) { return top ? Sides::Top : Sides::Bottom; }
+inline Sides SideOf(bool top) {
+  return top ? Sides::Top : Sides::Bottom;
+}
 
 // "top", "bottom", "both" or "" for none.
 const char* SidesText(Sides sides);

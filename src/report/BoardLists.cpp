@@ -12,14 +12,18 @@ namespace {
 
 constexpr ListColumn kPartColumns[] = {
     {"Part", false}, {"Side", false}, {"Pins", true}, {"Pins with nail", true}};
-constexpr ListColumn kNetColumns[] = {{"Net", false},   {"Top pins", true}, {"Bottom pins", true},
-                                      {"Nails", true},  {"Parts", true}};
+constexpr ListColumn kNetColumns[] = {
+    {"Net", false}, {"Top pins", true}, {"Bottom pins", true}, {"Nails", true}, {"Parts", true}};
 constexpr ListColumn kNailColumns[] = {
     {"Nail", false}, {"Side", false}, {"Net", false}, {"Type", false}, {"Grid", false}};
 
-const char* SideText(bool top) { return top ? "top" : "bottom"; }
+const char* SideText(bool top) {
+  return top ? "top" : "bottom";
+}
 
-std::string Whole(double n) { return std::to_string(static_cast<int64_t>(n)); }
+std::string Whole(double n) {
+  return std::to_string(static_cast<int64_t>(n));
+}
 
 }  // namespace
 
@@ -28,9 +32,12 @@ BoardList::BoardList(ListKind kind, const Board& board, const BoardIndex& index)
 
 std::span<const ListColumn> BoardList::Columns(ListKind kind) {
   switch (kind) {
-    case ListKind::Parts: return kPartColumns;
-    case ListKind::Nets: return kNetColumns;
-    case ListKind::Nails: break;
+    case ListKind::Parts:
+      return kPartColumns;
+    case ListKind::Nets:
+      return kNetColumns;
+    case ListKind::Nails:
+      break;
   }
   return kNailColumns;
 }
@@ -41,9 +48,12 @@ size_t BoardList::TopCount() const {
 
 size_t BoardList::RowCount() const {
   switch (kind_) {
-    case ListKind::Parts: return RealCount(board_.TopParts) + RealCount(board_.BottomParts);
-    case ListKind::Nets: return index_.Nets().size();
-    case ListKind::Nails: break;
+    case ListKind::Parts:
+      return RealCount(board_.TopParts) + RealCount(board_.BottomParts);
+    case ListKind::Nets:
+      return index_.Nets().size();
+    case ListKind::Nails:
+      break;
   }
   return RealCount(board_.TopNails) + RealCount(board_.BottomNails);
 }
@@ -66,9 +76,12 @@ const NailRecord& BoardList::Nail(uint32_t row) const {
 
 uint32_t BoardList::Net(uint32_t row) const {
   switch (kind_) {
-    case ListKind::Parts: return BoardIndex::kNone;
-    case ListKind::Nets: return row;
-    case ListKind::Nails: break;
+    case ListKind::Parts:
+      return BoardIndex::kNone;
+    case ListKind::Nets:
+      return row;
+    case ListKind::Nails:
+      break;
   }
   return index_.NetOfNail(Item(row));
 }
@@ -87,9 +100,12 @@ std::optional<uint32_t> BoardList::RowOfNet(uint32_t net) const {
 
 std::string_view BoardList::Name(uint32_t row) const {
   switch (kind_) {
-    case ListKind::Parts: return Box(row).Name;
-    case ListKind::Nets: return index_.Nets()[row].name;
-    case ListKind::Nails: break;
+    case ListKind::Parts:
+      return Box(row).Name;
+    case ListKind::Nets:
+      return index_.Nets()[row].name;
+    case ListKind::Nails:
+      break;
   }
   return Nail(row).Nail;
 }
@@ -115,10 +131,14 @@ std::string BoardList::Text(uint32_t row, size_t column) const {
   if (kind_ == ListKind::Parts) return SideText(Item(row).top);
   const NailRecord& nail = Nail(row);
   switch (column) {
-    case 1: return SideText(Item(row).top);
-    case 2: return nail.NetName;
-    case 3: return nail.Type;
-    default: return nail.Grid;
+    case 1:
+      return SideText(Item(row).top);
+    case 2:
+      return nail.NetName;
+    case 3:
+      return nail.Type;
+    default:
+      return nail.Grid;
   }
 }
 

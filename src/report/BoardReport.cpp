@@ -64,8 +64,10 @@ void ListNetsAndParts(const BoardIndex& index, BoardReport& r) {
   }
   for (const PartGroup& part : index.Parts()) {
     const PartLine line{std::string(part.name), part.pins, part.reachedPins, part.sides};
-    if (part.reachedPins == 0) r.partsWithoutNail.push_back(line);
-    else if (part.reachedPins < part.pins) r.partsPartlyReached.push_back(line);
+    if (part.reachedPins == 0)
+      r.partsWithoutNail.push_back(line);
+    else if (part.reachedPins < part.pins)
+      r.partsPartlyReached.push_back(line);
   }
   SortByName(r.netsWithoutNail);
   SortByName(r.partsWithoutNail);
@@ -84,8 +86,10 @@ void ListNails(const Board& board, const BoardIndex& index, BoardReport& r) {
   std::unordered_map<std::string, size_t> byName;  // folded name -> line
   std::vector<NailNameLine> names;
   ForEachNail(board, [&](ItemRef ref, const NailRecord& nail) {
-    if (nail.NetName.empty()) r.nailsWithoutNet.push_back(ref);
-    else if (index.Nets()[index.NetOfNail(ref)].pins == 0) r.nailsOnUnknownNet.push_back(ref);
+    if (nail.NetName.empty())
+      r.nailsWithoutNet.push_back(ref);
+    else if (index.Nets()[index.NetOfNail(ref)].pins == 0)
+      r.nailsOnUnknownNet.push_back(ref);
     const auto [it, added] = byName.try_emplace(FoldCase(nail.Nail), names.size());
     if (added) names.push_back({nail.Nail, {}});
     names[it->second].nails.push_back(ref);

@@ -59,13 +59,13 @@ struct NailNameLine {
 
 struct BoardReport {
   ReportSummary summary;
-  std::vector<NetLine> netsWithoutNail;       // by name, natural order
-  std::vector<PartLine> partsWithoutNail;     // parts no pin of which a nail reaches
-  std::vector<PartLine> partsPartlyReached;   // parts with some pins reached, some not
-  std::vector<ItemRef> nailsOnUnknownNet;     // nails whose net no pin has
-  std::vector<ItemRef> nailsWithoutNet;       // nails whose net is empty
-  std::optional<double> spacingThreshold;     // as asked for
-  std::vector<NailPair> nailPairs;            // nearest first
+  std::vector<NetLine> netsWithoutNail;      // by name, natural order
+  std::vector<PartLine> partsWithoutNail;    // parts no pin of which a nail reaches
+  std::vector<PartLine> partsPartlyReached;  // parts with some pins reached, some not
+  std::vector<ItemRef> nailsOnUnknownNet;    // nails whose net no pin has
+  std::vector<ItemRef> nailsWithoutNet;      // nails whose net is empty
+  std::optional<double> spacingThreshold;    // as asked for
+  std::vector<NailPair> nailPairs;           // nearest first
   std::vector<NailPlace> nailsAtSamePlace;
   std::vector<NailNameLine> duplicateNailNames;  // by name, natural order
 };

@@ -27,9 +27,13 @@ void NameGroups::Grow() {
   }
 }
 
-std::string FoldedName(std::string_view name) { return FoldCase(name); }
+std::string FoldedName(std::string_view name) {
+  return FoldCase(name);
+}
 
-uint64_t NameGroups::HashOf(const std::string& key) { return std::hash<std::string>{}(key); }
+uint64_t NameGroups::HashOf(const std::string& key) {
+  return std::hash<std::string>{}(key);
+}
 
 void NameGroups::Prefetch(uint64_t hash) const {
   if (!slots_.empty()) __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);

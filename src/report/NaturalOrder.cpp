@@ -6,7 +6,9 @@ namespace orvane {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // The digit run of s from i: its length without leading zeros, compared as a number.
 std::string_view DigitRun(std::string_view s, size_t& i) {
@@ -17,7 +19,9 @@ std::string_view DigitRun(std::string_view s, size_t& i) {
   return run;
 }
 
-int Sign(int v) { return (v > 0) - (v < 0); }
+int Sign(int v) {
+  return (v > 0) - (v < 0);
+}
 
 }  // namespace
 

@@ -8,16 +8,21 @@ namespace orvane {
 
 namespace {
 
-std::string Count(size_t n) { return std::to_string(n); }
+std::string Count(size_t n) {
+  return std::to_string(n);
+}
 
 const NailRecord& NailAt(const Board& b, ItemRef ref) {
   return (ref.top ? b.TopNails : b.BottomNails)[ref.index];
 }
 
-const char* SideText(bool top) { return top ? "top" : "bottom"; }
+const char* SideText(bool top) {
+  return top ? "top" : "bottom";
+}
 
 TextTable NetsTable(const BoardReport& r) {
-  TextTable t{"nets-without-nail", "Nets without a nail", {"net", "pins", "parts", "sides"}, {}, {}};
+  TextTable t{
+      "nets-without-nail", "Nets without a nail", {"net", "pins", "parts", "sides"}, {}, {}};
   for (const NetLine& n : r.netsWithoutNail) {
     t.rows.push_back({n.name, Count(n.pins), Count(n.parts), SidesText(n.sides)});
     t.targets.push_back({RowTarget::Kind::Net, n.name, true, {}});
@@ -47,8 +52,7 @@ TextTable NailsTable(const Board& b, const std::vector<ItemRef>& nails, std::str
 
 TextTable PairsTable(const BoardReport& r, const Board& b) {
   std::string title = "Nail pairs";
-  title += r.spacingThreshold ? " closer than " + FigureText(*r.spacingThreshold)
-                              : ", the closest";
+  title += r.spacingThreshold ? " closer than " + FigureText(*r.spacingThreshold) : ", the closest";
   TextTable t{"nail-pairs", title, {"side", "nailA", "nailB", "distance", "netA", "netB"}, {}, {}};
   for (const NailPair& p : r.nailPairs) {
     const NailRecord &a = NailAt(b, p.a), &c = NailAt(b, p.b);
@@ -75,8 +79,8 @@ TextTable PlacesTable(const BoardReport& r, const Board& b) {
 }
 
 TextTable NamesTable(const BoardReport& r, const Board& b) {
-  TextTable t{"duplicate-nail-names", "Nail names used twice", {"nail", "count", "sides", "nets"},
-              {}, {}};
+  TextTable t{
+      "duplicate-nail-names", "Nail names used twice", {"nail", "count", "sides", "nets"}, {}, {}};
   for (const NailNameLine& line : r.duplicateNailNames) {
     Sides sides = Sides::None;
     std::string nets;
@@ -144,8 +148,8 @@ std::vector<std::string> SummaryLines(const BoardReport& r) {
       "Nets: " + perSide(s.nets, s.top.nets, s.bottom.nets),
       "Nails: " + perSide(s.nails, s.top.nails, s.bottom.nails),
       "Nets with a nail: " + Count(s.netsWithNail) + " of " + Count(s.nets),
-      "Nodal access: " + FigureText(s.nodalAccess) + " % (" + Count(s.accessNetsWithNail) +
-          " of " + Count(s.accessNets) + " nets of two or more pins)",
+      "Nodal access: " + FigureText(s.nodalAccess) + " % (" + Count(s.accessNetsWithNail) + " of " +
+          Count(s.accessNets) + " nets of two or more pins)",
       "Single-pin nets: " + Count(s.singlePinNets) + " (" + Count(s.singlePinNetsWithNail) +
           " with a nail)",
       "Pins without a net: " + Count(s.pinsWithoutNet),

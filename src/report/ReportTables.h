@@ -13,8 +13,8 @@ namespace orvane {
 struct RowTarget {
   enum class Kind { None, Net, Part, Nails };
   Kind kind = Kind::None;
-  std::string name;  // the net or the part
-  bool top = true;   // the side of the nails
+  std::string name;             // the net or the part
+  bool top = true;              // the side of the nails
   std::vector<uint32_t> nails;  // one nail, a pair, or those at one place
 };
 

@@ -33,7 +33,7 @@ struct TermItems {
 
 struct WorkTerm {
   std::string term;
-  std::vector<TermKind> kinds;  // what it names, in the order nail, pin, part, net
+  std::vector<TermKind> kinds;         // what it names, in the order nail, pin, part, net
   TermKind kind = TermKind::NotFound;  // what it is taken as: the first of kinds
 };
 

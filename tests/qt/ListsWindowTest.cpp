@@ -43,14 +43,14 @@ struct Shown {
 
 std::ostream& operator<<(std::ostream& out, const Shown& s) {
   for (const auto& m : s.marks) out << "[" << m << "]";
-  return out << (s.top ? " top " : " bottom ") << s.scale << " " << s.centreX << ","
-             << s.centreY << " " << s.status;
+  return out << (s.top ? " top " : " bottom ") << s.scale << " " << s.centreX << "," << s.centreY
+             << " " << s.status;
 }
 
 Shown ShownOf(MainWindow& form) {
   const Viewer& v = form.GetViewer();
-  return {{v.TopPinHighlights, v.BottomPinHighlights, v.TopNailHighlights,
-           v.BottomNailHighlights, v.TopPartHighlights, v.BottomPartHighlights},
+  return {{v.TopPinHighlights, v.BottomPinHighlights, v.TopNailHighlights, v.BottomNailHighlights,
+           v.TopPartHighlights, v.BottomPartHighlights},
           v.ShowTop,
           v.BoardScale,
           v.CentreX,
@@ -155,8 +155,10 @@ TEST_P(LocateTest, MarksAndShowsTheRowAsItsFindDoes) {
   }
   {
     const auto form = ShowWindow(board.path);
-    if (c.findDialog) Answer<QDialog>(c.row, Qt::Key_Escape);
-    else Answer<QInputDialog>(c.row, Qt::Key_Return);
+    if (c.findDialog)
+      Answer<QDialog>(c.row, Qt::Key_Escape);
+    else
+      Answer<QInputDialog>(c.row, Qt::Key_Return);
     PressKey(*form, c.findKey);
     found = ShownOf(*form);
   }
@@ -254,8 +256,10 @@ TEST_F(ListsWindowTest, TheReportTabLocatesANailPairBetweenItsNails) {
   PressKey(*form, Qt::Key_L);
   ListsWindow& lists = form->Lists();
   lists.Tabs().setCurrentWidget(&lists.Report());
-  EXPECT_NE(Control<QLabel>(lists, "lblSummary")->text().toStdString().find(
-                "Nodal access: 100 % (3 of 3 nets of two or more pins)"),
+  EXPECT_NE(Control<QLabel>(lists, "lblSummary")
+                ->text()
+                .toStdString()
+                .find("Nodal access: 100 % (3 of 3 nets of two or more pins)"),
             std::string::npos);
   lists.Report().ListChoice().setCurrentIndex(5);
   EXPECT_EQ(lists.Report().ListChoice().currentText(), "Nail pairs, the closest (2)");
@@ -286,8 +290,7 @@ TEST_F(ListsWindowTest, TheReportTabLocatesANailPairBetweenItsNails) {
   const std::string path = board.dir.File("pairs.csv");
   lists.chooseExportFile = [&](const QString&) { return path; };
   QTest::mouseClick(Control<QPushButton>(lists, "cmdExportReport"), Qt::LeftButton);
-  EXPECT_EQ(ReadFile(path),
-            "side,nailA,nailB,distance,netA,netB\nbottom,3,4,10.0498756,GND,CLK\n");
+  EXPECT_EQ(ReadFile(path), "side,nailA,nailB,distance,netA,netB\nbottom,3,4,10.0498756,GND,CLK\n");
 }
 
 TEST_F(ListsWindowTest, TheWorkListMarksEveryTermFoundInItsColour) {

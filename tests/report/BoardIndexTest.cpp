@@ -59,7 +59,8 @@ TEST_F(BoardIndexTest, NetsDifferingInCaseAreOneSpelledAsTheirFirstRecord) {
 
 TEST_F(BoardIndexTest, TheMembersOfANetTopFirstALayer0PinOnce) {
   const uint32_t gnd = *index.FindNet("GND");
-  EXPECT_EQ(PinNames(b, index.PinsOf(gnd)), (std::vector<std::string>{"U1.1 T", "J1.1 T", "r1.1 B"}));
+  EXPECT_EQ(PinNames(b, index.PinsOf(gnd)),
+            (std::vector<std::string>{"U1.1 T", "J1.1 T", "r1.1 B"}));
   EXPECT_EQ(NailNames(b, index.NailsOf(gnd)), (std::vector<std::string>{"4"}));
   const uint32_t nopin = *index.FindNet("nopin");
   EXPECT_TRUE(index.PinsOf(nopin).empty());

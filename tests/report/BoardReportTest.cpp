@@ -183,7 +183,8 @@ TEST(BoardReportViewTest, DistancesDoNotDependOnTheView) {
   ZoomAt(v, 7.3f, 1234, 567);
   TurnBoard(v);
   PanBy(v, 333.5f, -97.25f);
-  const BoardReport r = MakeBoardReport(v.board, BoardIndex(v.board), units.CanvasPerFileUnit(v.board), 5.0001);
+  const BoardReport r =
+      MakeBoardReport(v.board, BoardIndex(v.board), units.CanvasPerFileUnit(v.board), 5.0001);
   ASSERT_EQ(r.nailPairs.size(), 1u);
   EXPECT_EQ(r.nailPairs[0].distance, 5);
 }

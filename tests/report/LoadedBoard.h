@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "reader/BoardFileReader.h"
 #include "commands/LoadBoard.h"
+#include "reader/BoardFileReader.h"
 #include "support/BoardFiles.h"
 #include "support/RecordingViewer.h"
 
@@ -17,8 +17,8 @@ class LoadedBoard {
     rig.v.readBoardFile = [](const std::string& path) {
       return ReadBoardFile(path, ReaderOptions{});
     };
-    const Tables tables{LayoutTable({{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}}),
-                        PinTable(pins), NailTable(nails)};
+    const Tables tables{LayoutTable({{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}}), PinTable(pins),
+                        NailTable(nails)};
     const LoadResult loaded = LoadBoard(rig.v, WriteBoard(dir, tables));
     EXPECT_TRUE(loaded.loaded) << loaded.error;
   }

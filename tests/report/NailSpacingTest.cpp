@@ -76,8 +76,7 @@ class NailSpacingTest : public ::testing::TestWithParam<Layout> {
 TEST_P(NailSpacingTest, EveryPairCloserThanTheThresholdAndNoOther) {
   for (const double threshold : {0.0, 0.3, 2.0, 15.0}) {
     SCOPED_TRACE(threshold);
-    ExpectSamePairs(CloseNailPairs(board, {kScale, threshold, 0}),
-                    AllPairsBelow(board, threshold));
+    ExpectSamePairs(CloseNailPairs(board, {kScale, threshold, 0}), AllPairsBelow(board, threshold));
   }
 }
 

@@ -40,20 +40,20 @@ TEST_F(WorkListTest, EachTermIsTakenAsTheFirstKindItNames) {
   };
   using K = TermKind;
   const Case cases[] = {
-      {"7", {K::Nail, K::Net}, 1, 0, 0},          // a nail and a net of one name
-      {"r7", {K::Part, K::Net}, 0, 0, 1},         // a part and a net
+      {"7", {K::Nail, K::Net}, 1, 0, 0},   // a nail and a net of one name
+      {"r7", {K::Part, K::Net}, 0, 0, 1},  // a part and a net
       {"U1.2", {K::Pin}, 0, 1, 0},
       {"u1.2", {K::Pin}, 0, 1, 0},
-      {"BGA1.5", {K::Pin}, 0, 1, 0},              // by number
-      {"bga1.a1", {K::Pin}, 0, 1, 0},             // by name
-      {"J1.A.1", {K::Pin}, 0, 2, 0},              // a part with a dot; layer 0: both records
+      {"BGA1.5", {K::Pin}, 0, 1, 0},   // by number
+      {"bga1.a1", {K::Pin}, 0, 1, 0},  // by name
+      {"J1.A.1", {K::Pin}, 0, 2, 0},   // a part with a dot; layer 0: both records
       {"J1.A", {K::Part}, 0, 0, 1},
       {"U1.9", {}, 0, 0, 0},
       {"U1.", {}, 0, 0, 0},
-      {"n1", {K::Nail}, 2, 0, 0},                 // a nail name used twice marks both
+      {"n1", {K::Nail}, 2, 0, 0},  // a nail name used twice marks both
       {"widerstand_ü1", {K::Part}, 0, 0, 1},
       {"änet", {K::Net}, 1, 1, 0},
-      {"gnd", {K::Net}, 1, 4, 0},                 // J1.A.1 on both sides
+      {"gnd", {K::Net}, 1, 4, 0},  // J1.A.1 on both sides
       {"XYZ", {}, 0, 0, 0},
   };
   for (const Case& c : cases) {

@@ -54,7 +54,9 @@ std::optional<ReportOptions> ParseReportArgs(const Args& args) {
   return o;
 }
 
-void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+void Print(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
 
 // A table with its columns padded to their widest cell.
 void PrintTable(const TextTable& t) {
@@ -70,7 +72,8 @@ void PrintTable(const TextTable& t) {
   const auto line = [&](const std::vector<std::string>& cells) {
     std::string text = " ";
     for (size_t c = 0; c < cells.size(); ++c)
-      text += " " + cells[c] + std::string(c + 1 < cells.size() ? widths[c] - cells[c].size() : 0, ' ');
+      text +=
+          " " + cells[c] + std::string(c + 1 < cells.size() ? widths[c] - cells[c].size() : 0, ' ');
     Print(text + "\n");
   };
   line(t.columns);
@@ -123,7 +126,8 @@ int Report(const Args& args) {
     return kFailed;
   }
   const Board& b = board.v.board;
-  const BoardReport report = MakeBoardReport(b, BoardIndex(b), board.v.BoardScale, options->spacing);
+  const BoardReport report =
+      MakeBoardReport(b, BoardIndex(b), board.v.BoardScale, options->spacing);
   if (options->csvDir) return WriteCsv(*options->csvDir, report, b);
   if (options->json)
     Print(ReportJson(options->file, board.shell.Messages(), report, b));

@@ -10,9 +10,13 @@ const NailRecord& NailAt(const Board& b, ItemRef ref) {
   return (ref.top ? b.TopNails : b.BottomNails)[ref.index];
 }
 
-const char* SideText(bool top) { return top ? "top" : "bottom"; }
+const char* SideText(bool top) {
+  return top ? "top" : "bottom";
+}
 
-void Figure(JsonWriter& j, const char* name, double value) { j.Key(name), j.Number(value); }
+void Figure(JsonWriter& j, const char* name, double value) {
+  j.Key(name), j.Number(value);
+}
 void Text(JsonWriter& j, const char* name, const std::string& text) {
   j.Key(name), j.String(text);
 }
@@ -72,8 +76,10 @@ void WriteNails(JsonWriter& j, const Board& b, const BoardReport& r) {
   WriteList(j, "nailsOnUnknownNet", r.nailsOnUnknownNet, nail);
   WriteList(j, "nailsWithoutNet", r.nailsWithoutNet, nail);
   j.Key("spacingThreshold");
-  if (r.spacingThreshold) j.Number(*r.spacingThreshold);
-  else j.Null();
+  if (r.spacingThreshold)
+    j.Number(*r.spacingThreshold);
+  else
+    j.Null();
   WriteList(j, "nailPairs", r.nailPairs, [&](const NailPair& p) {
     Text(j, "side", SideText(p.a.top));
     Text(j, "nailA", NailAt(b, p.a).Nail), Text(j, "nailB", NailAt(b, p.b).Nail);

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "ScriptShell.h"
-#include "reader/BoardFileReader.h"
 #include "commands/LoadBoard.h"
+#include "reader/BoardFileReader.h"
 #include "render/NullSurface.h"
 
 namespace orvane::ovdtool {
@@ -30,7 +30,7 @@ struct ToolBoard {
 
 // What `ovdtool info` prints about a load: the file, whether it loaded, its error and
 // messages, the view state and the counts (and every record when asked), as one JSON line.
-std::string LoadInfoJson(const std::string& file, const ToolBoard& board,
-                         const LoadResult& result, bool records);
+std::string LoadInfoJson(const std::string& file, const ToolBoard& board, const LoadResult& result,
+                         bool records);
 
 }  // namespace orvane::ovdtool

@@ -83,8 +83,8 @@ std::optional<uint32_t> ListTab::CurrentListRow() const {
 
 void ListTab::UpdateCount() {
   const BoardList* list = model_->List();
-  count_->setText(QString::fromStdString(
-      CountOfText(model_->Rows().size(), list ? list->RowCount() : 0)));
+  count_->setText(
+      QString::fromStdString(CountOfText(model_->Rows().size(), list ? list->RowCount() : 0)));
 }
 
 }  // namespace orvane

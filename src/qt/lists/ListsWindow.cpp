@@ -1,9 +1,9 @@
 #include "qt/lists/ListsWindow.h"
 
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QKeyEvent>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -73,7 +73,8 @@ ListsWindow::ListsWindow(QWidget* owner, Viewer& viewer, RunCore runCore, QWidge
   report_->onLocate = [this](const RowTarget& target) { LocateTarget(target); };
   report_->onSpacingChanged = [this] { RefreshReport(); };
   report_->onExport = [this] {
-    Export(QStringLiteral("report.csv"), [this](const std::string& path) { return ExportReport(path); });
+    Export(QStringLiteral("report.csv"),
+           [this](const std::string& path) { return ExportReport(path); });
   };
   workList_ = new WorkListTab(tabs_);
   tabs_->addTab(workList_, QStringLiteral("&Work list"));
@@ -87,7 +88,8 @@ ListsWindow::ListsWindow(QWidget* owner, Viewer& viewer, RunCore runCore, QWidge
   members_ = new NetMembers(this);
   members_->onActivated = [this](bool pin, ItemRef item) { LocateMember(pin, item); };
   members_->onExport = [this] {
-    Export(QStringLiteral("net.csv"), [this](const std::string& path) { return ExportMembers(path); });
+    Export(QStringLiteral("net.csv"),
+           [this](const std::string& path) { return ExportMembers(path); });
   };
   auto* splitter = new QSplitter(Qt::Vertical, this);
   splitter->addWidget(tabs_);
@@ -191,10 +193,17 @@ void ListsWindow::RefreshReport() {
 void ListsWindow::LocateTarget(const RowTarget& target) {
   runCore_([&] {
     switch (target.kind) {
-      case RowTarget::Kind::Net: FindNetNamed(v_, target.name); break;
-      case RowTarget::Kind::Part: FindComponentNamed(v_, target.name); break;
-      case RowTarget::Kind::Nails: FindNailsAt(v_, target.top, target.nails); break;
-      case RowTarget::Kind::None: break;
+      case RowTarget::Kind::Net:
+        FindNetNamed(v_, target.name);
+        break;
+      case RowTarget::Kind::Part:
+        FindComponentNamed(v_, target.name);
+        break;
+      case RowTarget::Kind::Nails:
+        FindNailsAt(v_, target.top, target.nails);
+        break;
+      case RowTarget::Kind::None:
+        break;
     }
   });
 }
@@ -205,9 +214,15 @@ void ListsWindow::Locate(ListKind kind, uint32_t row) {
   const std::string name(list.Name(row));
   runCore_([&] {
     switch (kind) {
-      case ListKind::Parts: FindComponentNamed(v_, name); break;
-      case ListKind::Nets: FindNetNamed(v_, name); break;
-      case ListKind::Nails: FindNailsNamed(v_, {name, "$", "$"}); break;
+      case ListKind::Parts:
+        FindComponentNamed(v_, name);
+        break;
+      case ListKind::Nets:
+        FindNetNamed(v_, name);
+        break;
+      case ListKind::Nails:
+        FindNailsNamed(v_, {name, "$", "$"});
+        break;
     }
   });
 }
@@ -229,7 +244,9 @@ void ListsWindow::ShowNetOfRow(ListKind kind, uint32_t row) {
   if (net != BoardIndex::kNone) ShowNet(net);
 }
 
-void ListsWindow::ShowNet(uint32_t net) { members_->ShowNet(v_.board, *index_, net); }
+void ListsWindow::ShowNet(uint32_t net) {
+  members_->ShowNet(v_.board, *index_, net);
+}
 
 bool ListsWindow::ExportTab(ListKind kind, const std::string& path) {
   ListTab& tab = Tab(kind);
@@ -266,7 +283,8 @@ bool ListsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseButtonPress)
       marksAtPress_ = std::make_unique<Marks>(Marks::Of(v_));
     else
-      QMetaObject::invokeMethod(this, [this] { FollowBoard(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this] { FollowBoard(); }, Qt::QueuedConnection);
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -85,7 +85,7 @@ class ListsWindow : public QWidget {
   NetMembers* members_;
   ReportTab* report_;
   WorkListTab* workList_;
-  bool workListOnBoard_ = false;  // the work list resolves on the board shown
+  bool workListOnBoard_ = false;    // the work list resolves on the board shown
   std::optional<FileUnits> units_;  // taken right after each load
   std::unique_ptr<BoardIndex> index_;
   std::array<std::unique_ptr<BoardList>, 3> lists_;

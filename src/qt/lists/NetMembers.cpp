@@ -61,7 +61,8 @@ void NetMembers::AddRow(const Member& member, const std::vector<std::string>& ce
   const int row = table_->rowCount();
   table_->insertRow(row);
   for (size_t c = 0; c < cells.size(); ++c)
-    table_->setItem(row, static_cast<int>(c), new QTableWidgetItem(QString::fromStdString(cells[c])));
+    table_->setItem(row, static_cast<int>(c),
+                    new QTableWidgetItem(QString::fromStdString(cells[c])));
   members_.push_back(member);
 }
 

@@ -10,9 +10,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "qt/lists/RowTable.h"
 #include <fstream>
 #include <sstream>
+#include "qt/lists/RowTable.h"
 
 #include "report/CsvLine.h"
 

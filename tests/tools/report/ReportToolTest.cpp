@@ -29,8 +29,8 @@ Outcome Tool(const std::string& subcommand, const std::vector<std::string>& args
 // ones 21.5406592.
 std::string ReportBoard(const test::TempDir& dir) {
   Tables tables = test::SmallBoard();
-  Tables spare{test::PinTable({{40, 40, 1, "1", "C9", 1, "SPARE", "(T)"},
-                               {45, 40, 2, "2", "C9", 1, "SPARE", "(T)"}})};
+  Tables spare{test::PinTable(
+      {{40, 40, 1, "1", "C9", 1, "SPARE", "(T)"}, {45, 40, 2, "2", "C9", 1, "SPARE", "(T)"}})};
   for (auto& row : spare[0].rows) tables[1].rows.push_back(row);
   return test::WriteBoard(dir, tables);
 }
@@ -83,10 +83,10 @@ TEST(OvdtoolReport, TextIsASummaryAndTheLists) {
   test::TempDir dir;
   const Outcome run = Tool("report", {ReportBoard(dir)});
   ASSERT_EQ(run.exitCode, 0) << run.out;
-  for (const char* line : {"Nodal access: 75 % (3 of 4 nets of two or more pins)\n",
-                           "Pins: 8 (top 6, bottom 3)\n", "Nets without a nail (1)\n",
-                           "  SPARE 2    1     top\n", "Nails without a net: none\n",
-                           "  bottom 3     4     10.0498756 GND  CLK\n"})
+  for (const char* line :
+       {"Nodal access: 75 % (3 of 4 nets of two or more pins)\n", "Pins: 8 (top 6, bottom 3)\n",
+        "Nets without a nail (1)\n", "  SPARE 2    1     top\n", "Nails without a net: none\n",
+        "  bottom 3     4     10.0498756 GND  CLK\n"})
     EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 }
 
@@ -116,11 +116,12 @@ TEST(OvdtoolReport, CsvWritesOneFilePerList) {
   EXPECT_EQ(CsvRows(out + "/nail-pairs.csv")[1],
             (std::vector<std::string>{"bottom", "3", "4", "10.0498756", "GND", "CLK"}));
   const Rows summary = CsvRows(out + "/summary.csv");
-  EXPECT_NE(std::find(summary.begin(), summary.end(), std::vector<std::string>{"nodalAccess", "75"}),
-            summary.end());
+  EXPECT_NE(
+      std::find(summary.begin(), summary.end(), std::vector<std::string>{"nodalAccess", "75"}),
+      summary.end());
   const std::pair<const char*, size_t> lists[] = {
-      {"parts-without-nail", 2},  {"parts-partly-reached", 1}, {"nails-on-unknown-net", 1},
-      {"nails-without-net", 1},   {"nails-at-same-place", 1},  {"duplicate-nail-names", 1}};
+      {"parts-without-nail", 2}, {"parts-partly-reached", 1}, {"nails-on-unknown-net", 1},
+      {"nails-without-net", 1},  {"nails-at-same-place", 1},  {"duplicate-nail-names", 1}};
   for (const auto& [name, rows] : lists)
     EXPECT_EQ(CsvRows(out + "/" + name + ".csv").size(), rows) << name;  // with the header
 }
@@ -169,9 +170,14 @@ TEST(OvdtoolLists, WritesPartsNetsAndNailsAsTheWindowListsThem) {
 }
 
 TEST(OvdtoolReport, RejectsBadUsage) {
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {}, {"a.ovd", "b.ovd"}, {"a.ovd", "--spacing"}, {"a.ovd", "--spacing", "0"},
-           {"a.ovd", "--spacing", "x"}, {"a.ovd", "--csv"}, {"a.ovd", "--json", "--csv", "d"}}) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{},
+                                             {"a.ovd", "b.ovd"},
+                                             {"a.ovd", "--spacing"},
+                                             {"a.ovd", "--spacing", "0"},
+                                             {"a.ovd", "--spacing", "x"},
+                                             {"a.ovd", "--csv"},
+                                             {"a.ovd", "--json", "--csv", "d"}}) {
     const Outcome run = Tool("report", args);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
