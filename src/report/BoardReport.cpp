@@ -1,9 +1,8 @@
 #include "report/BoardReport.h"
 
 #include <algorithm>
-#include <unordered_map>
 
-#include "model/ValueText.h"
+#include "report/NameGroups.h"
 #include "report/NaturalOrder.h"
 
 namespace orvane {
@@ -83,18 +82,18 @@ void ForEachNail(const Board& board, Visit visit) {
 }
 
 void ListNails(const Board& board, const BoardIndex& index, BoardReport& r) {
-  std::unordered_map<std::string, size_t> byName;  // folded name -> line
-  std::vector<NailNameLine> names;
+  NameGroups names;
+  std::vector<NailNameLine> lines;
   ForEachNail(board, [&](ItemRef ref, const NailRecord& nail) {
     if (nail.NetName.empty())
       r.nailsWithoutNet.push_back(ref);
     else if (index.Nets()[index.NetOfNail(ref)].pins == 0)
       r.nailsOnUnknownNet.push_back(ref);
-    const auto [it, added] = byName.try_emplace(FoldCase(nail.Nail), names.size());
-    if (added) names.push_back({nail.Nail, {}});
-    names[it->second].nails.push_back(ref);
+    const NameGroups::Found found = names.Add(nail.Nail);
+    if (found.added) lines.push_back({nail.Nail, {}});
+    lines[found.group].nails.push_back(ref);
   });
-  for (NailNameLine& line : names) {
+  for (NailNameLine& line : lines) {
     if (line.nails.size() > 1) r.duplicateNailNames.push_back(std::move(line));
   }
   SortByName(r.duplicateNailNames);
