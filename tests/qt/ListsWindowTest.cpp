@@ -218,10 +218,14 @@ TEST_F(ListsWindowTest, AClickOnTheBoardSelectsWhatItIdentifies) {
   EXPECT_EQ(Control<QLabel>(lists, "lblMembers")->text(), "Net: +3V3  (2 pins, 1 nails)");
 
   lists.Tabs().setCurrentWidget(&lists.Tab(ListKind::Nets));
+  ListTab& nets = lists.Tab(ListKind::Nets);
+  clickOn(nail.X, nail.Y);  // the same nail again: the marks stay, the click still counts
+  ASSERT_TRUE(nets.CurrentListRow());
+  EXPECT_EQ(nets.List()->Name(*nets.CurrentListRow()), "+3V3");
+
   const PinRecord& pin = v.board.TopPins[2];  // U1.3 on CLK
   ASSERT_EQ(pin.Net, "CLK");
   clickOn(pin.X, pin.Y);
-  ListTab& nets = lists.Tab(ListKind::Nets);
   ASSERT_TRUE(nets.CurrentListRow());
   EXPECT_EQ(nets.List()->Name(*nets.CurrentListRow()), "CLK");
 }

@@ -1,5 +1,6 @@
 #include "qt/lists/ListsWindow.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -109,10 +110,22 @@ ListsWindow::ListsWindow(QWidget* owner, Viewer& viewer, RunCore runCore, QWidge
 
 ListsWindow::~ListsWindow() = default;
 
+// The lists view the board's names, so nothing may keep the old board's views.
 void ListsWindow::BoardLoaded() {
   units_.emplace(v_.board, v_.BoardScale);
-  stale_ = true;
+  Detach();
   if (isVisible()) Rebuild();
+}
+
+void ListsWindow::Detach() {
+  stale_ = true;
+  for (ListTab* tab : tabsByKind_) tab->SetList(nullptr);
+  members_->Clear();
+  report_->Clear();
+  workList_->SetBoard(nullptr, nullptr);
+  workListOnBoard_ = false;
+  for (auto& list : lists_) list.reset();
+  index_.reset();
 }
 
 void ListsWindow::Open() {
@@ -137,12 +150,8 @@ void ListsWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void ListsWindow::Rebuild() {
+  Detach();
   stale_ = false;
-  for (ListTab* tab : tabsByKind_) tab->SetList(nullptr);
-  members_->Clear();
-  report_->Clear();
-  workList_->SetBoard(nullptr, nullptr);
-  workListOnBoard_ = false;
   index_ = std::make_unique<BoardIndex>(v_.board);
   for (const ListKind kind : kKinds) {
     const auto k = static_cast<size_t>(kind);
@@ -274,26 +283,32 @@ void ListsWindow::Export(const QString& suggestedName,
                        QStringLiteral("Cannot write the file ") + QString::fromStdString(path));
 }
 
-// A left press remembers the marks; after its release has been probed, a change of them
-// means the click identified something.
+// A left press remembers the marks and the place; once its release has been probed, a
+// click that stayed in place, or a change of the marks, means the board identified what
+// is marked now.
 bool ListsWindow::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
   if (isVisible() && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    if (type == QEvent::MouseButtonPress)
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (type == QEvent::MouseButtonPress) {
       marksAtPress_ = std::make_unique<Marks>(Marks::Of(v_));
-    else
+      pressAt_ = at;
+    } else {
+      const bool click = (at - pressAt_).manhattanLength() < QApplication::startDragDistance();
       QMetaObject::invokeMethod(
-          this, [this] { FollowBoard(); }, Qt::QueuedConnection);
+          this, [this, click] { FollowBoard(click); }, Qt::QueuedConnection);
+    }
   }
   return QWidget::eventFilter(watched, event);
 }
 
-void ListsWindow::FollowBoard() {
+void ListsWindow::FollowBoard(bool click) {
   if (stale_ || !index_ || !marksAtPress_) return;
   const Marks now = Marks::Of(v_);
-  if (now == *marksAtPress_) return;
+  const bool changed = !(now == *marksAtPress_);
   marksAtPress_.reset();
+  if (!click && !changed) return;
   // The tab shown selects the row, if it is a list; the members follow whichever it is.
   auto* tab = dynamic_cast<ListTab*>(tabs_->currentWidget());
   const auto shows = [tab](ListKind kind) { return tab && tab->List()->Kind() == kind; };

@@ -66,6 +66,7 @@ class ListsWindow : public QWidget {
   struct Marks;
 
   void Rebuild();
+  void Detach();
   void Locate(ListKind kind, uint32_t row);
   void LocateTarget(const RowTarget& target);
   void RefreshReport();
@@ -74,7 +75,7 @@ class ListsWindow : public QWidget {
   void LocateMember(bool pin, ItemRef item);
   void ShowNetOfRow(ListKind kind, uint32_t row);
   void ShowNet(uint32_t net);
-  void FollowBoard();
+  void FollowBoard(bool click);
   void SelectPartOfPin(ItemRef pin);
   void Export(const QString& suggestedName, const std::function<bool(const std::string&)>& write);
 
@@ -90,6 +91,7 @@ class ListsWindow : public QWidget {
   std::unique_ptr<BoardIndex> index_;
   std::array<std::unique_ptr<BoardList>, 3> lists_;
   std::unique_ptr<Marks> marksAtPress_;
+  QPoint pressAt_;
   bool stale_ = true;
 };
 
