@@ -74,6 +74,7 @@ ListsWindow::ListsWindow(QWidget* owner, Viewer& viewer, RunCore runCore, QWidge
   report_->onLocate = [this](const RowTarget& target) { LocateTarget(target); };
   report_->onSpacingChanged = [this] { RefreshReport(); };
   report_->onExport = [this] {
+    if (!report_->Shown()) return;
     Export(QStringLiteral("report.csv"),
            [this](const std::string& path) { return ExportReport(path); });
   };
@@ -88,7 +89,10 @@ ListsWindow::ListsWindow(QWidget* owner, Viewer& viewer, RunCore runCore, QWidge
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { ShowCurrentTab(); });
   members_ = new NetMembers(this);
   members_->onActivated = [this](bool pin, ItemRef item) { LocateMember(pin, item); };
+  // The window's controls stay enabled, as the main window enables them all: without a
+  // net chosen there is nothing to export and nothing is asked.
   members_->onExport = [this] {
+    if (!members_->Net()) return;
     Export(QStringLiteral("net.csv"),
            [this](const std::string& path) { return ExportMembers(path); });
   };

@@ -70,7 +70,6 @@ void NetMembers::Clear() {
   net_.reset();
   members_.clear();
   table_->setRowCount(0);
-  export_->setEnabled(false);
   caption_->setText(QStringLiteral("Net: none chosen"));
 }
 
@@ -78,7 +77,6 @@ void NetMembers::ShowNet(const Board& board, const BoardIndex& index, uint32_t n
   Clear();
   if (net >= index.Nets().size()) return;
   net_ = net;
-  export_->setEnabled(true);
   const NetGroup& group = index.Nets()[*net_];
   caption_->setText(QString::fromStdString("Net: " + std::string(group.name) + "  (" +
                                            GroupedCount(group.pins) + " pins, " +
