@@ -50,9 +50,7 @@ ListTab::ListTab(const QString& name, QWidget* parent) : QWidget(parent) {
   connect(table_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
     if (onActivated && index.isValid()) onActivated(model_->ListRow(index.row()));
   });
-  connect(export_, &QPushButton::clicked, this, [this] {
-    if (onExport) onExport();
-  });
+  CallOnClick(*export_, onExport);
 }
 
 void ListTab::SetList(const BoardList* list) {

@@ -57,44 +57,16 @@ ListsWindow::ListsWindow(QWidget* owner, Viewer& viewer, RunCore runCore, QWidge
   resize(640, 640);
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("tabLists"));
-  for (const ListKind kind : kKinds) {
-    const auto k = static_cast<size_t>(kind);
-    auto* tab = new ListTab(QString::fromLatin1(kTabNames[k]), tabs_);
-    tabs_->addTab(tab, QStringLiteral("&") + QString::fromLatin1(kTabNames[k]));
-    tab->onActivated = [this, kind](uint32_t row) { Locate(kind, row); };
-    tab->onCurrent = [this, kind](uint32_t row) { ShowNetOfRow(kind, row); };
-    tab->onExport = [this, kind, k] {
-      Export(QString::fromLatin1(kTabNames[k]).toLower() + QStringLiteral(".csv"),
-             [this, kind](const std::string& path) { return ExportTab(kind, path); });
-    };
-    tabsByKind_[k] = tab;
-  }
-  report_ = new ReportTab(tabs_);
-  tabs_->addTab(report_, QStringLiteral("&Report"));
-  report_->onLocate = [this](const RowTarget& target) { LocateTarget(target); };
-  report_->onSpacingChanged = [this] { RefreshReport(); };
-  report_->onExport = [this] {
-    if (!report_->Shown()) return;
-    Export(QStringLiteral("report.csv"),
-           [this](const std::string& path) { return ExportReport(path); });
-  };
-  workList_ = new WorkListTab(tabs_);
-  tabs_->addTab(workList_, QStringLiteral("&Work list"));
-  workList_->onMarkAll = [this] { MarkWork(workList_->Terms()); };
-  workList_->onLocate = [this](const WorkTerm& term) { MarkWork({term}); };
-  workList_->onExport = [this] {
-    Export(QStringLiteral("work-list.csv"),
-           [this](const std::string& path) { return ExportWorkList(path); });
-  };
+  AddListTabs();
+  AddReportAndWorkList();
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { ShowCurrentTab(); });
   members_ = new NetMembers(this);
   members_->onActivated = [this](bool pin, ItemRef item) { LocateMember(pin, item); };
-  // The window's controls stay enabled, as the main window enables them all: without a
-  // net chosen there is nothing to export and nothing is asked.
   members_->onExport = [this] {
-    if (!members_->Net()) return;
-    Export(QStringLiteral("net.csv"),
-           [this](const std::string& path) { return ExportMembers(path); });
+    Export(QStringLiteral("net.csv"), [this]() -> CsvText {
+      if (!members_->Net()) return std::nullopt;
+      return members_->Csv();
+    });
   };
   auto* splitter = new QSplitter(Qt::Vertical, this);
   splitter->addWidget(tabs_);
@@ -103,13 +75,50 @@ ListsWindow::ListsWindow(QWidget* owner, Viewer& viewer, RunCore runCore, QWidge
   splitter->setStretchFactor(1, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(splitter);
-
   chooseExportFile = [this](const QString& suggested) {
     return QFileDialog::getSaveFileName(this, QStringLiteral("Export"), suggested,
                                         QStringLiteral("CSV files (*.csv);;All files (*)"))
         .toStdString();
   };
   if (canvas) canvas->installEventFilter(this);
+}
+
+void ListsWindow::AddListTabs() {
+  for (const ListKind kind : kKinds) {
+    const auto k = static_cast<size_t>(kind);
+    auto* tab = new ListTab(QString::fromLatin1(kTabNames[k]), tabs_);
+    tabs_->addTab(tab, QStringLiteral("&") + QString::fromLatin1(kTabNames[k]));
+    tab->onActivated = [this, kind](uint32_t row) { Locate(kind, row); };
+    tab->onCurrent = [this, kind](uint32_t row) { ShowNetOfRow(kind, row); };
+    tab->onExport = [this, tab, k] {
+      Export(QString::fromLatin1(kTabNames[k]).toLower() + QStringLiteral(".csv"),
+             [tab]() -> CsvText {
+               if (!tab->List()) return std::nullopt;
+               return ListCsv(*tab->List(), tab->Model().Rows());
+             });
+    };
+    tabsByKind_[k] = tab;
+  }
+}
+
+void ListsWindow::AddReportAndWorkList() {
+  report_ = new ReportTab(tabs_);
+  tabs_->addTab(report_, QStringLiteral("&Report"));
+  report_->onLocate = [this](const RowTarget& target) { LocateTarget(target); };
+  report_->onSpacingChanged = [this] { RefreshReport(); };
+  report_->onExport = [this] {
+    Export(QStringLiteral("report.csv"), [this]() -> CsvText {
+      if (!report_->Shown()) return std::nullopt;
+      return report_->Csv();
+    });
+  };
+  workList_ = new WorkListTab(tabs_);
+  tabs_->addTab(workList_, QStringLiteral("&Work list"));
+  workList_->onMarkAll = [this] { MarkWork(workList_->Terms()); };
+  workList_->onLocate = [this](const WorkTerm& term) { MarkWork({term}); };
+  workList_->onExport = [this] {
+    Export(QStringLiteral("work-list.csv"), [this]() -> CsvText { return workList_->Csv(); });
+  };
 }
 
 ListsWindow::~ListsWindow() = default;
@@ -261,28 +270,13 @@ void ListsWindow::ShowNet(uint32_t net) {
   members_->ShowNet(v_.board, *index_, net);
 }
 
-bool ListsWindow::ExportTab(ListKind kind, const std::string& path) {
-  ListTab& tab = Tab(kind);
-  if (!tab.List()) return false;
-  return WriteText(path, ListCsv(*tab.List(), tab.Model().Rows()));
-}
-
-bool ListsWindow::ExportMembers(const std::string& path) {
-  return members_->Net() && WriteText(path, members_->Csv());
-}
-
-bool ListsWindow::ExportReport(const std::string& path) {
-  return report_->Shown() && WriteText(path, report_->Csv());
-}
-
-bool ListsWindow::ExportWorkList(const std::string& path) {
-  return WriteText(path, workList_->Csv());
-}
-
-void ListsWindow::Export(const QString& suggestedName,
-                         const std::function<bool(const std::string&)>& write) {
+// The window's controls stay enabled, as the main window's load enables them all: with
+// nothing to export (no net chosen, no report made) nothing is asked.
+void ListsWindow::Export(const QString& suggestedName, const std::function<CsvText()>& csv) {
+  const CsvText text = csv();
+  if (!text) return;
   const std::string path = chooseExportFile(suggestedName);
-  if (path.empty() || write(path)) return;
+  if (path.empty() || WriteText(path, *text)) return;
   QMessageBox::warning(this, QStringLiteral("Orvane"),
                        QStringLiteral("Cannot write the file ") + QString::fromStdString(path));
 }

@@ -47,13 +47,6 @@ class ListsWindow : public QWidget {
   ReportTab& Report() { return *report_; }
   WorkListTab& WorkList() { return *workList_; }
 
-  // Write the rows of a tab as they are filtered and sorted, or the chosen net's members,
-  // as CSV; false when the file cannot be written.
-  bool ExportTab(ListKind kind, const std::string& path);
-  bool ExportMembers(const std::string& path);
-  bool ExportReport(const std::string& path);
-  bool ExportWorkList(const std::string& path);
-
   // Asks for the file to export to ("" when cancelled); a save dialog unless replaced.
   std::function<std::string(const QString& suggestedName)> chooseExportFile;
 
@@ -77,7 +70,12 @@ class ListsWindow : public QWidget {
   void ShowNet(uint32_t net);
   void FollowBoard(bool click);
   void SelectPartOfPin(ItemRef pin);
-  void Export(const QString& suggestedName, const std::function<bool(const std::string&)>& write);
+  void AddListTabs();
+  void AddReportAndWorkList();
+  // Asks where to and writes the CSV text csv gives, when it gives one: a tab's rows as
+  // they are filtered and sorted, the net's members, the report's list, the work list.
+  using CsvText = std::optional<std::string>;  // none when there is nothing to export
+  void Export(const QString& suggestedName, const std::function<CsvText()>& csv);
 
   Viewer& v_;
   RunCore runCore_;

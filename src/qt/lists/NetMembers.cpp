@@ -51,9 +51,7 @@ NetMembers::NetMembers(QWidget* parent) : QWidget(parent) {
     if (onActivated && index.isValid() && row < members_.size())
       onActivated(members_[row].pin, members_[row].item);
   });
-  connect(export_, &QPushButton::clicked, this, [this] {
-    if (onExport) onExport();
-  });
+  CallOnClick(*export_, onExport);
   Clear();
 }
 

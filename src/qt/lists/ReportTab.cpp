@@ -17,21 +17,16 @@ namespace orvane {
 
 ReportTab::ReportTab(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("tabReport"));
-  summary_ = new QLabel(this);
-  summary_->setObjectName(QStringLiteral("lblSummary"));
+  summary_ = Named(new QLabel(this), "lblSummary");
   summary_->setTextFormat(Qt::PlainText);
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* spacingLabel = new QLabel(QStringLiteral("Nails &closer than:"), this);
-  spacing_ = new QLineEdit(this);
-  spacing_->setObjectName(QStringLiteral("txtSpacing"));
+  spacing_ = Named(new QLineEdit(this), "txtSpacing");
   spacing_->setPlaceholderText(QStringLiteral("the 20 closest pairs"));
   spacingLabel->setBuddy(spacing_);
-  choice_ = new QComboBox(this);
-  choice_->setObjectName(QStringLiteral("cboReportList"));
-  export_ = new QPushButton(QStringLiteral("&Export..."), this);
-  export_->setObjectName(QStringLiteral("cmdExportReport"));
-  table_ = new QTableWidget(this);
-  table_->setObjectName(QStringLiteral("lstReport"));
+  choice_ = Named(new QComboBox(this), "cboReportList");
+  export_ = Named(new QPushButton(QStringLiteral("&Export..."), this), "cmdExportReport");
+  table_ = Named(new QTableWidget(this), "lstReport");
   MakeRowTable(*table_);
 
   auto* spacingRow = new QHBoxLayout;
@@ -56,9 +51,7 @@ ReportTab::ReportTab(QWidget* parent) : QWidget(parent) {
   connect(spacing_, &QLineEdit::editingFinished, this, [this] {
     if (onSpacingChanged) onSpacingChanged();
   });
-  connect(export_, &QPushButton::clicked, this, [this] {
-    if (onExport) onExport();
-  });
+  CallOnClick(*export_, onExport);
 }
 
 std::optional<double> ReportTab::Spacing() const {

@@ -1,5 +1,6 @@
 #include "qt/lists/RowTable.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -15,6 +16,12 @@ void MakeRowTable(QTableView& table) {
   table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 6);
   table.verticalHeader()->hide();
   table.horizontalHeader()->setStretchLastSection(true);
+}
+
+void CallOnClick(QAbstractButton& button, const std::function<void()>& callback) {
+  QObject::connect(&button, &QAbstractButton::clicked, &button, [&callback] {
+    if (callback) callback();
+  });
 }
 
 }  // namespace orvane

@@ -30,21 +30,15 @@ size_t ItemCount(const TermItems& items) {
 
 WorkListTab::WorkListTab(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("tabWork"));
-  text_ = new QPlainTextEdit(this);
-  text_->setObjectName(QStringLiteral("txtTerms"));
+  text_ = Named(new QPlainTextEdit(this), "txtTerms");
   text_->setPlaceholderText(
       QStringLiteral("Nails, PART.PIN, parts or nets from the tester's log, one a line or "
                      "separated by blanks, commas or semicolons"));
-  open_ = new QPushButton(QStringLiteral("&Open..."), this);
-  open_->setObjectName(QStringLiteral("cmdOpenTerms"));
-  markAll_ = new QPushButton(QStringLiteral("&Mark all"), this);
-  markAll_->setObjectName(QStringLiteral("cmdMarkAll"));
-  export_ = new QPushButton(QStringLiteral("&Export..."), this);
-  export_->setObjectName(QStringLiteral("cmdExportWork"));
-  count_ = new QLabel(this);
-  count_->setObjectName(QStringLiteral("lblWorkCount"));
-  table_ = new QTableWidget(0, 3, this);
-  table_->setObjectName(QStringLiteral("lstWork"));
+  open_ = Named(new QPushButton(QStringLiteral("&Open..."), this), "cmdOpenTerms");
+  markAll_ = Named(new QPushButton(QStringLiteral("&Mark all"), this), "cmdMarkAll");
+  export_ = Named(new QPushButton(QStringLiteral("&Export..."), this), "cmdExportWork");
+  count_ = Named(new QLabel(this), "lblWorkCount");
+  table_ = Named(new QTableWidget(0, 3, this), "lstWork");
   table_->setHorizontalHeaderLabels(
       {QStringLiteral("Term"), QStringLiteral("Taken as"), QStringLiteral("Items")});
   MakeRowTable(*table_);
@@ -68,12 +62,8 @@ WorkListTab::WorkListTab(QWidget* parent) : QWidget(parent) {
   };
   connect(text_, &QPlainTextEdit::textChanged, this, [this] { Resolve(); });
   connect(open_, &QPushButton::clicked, this, [this] { ReadTermsFile(); });
-  connect(markAll_, &QPushButton::clicked, this, [this] {
-    if (onMarkAll) onMarkAll();
-  });
-  connect(export_, &QPushButton::clicked, this, [this] {
-    if (onExport) onExport();
-  });
+  CallOnClick(*markAll_, onMarkAll);
+  CallOnClick(*export_, onExport);
   connect(table_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
     const auto row = static_cast<size_t>(index.row());
     if (onLocate && index.isValid() && row < work_.size()) onLocate(work_[row]);
