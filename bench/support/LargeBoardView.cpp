@@ -25,21 +25,20 @@ QSize NavigatorPixels() {
           static_cast<int>(*placed.height / kTwipsPerPixel)};
 }
 
-// The generated tables of each scale, made once per process: the boards of 8 times the
-// area take a while to generate.
-const Tables& TablesAt(int scale) {
+}  // namespace
+
+// The boards of 8 times the area take a while to generate: each scale is made once.
+const Tables& LargeBoardTablesAt(int scale) {
   static std::map<int, Tables> made;
   auto found = made.find(scale);
   if (found == made.end()) found = made.emplace(scale, LargeBoardTables(scale)).first;
   return found->second;
 }
 
-}  // namespace
-
 LargeBoardView::LargeBoardView(int scale)
     : canvas(kCanvasPixels), navigator(NavigatorPixels()),
       v(canvas, navigator, shell, [scale](const std::string&) -> Result<Tables> {
-        return TablesAt(scale);
+        return LargeBoardTablesAt(scale);
       }) {
   navigator.SetForeColour({255, 255, 255});
 }

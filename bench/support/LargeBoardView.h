@@ -21,6 +21,9 @@ struct LargeBoardView {
   explicit LargeBoardView(int scale);
 };
 
+// The tables of the large board at the given scale, generated once per process.
+const Tables& LargeBoardTablesAt(int scale);
+
 // A fresh view of the large board at the given scale (see LargeBoardTables), fitted after
 // its load. Aborts when the load fails.
 std::unique_ptr<LargeBoardView> LoadLargeBoardView(int scale = 1);

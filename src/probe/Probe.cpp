@@ -1,19 +1,37 @@
 #include "probe/Probe.h"
 
+#include <array>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "probe/Highlights.h"
+#include "probe/ProbeGrid.h"
 
 namespace orvane {
 namespace {
 
+// The grid of the array of each kind (pins, nails) and side probed last. A grid that no
+// longer fits its array's coordinates is built afresh at the next probe.
+std::optional<ProbeGrid>& GridSlot(bool nails, bool top) {
+  static std::array<std::optional<ProbeGrid>, 4> grids;
+  return grids[(nails ? 2u : 0u) + (top ? 1u : 0u)];
+}
+
 // The index of the first record whose mark holds the point, or -1.
 template <class Record>
-int64_t FirstMarkHit(const std::vector<Record>& records, double r, float px, float py) {
-  for (size_t i = 0; i < records.size(); ++i) {
-    if (HitsMark(records[i].X, records[i].Y, r, px, py)) return static_cast<int64_t>(i);
+int64_t FirstMarkHit(const Viewer& v, const std::vector<Record>& records, double r, float px,
+                     float py) {
+  const auto hit = [&](const Record& record) { return HitsMark(record.X, record.Y, r, px, py); };
+  if (records.size() < ProbeGrid::kSmallestArray) {
+    for (size_t i = 0; i < records.size(); ++i)
+      if (hit(records[i])) return static_cast<int64_t>(i);
+    return -1;
   }
-  return -1;
+  std::optional<ProbeGrid>& grid = GridSlot(std::is_same_v<Record, NailRecord>, v.ShowTop);
+  if (!grid || !grid->Fits(records))
+    grid = ProbeGrid::Build(records, v.Picture1.Width(), v.Picture1.Height());
+  return grid->FirstHit(records, r, px, py, hit);
 }
 
 int64_t FirstBoxHit(const std::vector<PartBox>& boxes, bool showTop, float px, float py) {
@@ -58,14 +76,14 @@ void ProbePinsAndNails(Viewer& v) {
   auto& pins = v.ShowTop ? v.board.TopPins : v.board.BottomPins;
   auto& nails = v.ShowTop ? v.board.TopNails : v.board.BottomNails;
 
-  if (const int64_t i = FirstMarkHit(pins, r, v.PressX, v.PressY); i >= 0) {
+  if (const int64_t i = FirstMarkHit(v, pins, r, v.PressX, v.PressY); i >= 0) {
     PinRecord& pin = pins[static_cast<size_t>(i)];
     pin.Colour = v.PinNailHighlightColour;
     AppendHighlight(v.ShowTop ? v.TopPinHighlights : v.BottomPinHighlights, i);
     v.shell.SetStatusText(PinReadout(pin));
   }
   // The nail is looked for whether or not a pin was hit; its readout wins.
-  if (const int64_t i = FirstMarkHit(nails, r, v.PressX, v.PressY); i >= 0) {
+  if (const int64_t i = FirstMarkHit(v, nails, r, v.PressX, v.PressY); i >= 0) {
     NailRecord& nail = nails[static_cast<size_t>(i)];
     nail.Colour = v.PinNailHighlightColour;
     AppendHighlight(v.ShowTop ? v.TopNailHighlights : v.BottomNailHighlights, i);
