@@ -6,6 +6,7 @@
 #include "render/Renderer.h"
 #include "support/LargeBoardView.h"
 #include "view/Zoom.h"
+#include "view/Pan.h"
 
 namespace orvane::bench {
 namespace {

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "largeboard/LargeBoard.h"
-#include "model/LoadBoard.h"
+#include "commands/LoadBoard.h"
 #include "render/WindowLayout.h"
 
 namespace orvane::bench {

@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/BoardCanvas.h"
-#include "app/MainWindow.h"
+#include "qt/BoardCanvas.h"
+#include "qt/MainWindow.h"
 #include "support/LargeBoardView.h"
 
 namespace orvane::bench {

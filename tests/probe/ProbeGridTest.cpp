@@ -12,7 +12,7 @@
 #include "ProbeRig.h"
 #include "probe/Probe.h"
 #include "probe/ProbeGrid.h"
-#include "render/Renderer.h"
+#include "view/Pan.h"
 #include "view/Turn.h"
 #include "view/Zoom.h"
 

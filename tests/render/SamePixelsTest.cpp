@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "render/QImageSurface.h"
+#include "qt/QImageSurface.h"
 
 namespace orvane {
 namespace {
