@@ -1,9 +1,11 @@
-// Probing and dragging on the large board at 1920 x 1080: a probe is a linear scan of the
-// shown side's pins and nails; a left drag pans and redraws once per move.
+// Probing and dragging on the large board at 1920 x 1080: a probe looks up the shown side's
+// pins and nails near the point in a grid, built at the first probe after the view moved;
+// a left drag pans and redraws once per move.
 
 #include <benchmark/benchmark.h>
 
 #include "commands/Gestures.h"
+#include "model/Transform.h"
 #include "probe/Probe.h"
 #include "support/LargeBoardView.h"
 
@@ -20,6 +22,23 @@ void BM_ProbeMiss(benchmark::State& state) {
   for (auto _ : state) ProbePinsAndNails(view->v);
 }
 BENCHMARK(BM_ProbeMiss)->Apply(AtBoardScales)->Unit(benchmark::kMicrosecond);
+
+// The first probe after the view moved: the probe's grid is built afresh from the moved
+// coordinates (the pan itself is taken outside the timing).
+void BM_ProbeMissAfterPan(benchmark::State& state) {
+  auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
+  view->v.PressX = 1, view->v.PressY = 1;
+  float d = kPixel;
+  for (auto _ : state) {
+    state.PauseTiming();
+    RewriteCoordinates(
+        view->v.board, [d](double x) { return x + d; }, [d](double y) { return y + d; });
+    d = -d;
+    state.ResumeTiming();
+    ProbePinsAndNails(view->v);
+  }
+}
+BENCHMARK(BM_ProbeMissAfterPan)->Apply(AtBoardScales)->Unit(benchmark::kMicrosecond);
 
 // A probe on the last pin of the shown side: the pin scan runs to its end.
 void BM_ProbeLastPin(benchmark::State& state) {

@@ -11,8 +11,9 @@
 namespace orvane {
 namespace {
 
-// The grid of the array of each kind (pins, nails) and side probed last. A grid that no
-// longer fits its array's coordinates is built afresh at the next probe.
+// The grid of the array of each kind (pins, nails) and side probed last. It follows
+// the view's moves; another array, or a point on the canvas beyond the grid's edge,
+// builds it afresh.
 std::optional<ProbeGrid>& GridSlot(bool nails, bool top) {
   static std::array<std::optional<ProbeGrid>, 4> grids;
   return grids[(nails ? 2u : 0u) + (top ? 1u : 0u)];
@@ -23,15 +24,24 @@ template <class Record>
 int64_t FirstMarkHit(const Viewer& v, const std::vector<Record>& records, double r, float px,
                      float py) {
   const auto hit = [&](const Record& record) { return HitsMark(record.X, record.Y, r, px, py); };
-  if (records.size() < ProbeGrid::kSmallestArray) {
+  const auto scan = [&]() -> int64_t {
     for (size_t i = 0; i < records.size(); ++i)
       if (hit(records[i])) return static_cast<int64_t>(i);
     return -1;
-  }
+  };
+  if (records.size() < ProbeGrid::kSmallestArray) return scan();
   std::optional<ProbeGrid>& grid = GridSlot(std::is_same_v<Record, NailRecord>, v.ShowTop);
-  if (!grid || !grid->Fits(records))
-    grid = ProbeGrid::Build(records, v.Picture1.Width(), v.Picture1.Height());
-  return grid->FirstHit(records, r, px, py, hit);
+  if (grid) {
+    if (const auto move = grid->MovedSince(records))
+      if (const auto first = grid->FirstHit(records, *move, r, px, py, hit)) return *first;
+  }
+  // A point off the canvas is looked for the plain way; one on it gets a grid that
+  // covers it.
+  const float width = v.Picture1.Width(), height = v.Picture1.Height();
+  if (!(px >= 0 && py >= 0 && px <= width && py <= height)) return scan();
+  grid = ProbeGrid::Build(records, width, height);
+  if (const auto first = grid->FirstHit(records, ProbeGrid::Move{}, r, px, py, hit)) return *first;
+  return scan();  // marks too large for the grid to answer
 }
 
 int64_t FirstBoxHit(const std::vector<PartBox>& boxes, bool showTop, float px, float py) {

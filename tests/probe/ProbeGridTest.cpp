@@ -54,14 +54,14 @@ std::vector<PinRecord> RasterPins(Noise& noise, size_t count) {
   return pins;
 }
 
-TEST(ProbeGridTest, AnswersAsTheScanAtEveryPointAndMarkSize) {
-  Noise noise;
-  const std::vector<PinRecord> pins = RasterPins(noise, 20000);
-  const ProbeGrid grid = ProbeGrid::Build(pins, kCanvasWidth, kCanvasHeight);
-  ASSERT_TRUE(grid.Fits(pins));
+// The grid's answer for every point it answers for, against the scan; returns how many
+// points it answered for.
+int ExpectScansAnswers(const ProbeGrid& grid, const ProbeGrid::Move& move,
+                       const std::vector<PinRecord>& pins, Noise& noise) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   const double sizes[] = {0, 0.25, 0.5, 1, 3, 40, 2500, -2, nan, inf};
+  int answered = 0;
   for (const double r : sizes) {
     for (int k = 0; k < 1500; ++k) {
       // Points on the raster, between it, and off the canvas on every side.
@@ -70,23 +70,54 @@ TEST(ProbeGridTest, AnswersAsTheScanAtEveryPointAndMarkSize) {
       const float py = static_cast<float>(std::round(noise.Next() * 3 * kCanvasHeight) / 4 -
                                           kCanvasHeight / 2);
       const auto hit = [&](const PinRecord& p) { return HitsMark(p.X, p.Y, r, px, py); };
-      ASSERT_EQ(grid.FirstHit(pins, r, px, py, hit), ScanFirstHit(pins, r, px, py))
-          << "r " << r << " at " << px << ", " << py;
+      const auto first = grid.FirstHit(pins, move, r, px, py, hit);
+      if (!first) continue;
+      ++answered;
+      EXPECT_EQ(*first, ScanFirstHit(pins, r, px, py)) << "r " << r << " at " << px << ", " << py;
+      if (::testing::Test::HasFailure()) return answered;
     }
   }
+  return answered;
 }
 
-TEST(ProbeGridTest, FitsOnlyTheCoordinatesItWasBuiltFrom) {
+TEST(ProbeGridTest, AnswersAsTheScanAtEveryPointAndMarkSize) {
   Noise noise;
-  std::vector<PinRecord> pins = RasterPins(noise, 5000);
+  const std::vector<PinRecord> pins = RasterPins(noise, 20000);
   const ProbeGrid grid = ProbeGrid::Build(pins, kCanvasWidth, kCanvasHeight);
-  EXPECT_TRUE(grid.Fits(pins));
-  pins.back().X += 1;  // the last record is in the sample
-  EXPECT_FALSE(grid.Fits(pins));
-  pins.back().X -= 1;
-  EXPECT_TRUE(grid.Fits(pins));
-  const std::vector<PinRecord> copy = pins;  // the same coordinates elsewhere
-  EXPECT_FALSE(grid.Fits(copy));
+  const auto move = grid.MovedSince(pins);
+  ASSERT_TRUE(move);
+  EXPECT_EQ(move->x.scale, 1);
+  EXPECT_EQ(move->y.offset, 0);
+  EXPECT_GT(ExpectScansAnswers(grid, *move, pins, noise), 10000);
+}
+
+// After pans, zooms and turns the grid maps the point and still answers as the scan.
+TEST(ProbeGridTest, FollowsTheViewsMovesAndNoOtherChange) {
+  Noise noise;
+  std::vector<PinRecord> pins = RasterPins(noise, 20000);
+  const ProbeGrid grid = ProbeGrid::Build(pins, kCanvasWidth, kCanvasHeight);
+  const auto moveAll = [&](auto fx, auto fy) {
+    for (PinRecord& p : pins) p.X = fx(p.X), p.Y = fy(p.Y);
+  };
+  for (int step = 0; step < 200; ++step) {  // a drag
+    const double dx = std::round(noise.Next() * 30 - 15) * 15, dy = 15.0 * (step % 3 - 1);
+    moveAll([dx](double x) { return x + dx; }, [dy](double y) { return y + dy; });
+  }
+  const double x0 = 7777, y0 = 3333, w = kCanvasWidth;
+  moveAll([=](double x) { return x0 + (x - x0) * 0.5; }, [=](double y) { return y0 + (y - y0) * 0.5; });
+  moveAll([w](double x) { return w - x; }, [](double y) { return y; });
+  const auto move = grid.MovedSince(pins);
+  ASSERT_TRUE(move);
+  EXPECT_NEAR(move->x.scale, -0.5, 1e-12);
+  EXPECT_NEAR(move->y.scale, 0.5, 1e-12);
+  EXPECT_GT(ExpectScansAnswers(grid, *move, pins, noise), 1000);  // the grid now covers less
+
+  std::vector<PinRecord> edited = pins;  // the same coordinates, another array
+  EXPECT_FALSE(grid.MovedSince(edited));
+  pins.back().X += 1;  // the last record is in the sample; it alone moved
+  EXPECT_FALSE(grid.MovedSince(pins));
+  pins.back().X = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_FALSE(grid.MovedSince(pins));
 }
 
 // The probe through the viewer: a board of many pins and nails, some on the same spot,
