@@ -22,7 +22,8 @@ inline constexpr unsigned kMostThreads = 8;
 inline unsigned ThreadsFor(size_t records) {
   const size_t wanted = std::min<size_t>(records / kRecordsPerThread, kMostThreads);
   return static_cast<unsigned>(std::clamp<size_t>(
-      std::min<size_t>(wanted, std::max(1u, std::thread::hardware_concurrency())), 1, kMostThreads));
+      std::min<size_t>(wanted, std::max(1u, std::thread::hardware_concurrency())), 1,
+      kMostThreads));
 }
 
 // Applies rewrite to the records of part `part` of `parts` equal runs of the array.
@@ -56,8 +57,8 @@ void RewriteCoordinates(Board& b, FX fx, FY fy) {
     RewriteRun(b.TopNails, part, parts, point);
     RewriteRun(b.BottomNails, part, parts, point);
   };
-  const size_t records = b.TopPins.size() + b.BottomPins.size() + b.TopNails.size() +
-                         b.BottomNails.size();
+  const size_t records =
+      b.TopPins.size() + b.BottomPins.size() + b.TopNails.size() + b.BottomNails.size();
   const unsigned parts = transform_detail::ThreadsFor(records);
   std::vector<std::jthread> helpers;
   for (unsigned part = 1; part < parts; ++part) {

@@ -43,8 +43,8 @@ class ProbeGrid {
   // The lowest index whose record satisfies hit (its mark of half-side r holds the point
   // (px, py)), or -1; nothing when the point lies too near the grid's edge or beyond it.
   template <class Record, class Hit>
-  std::optional<int64_t> FirstHit(const std::vector<Record>& records, const Move& move,
-                                  double r, float px, float py, Hit hit) const;
+  std::optional<int64_t> FirstHit(const std::vector<Record>& records, const Move& move, double r,
+                                  float px, float py, Hit hit) const;
 
  private:
   struct Axis {
@@ -137,8 +137,8 @@ std::optional<int64_t> ProbeGrid::FirstHit(const std::vector<Record>& records, c
   int64_t first = -1;
   for (int cy = y_.Cell(down->from); cy <= y_.Cell(down->to); ++cy) {
     for (int cx = x_.Cell(across->from); cx <= x_.Cell(across->to); ++cx) {
-      const size_t cell = static_cast<size_t>(cy) * static_cast<size_t>(x_.cells) +
-                          static_cast<size_t>(cx);
+      const size_t cell =
+          static_cast<size_t>(cy) * static_cast<size_t>(x_.cells) + static_cast<size_t>(cx);
       for (int32_t e = cellStart_[cell]; e < cellStart_[cell + 1]; ++e) {
         const int32_t i = entries_[static_cast<size_t>(e)];
         if (first >= 0 && i >= first) break;  // ascending: no lower index in this cell

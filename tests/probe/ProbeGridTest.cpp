@@ -65,10 +65,10 @@ int ExpectScansAnswers(const ProbeGrid& grid, const ProbeGrid::Move& move,
   for (const double r : sizes) {
     for (int k = 0; k < 1500; ++k) {
       // Points on the raster, between it, and off the canvas on every side.
-      const float px = static_cast<float>(std::round(noise.Next() * 3 * kCanvasWidth) / 4 -
-                                          kCanvasWidth / 2);
-      const float py = static_cast<float>(std::round(noise.Next() * 3 * kCanvasHeight) / 4 -
-                                          kCanvasHeight / 2);
+      const float px =
+          static_cast<float>(std::round(noise.Next() * 3 * kCanvasWidth) / 4 - kCanvasWidth / 2);
+      const float py =
+          static_cast<float>(std::round(noise.Next() * 3 * kCanvasHeight) / 4 - kCanvasHeight / 2);
       const auto hit = [&](const PinRecord& p) { return HitsMark(p.X, p.Y, r, px, py); };
       const auto first = grid.FirstHit(pins, move, r, px, py, hit);
       if (!first) continue;
@@ -104,7 +104,8 @@ TEST(ProbeGridTest, FollowsTheViewsMovesAndNoOtherChange) {
     moveAll([dx](double x) { return x + dx; }, [dy](double y) { return y + dy; });
   }
   const double x0 = 7777, y0 = 3333, w = kCanvasWidth;
-  moveAll([=](double x) { return x0 + (x - x0) * 0.5; }, [=](double y) { return y0 + (y - y0) * 0.5; });
+  moveAll([=](double x) { return x0 + (x - x0) * 0.5; },
+          [=](double y) { return y0 + (y - y0) * 0.5; });
   moveAll([w](double x) { return w - x; }, [](double y) { return y; });
   const auto move = grid.MovedSince(pins);
   ASSERT_TRUE(move);

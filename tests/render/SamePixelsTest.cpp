@@ -29,7 +29,9 @@ class Values {
 };
 
 // Equal, or both not a number.
-bool Same(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+bool Same(float a, float b) {
+  return a == b || (std::isnan(a) && std::isnan(b));
+}
 
 struct DiamondCase {
   const char* what;
