@@ -1,5 +1,7 @@
 #include "jet/JetPageWalk.h"
 
+#include "model/CountText.h"
+
 
 namespace orvane::jet {
 
@@ -202,15 +204,6 @@ std::optional<Error> WalkTableRows(const JetImage& image, const std::string& tab
   if (auto bad = walk.Check(image, table, definitionPage)) return bad;
   walk.Visit(visit);
   return std::nullopt;
-}
-
-std::string CountText(uint64_t n) {
-  std::string digits = std::to_string(n), out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return out;
 }
 
 }  // namespace orvane::jet

@@ -77,7 +77,4 @@ class TableWalk {
 std::optional<Error> WalkTableRows(const JetImage& image, const std::string& table,
                                    uint32_t definitionPage, const RowVisit& visit);
 
-// n with a comma between each group of three digits: 1,215.
-std::string CountText(uint64_t n);
-
 }  // namespace orvane::jet

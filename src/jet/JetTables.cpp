@@ -138,7 +138,6 @@ class TableCollector : public TableSink {
   Tables tables;
 };
 
-}  // namespace
 
 // The whole file, read once: libmdb then reads its pages from memory, where from the file
 // it would seek, read and ask for the file's size again for every page it reads.
@@ -161,30 +160,69 @@ std::optional<std::string> FileBytes(const std::string& path) {
   return bytes;
 }
 
-std::optional<Error> ReadJetTables(const std::string& path, TableSink& sink) {
+// A board file opened for reading: its bytes, and libmdb's handle on them with its catalog
+// read once (every later lookup points into it).
+struct OpenFile {
+  std::string bytes;
+  JetFileInfo file;
+  HandlePtr mdb;
+};
+
+Result<std::unique_ptr<OpenFile>> Open(const std::string& path) {
   if (auto checked = CheckJetFile(path); !checked) return checked.error();
-  // Kept until the handle is closed: libmdb reads its pages from here, and so do we.
+  auto open = std::make_unique<OpenFile>();
   std::optional<std::string> bytes = FileBytes(path);
   if (!bytes) return Error{"the file cannot be opened as a Jet database"};
+  open->bytes = std::move(*bytes);
   // Checked again as read, since the file may have changed meanwhile.
-  const auto file = CheckJetHeader(*bytes, bytes->size());
+  const auto file = CheckJetHeader(open->bytes, open->bytes.size());
   if (!file) return file.error();
-  const jet::JetImage image(*bytes, *file);
+  open->file = *file;
   // Before libmdb reads the catalog, which it trusts.
-  if (auto damaged = CheckCatalog(image)) return damaged;
-  HandlePtr mdb(mdb_open_buffer(bytes->data(), bytes->size(), MDB_NOFLAGS));
-  if (!mdb) return Error{"the file cannot be opened as a Jet database"};
-  // Read once: every later lookup points into this catalog.
-  if (!mdb_read_catalog(mdb.get(), MDB_TABLE))
+  if (auto damaged = CheckCatalog(jet::JetImage(open->bytes, open->file))) return *damaged;
+  open->mdb.reset(mdb_open_buffer(open->bytes.data(), open->bytes.size(), MDB_NOFLAGS));
+  if (!open->mdb) return Error{"the file cannot be opened as a Jet database"};
+  if (!mdb_read_catalog(open->mdb.get(), MDB_TABLE))
     return Error{"the list of tables in the file cannot be read"};
+  return open;
+}
+
+// The catalog entries of the board tables the file holds, in order.
+std::vector<MdbCatalogEntry*> BoardTableEntries(MdbHandle* mdb) {
+  std::vector<MdbCatalogEntry*> entries;
   for (const char* name : kBoardTables) {
-    MdbCatalogEntry* entry = mdb_get_catalogentry_by_name(mdb.get(), name);
-    if (!entry || entry->object_type != MDB_TABLE) continue;
+    MdbCatalogEntry* entry = mdb_get_catalogentry_by_name(mdb, name);
+    if (entry && entry->object_type == MDB_TABLE) entries.push_back(entry);
+  }
+  return entries;
+}
+
+}  // namespace
+
+std::optional<Error> ReadJetTables(const std::string& path, TableSink& sink) {
+  auto open = Open(path);
+  if (!open) return open.error();
+  const jet::JetImage image((*open)->bytes, (*open)->file);
+  for (MdbCatalogEntry* entry : BoardTableEntries((*open)->mdb.get())) {
     bool stop = false;
     if (auto error = ReadTable(image, entry, sink, stop)) return error;
     if (stop) break;
   }
   return std::nullopt;
+}
+
+Result<std::vector<BoardTableLayout>> ReadBoardTableLayouts(const std::string& path) {
+  auto open = Open(path);
+  if (!open) return open.error();
+  std::vector<BoardTableLayout> layouts;
+  for (MdbCatalogEntry* entry : BoardTableEntries((*open)->mdb.get())) {
+    TablePtr table(mdb_read_table(entry));
+    if (!table || !mdb_read_columns(table.get()))
+      return Error{std::string("table ") + entry->object_name + " cannot be read"};
+    layouts.push_back(
+        {entry->object_name, static_cast<uint32_t>(entry->table_pg), LayoutOf(*table)});
+  }
+  return layouts;
 }
 
 Result<Tables> ReadJetTables(const std::string& path) {

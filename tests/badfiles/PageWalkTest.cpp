@@ -14,6 +14,7 @@
 #include "badfiles/BadBoards.h"
 #include "badfiles/ReaderRig.h"
 #include "jetwriter/JetWriter.h"
+#include "model/CountText.h"
 #include "model/LoadBoard.h"
 #include "support/BoardFiles.h"
 
@@ -24,21 +25,6 @@ using test::ReaderRig;
 using test::Shown;
 
 constexpr size_t kPage = 4096;
-
-// Outline points, pins and nails enough that each table fills several data pages.
-Tables ManyRowBoard() {
-  Tables t = test::ManyNailBoard();
-  std::vector<test::LayoutRow> outline;
-  for (int i = 0; i < 300; ++i) outline.push_back({i * 0.25, (i % 2) * 50.0});
-  t[0] = test::LayoutTable(outline);
-  for (int i = 0; i < 600; ++i) {
-    const bool bottom = i % 3 == 0;
-    t[1].rows.push_back({double(i % 40 + 1), double(i / 40 + 1), double(i % 8 + 1),
-                         std::to_string(i % 8 + 1), "P" + std::to_string(i / 8), bottom ? 2.0 : 1.0,
-                         "N" + std::to_string(i % 11), std::string(bottom ? "(B)" : "(T)")});
-  }
-  return t;
-}
 
 // Every record of the board, in order.
 std::string BoardText(const Board& b) {
@@ -192,7 +178,7 @@ std::vector<Case> BadPointerCases() {
 
 // Cases of whole pages damaged, of each table and of the catalog.
 std::vector<Case> DamagedPageCases() {
-  const Tables board = ManyRowBoard();
+  const Tables board = test::ManyRowBoard();
   std::vector<Case> cases;
   const std::string catalog = "the list of tables in the file cannot be read: ";
   for (size_t t = 0; t < 4; ++t) {
@@ -200,11 +186,7 @@ std::vector<Case> DamagedPageCases() {
     const std::string lead = t == 0 ? catalog : "";
     // The catalog rows: its own and one per table.
     const uint32_t rows = t == 0 ? 4 : static_cast<uint32_t>(board[t - 1].rows.size());
-    const auto count = [rows](uint32_t n) {
-      std::string s = std::to_string(n);
-      for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3) s.insert(static_cast<size_t>(i), ",");
-      return s + (n == 1 ? " row" : " rows");
-    };
+    const auto count = [](uint32_t n) { return CountText(n) + (n == 1 ? " row" : " rows"); };
     for (const PageDamage how : {PageDamage::Zeroed, PageDamage::Overwritten}) {
       const std::string kind = how == PageDamage::Zeroed ? "zeroed" : "overwritten";
       cases.push_back({"a " + kind + " data page of table " + name, {},
@@ -230,9 +212,8 @@ std::vector<Case> DamagedPageCases() {
     cases.push_back({"the definition of table " + name + " counting one row more", {},
                      [=](const std::string& path, const Written& w) {
                        Patch(path, TableOf(w, name).definitionPage * kPage + 16, rows + 1);
-                       const std::string held = count(rows);
                        return Damaged(lead + "table " + name + " should hold " + count(rows + 1) +
-                                      ", but its pages hold " + held.substr(0, held.find(' ')));
+                                      ", but its pages hold " + CountText(rows));
                      }});
   }
   cases.push_back({"a zeroed page of the page lists", {},
@@ -246,7 +227,7 @@ std::vector<Case> DamagedPageCases() {
 
 TEST(PageWalk, EachFileLoadsTheExactBoardOrFailsWithOneClearMessage) {
   test::TempDir dir;
-  const Tables board = ManyRowBoard();
+  const Tables board = test::ManyRowBoard();
   ReaderRig plain;
   ASSERT_TRUE(LoadBoard(plain.v, test::WriteBoard(dir, board, "plain.ovd")).loaded);
   const std::string expected = BoardText(plain.v.board);
