@@ -4,8 +4,8 @@
 // of an error, DIR/walks each board file with the layouts of its tables, for the walk.
 
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
   for (test::BadTables& bad : test::BadBoardTables())
     boards.emplace_back(bad.name, std::move(bad.tables));
   size_t n = 0;
-  for (const auto& [name, tables] : boards) Put(streams / SeedName(n++, name), EncodeTables(tables));
+  for (const auto& [name, tables] : boards)
+    Put(streams / SeedName(n++, name), EncodeTables(tables));
   Put(streams / SeedName(n++, "error"), EncodeError("the file is damaged"));
   // The sound files, each walked with its own layouts; the bad ones, made from boards of
   // the usual tables, with those of the small board.
@@ -87,7 +88,8 @@ int main(int argc, char** argv) {
        MovedRowBoard(test::ManyRowBoard(),
                      {{{"layout", 150, false}, {"pin", 600, true}, {"pin", 70, false}}})},
   };
-  for (size_t b = 0; b < 2; ++b) sound.emplace_back(boards[b].first, test::BoardBytes(boards[b].second));
+  for (size_t b = 0; b < 2; ++b)
+    sound.emplace_back(boards[b].first, test::BoardBytes(boards[b].second));
   for (const auto& [name, bytes] : sound) {
     const std::string seed = SeedName(n++, name);
     Put(files / seed, bytes);

@@ -51,7 +51,8 @@ void ReadTable(const jet::JetImage& image, const BoardTableLayout& table) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const auto input = fuzz::DecodeWalkInput(std::string_view(reinterpret_cast<const char*>(data), size));
+  const auto input =
+      fuzz::DecodeWalkInput(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!input) return 0;
   // Cut to whole pages, so that inputs of any length reach the walk.
   const std::string_view bytes = input->image;

@@ -54,7 +54,8 @@ class InputReader {
   std::optional<uint32_t> Get(int bytes) {
     if (rest_.size() < static_cast<size_t>(bytes)) return std::nullopt;
     uint32_t value = 0;
-    for (int i = 0; i < bytes; ++i) value |= uint32_t{static_cast<unsigned char>(rest_[i])} << (8 * i);
+    for (int i = 0; i < bytes; ++i)
+      value |= uint32_t{static_cast<unsigned char>(rest_[i])} << (8 * i);
     rest_.remove_prefix(static_cast<size_t>(bytes));
     return value;
   }
@@ -80,10 +81,10 @@ inline std::optional<WalkInput> DecodeWalkInput(std::string_view bytes) {
       const auto type = in.Get(1), number = in.Get(2), var = in.Get(2), offset = in.Get(2),
                  size = in.Get(2), fixed = in.Get(1), fixedIndex = in.Get(2);
       if (!fixedIndex) return std::nullopt;
-      table.layout.columns.push_back(
-          {"c" + std::to_string(c), static_cast<ColumnType>(*type), static_cast<uint16_t>(*number),
-           static_cast<uint16_t>(*var), static_cast<uint16_t>(*offset),
-           static_cast<uint16_t>(*size), *fixed != 0, static_cast<uint16_t>(*fixedIndex)});
+      table.layout.columns.push_back({"c" + std::to_string(c), static_cast<ColumnType>(*type),
+                                      static_cast<uint16_t>(*number), static_cast<uint16_t>(*var),
+                                      static_cast<uint16_t>(*offset), static_cast<uint16_t>(*size),
+                                      *fixed != 0, static_cast<uint16_t>(*fixedIndex)});
     }
     input.tables.push_back(std::move(table));
   }

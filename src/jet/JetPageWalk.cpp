@@ -2,7 +2,6 @@
 
 #include "model/CountText.h"
 
-
 namespace orvane::jet {
 
 namespace {
@@ -60,8 +59,7 @@ std::optional<Error> TableWalk::CheckPointer(std::string_view page, uint32_t pag
                                              uint32_t slot) {
   auto target = Follow(page, pageNumber, slot);
   if (!target) return target.error();
-  const auto [it, first] =
-      reached_.emplace(Key(target->page, target->slot), Key(pageNumber, slot));
+  const auto [it, first] = reached_.emplace(Key(target->page, target->slot), Key(pageNumber, slot));
   if (first) return std::nullopt;
   const auto other = static_cast<uint32_t>(it->second >> 8);
   const auto otherSlot = static_cast<uint32_t>(it->second & 0xFF);
@@ -90,7 +88,7 @@ Error TableWalk::WrongCount(uint64_t rows) const {
                      (rowCount_ == 1 ? " row" : " rows") + ", but its pages hold " +
                      CountText(rows);
   // A page of the table that its usage map leaves out is where missing rows would be.
-    for (uint64_t p = 0; p < image_->pageCount() && rows < rowCount_; ++p)
+  for (uint64_t p = 0; p < image_->pageCount() && rows < rowCount_; ++p)
     if (!pageSet_.count(static_cast<uint32_t>(p)) && IsTablePage(image_->Page(p))) {
       text += "; page " + std::to_string(p) + " holds rows of it but is not in its list of pages";
       break;
@@ -123,8 +121,8 @@ std::optional<Error> TableWalk::CheckRows() {
       if (flags == kPointerFlag) {
         if (auto bad = CheckPointer(page, p, s)) return bad;
       } else if (RowBytes(*image_, page, s).empty()) {
-        return Error{Damaged(RowOfPage(s, p) + " of table " + table_ +
-                             " does not lie within its page")};
+        return Error{
+            Damaged(RowOfPage(s, p) + " of table " + table_ + " does not lie within its page")};
       }
       ++rows;
     }
@@ -142,8 +140,8 @@ bool TableWalk::Visit(const RowVisit& visit) const {
       const uint32_t flags = Offset(page, s) & (kPointerFlag | kMovedHereFlag);
       if (flags & kMovedHereFlag) continue;
       // Checked before: a pointer leads to its row.
-      const StoredRow row = flags == kPointerFlag ? *Follow(page, p, s)
-                                                  : StoredRow{RowBytes(*image_, page, s), p, s};
+      const StoredRow row =
+          flags == kPointerFlag ? *Follow(page, p, s) : StoredRow{RowBytes(*image_, page, s), p, s};
       if (!visit(row)) return false;
     }
   }
@@ -180,7 +178,7 @@ Result<TableHead> ReadTableHead(const JetImage& image, const std::string& table,
 }
 
 std::optional<Error> TableWalk::Check(const JetImage& image, const std::string& table,
-                                     uint32_t definitionPage) {
+                                      uint32_t definitionPage) {
   image_ = &image;
   table_ = table;
   owner_ = definitionPage;

@@ -103,8 +103,9 @@ std::optional<Error> RowDecoder::Decode(std::string_view row, size_t rowNumber,
                                         std::vector<Value>& values) {
   values.resize(layout_.columns.size());
   if (!Crack(row)) {
-    if (layout_.columns.empty()) return Error{"table " + table_ + ", row " +
-                                              std::to_string(rowNumber) + ": the row is damaged"};
+    if (layout_.columns.empty())
+      return Error{"table " + table_ + ", row " + std::to_string(rowNumber) +
+                   ": the row is damaged"};
     return Error{Where(layout_.columns.front(), rowNumber) + ": the row is damaged"};
   }
   for (size_t i = 0; i < layout_.columns.size(); ++i) {

@@ -24,7 +24,7 @@ struct StoredColumn {
   uint16_t fixedOffset = 0;  // where it lies in the fixed-length area
   uint16_t size = 0;         // a fixed-length column's bytes
   bool fixed = false;
-  uint16_t fixedIndex = 0;   // a fixed-length column's place among all the table's
+  uint16_t fixedIndex = 0;  // a fixed-length column's place among all the table's
 };
 
 // Columns of a table (those to be read) as its definition lays them out.

@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <string>
@@ -137,7 +137,6 @@ class TableCollector : public TableSink {
 
   Tables tables;
 };
-
 
 // The whole file, read once: libmdb then reads its pages from memory, where from the file
 // it would seek, read and ask for the file's size again for every page it reads.

@@ -146,7 +146,8 @@ std::optional<Error> CheckTablePages(const std::string& table, uint32_t definiti
 }
 
 Result<std::vector<uint32_t>> TablePageList(const std::string& table, std::string_view usageMap,
-                                            const JetFileInfo& file, const JetPageSource& readPage) {
+                                            const JetFileInfo& file,
+                                            const JetPageSource& readPage) {
   std::vector<uint32_t> pages;
   const UsageMapWalk::Visit visit = [&](uint64_t page) -> std::optional<Error> {
     pages.push_back(static_cast<uint32_t>(page));

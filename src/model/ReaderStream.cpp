@@ -124,7 +124,8 @@ bool StreamEncoder::BeginTable(std::string_view name, const std::vector<Column>&
       return Fail("a column name of table " + tableName_ +
                   " is empty, too long or not valid Unicode");
     if (!IsKnownColumnType(static_cast<uint8_t>(c.type)))
-      return Fail("column " + c.name + " of table " + tableName_ + " has a type that cannot be read");
+      return Fail("column " + c.name + " of table " + tableName_ +
+                  " has a type that cannot be read");
   }
   columns_ = columns;
   out_.push_back(kTableTag);

@@ -48,10 +48,9 @@ std::string BoardText(const Board& b) {
 // Whether the tables are the same: names, columns and every value, in order.
 bool SameTables(const Tables& a, const Tables& b) {
   const auto sameColumns = [](const Table& x, const Table& y) {
-    return std::equal(x.columns.begin(), x.columns.end(), y.columns.begin(), y.columns.end(),
-                      [](const Column& c, const Column& d) {
-                        return c.name == d.name && c.type == d.type;
-                      });
+    return std::equal(
+        x.columns.begin(), x.columns.end(), y.columns.begin(), y.columns.end(),
+        [](const Column& c, const Column& d) { return c.name == d.name && c.type == d.type; });
   };
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](const Table& x, const Table& y) {
     return x.name == y.name && sameColumns(x, y) && x.rows == y.rows;
@@ -189,7 +188,8 @@ std::vector<Case> DamagedPageCases() {
     const auto count = [](uint32_t n) { return CountText(n) + (n == 1 ? " row" : " rows"); };
     for (const PageDamage how : {PageDamage::Zeroed, PageDamage::Overwritten}) {
       const std::string kind = how == PageDamage::Zeroed ? "zeroed" : "overwritten";
-      cases.push_back({"a " + kind + " data page of table " + name, {},
+      cases.push_back({"a " + kind + " data page of table " + name,
+                       {},
                        [=](const std::string& path, const Written& w) {
                          const auto& pages = TableOf(w, name).dataPages;
                          const uint32_t page = pages[pages.size() / 2];
@@ -201,27 +201,28 @@ std::vector<Case> DamagedPageCases() {
                                         " cannot be read)");
                        }});
     }
-    cases.push_back({"the definition of table " + name + " swapped with its first data page", {},
-                     [=](const std::string& path, const Written& w) {
-                       const uint32_t page = TableOf(w, name).definitionPage;
-                       EXPECT_TRUE(DamagePage(path, page, PageDamage::SwappedWithNext));
-                       return Damaged(lead + "table " + name + " cannot be read: page " +
-                                      std::to_string(page) +
-                                      ", where its definition should be, is not a table definition");
-                     }});
-    cases.push_back({"the definition of table " + name + " counting one row more", {},
+    cases.push_back(
+        {"the definition of table " + name + " swapped with its first data page",
+         {},
+         [=](const std::string& path, const Written& w) {
+           const uint32_t page = TableOf(w, name).definitionPage;
+           EXPECT_TRUE(DamagePage(path, page, PageDamage::SwappedWithNext));
+           return Damaged(lead + "table " + name + " cannot be read: page " + std::to_string(page) +
+                          ", where its definition should be, is not a table definition");
+         }});
+    cases.push_back({"the definition of table " + name + " counting one row more",
+                     {},
                      [=](const std::string& path, const Written& w) {
                        Patch(path, TableOf(w, name).definitionPage * kPage + 16, rows + 1);
                        return Damaged(lead + "table " + name + " should hold " + count(rows + 1) +
                                       ", but its pages hold " + CountText(rows));
                      }});
   }
-  cases.push_back({"a zeroed page of the page lists", {},
-                   [=](const std::string& path, const Written&) {
-                     EXPECT_TRUE(DamagePage(path, 1, PageDamage::Zeroed));
-                     return Damaged(catalog +
-                                    "the list of pages of table MSysObjects is empty or cut short");
-                   }});
+  cases.push_back(
+      {"a zeroed page of the page lists", {}, [=](const std::string& path, const Written&) {
+         EXPECT_TRUE(DamagePage(path, 1, PageDamage::Zeroed));
+         return Damaged(catalog + "the list of pages of table MSysObjects is empty or cut short");
+       }});
   return cases;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 
 #include "jetwriter/JetPages.h"
@@ -292,7 +292,8 @@ Result<Written> DamagePage(const std::string& path, uint32_t page, PageDamage ho
   Page bytes{}, next{};
   const long at = static_cast<long>(page) * static_cast<long>(kPageSize);
   const bool swap = how == PageDamage::SwappedWithNext;
-  bool ok = std::fseek(file, at, SEEK_SET) == 0 && std::fread(bytes.data(), kPageSize, 1, file) == 1 &&
+  bool ok = std::fseek(file, at, SEEK_SET) == 0 &&
+            std::fread(bytes.data(), kPageSize, 1, file) == 1 &&
             (!swap || std::fread(next.data(), kPageSize, 1, file) == 1);
   if (how == PageDamage::Zeroed) bytes.fill(0);
   // A pattern that no page starts with: no page type, owner or row count makes sense.

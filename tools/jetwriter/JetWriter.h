@@ -15,7 +15,7 @@ namespace orvane {
 // only the pointer reaches.
 struct MovedRow {
   std::string table;
-  size_t row = 0;             // counting from 0, in the table's order
+  size_t row = 0;              // counting from 0, in the table's order
   bool toEarlierPage = false;  // the row goes to a page before its pointer's, else after
 };
 
