@@ -167,6 +167,14 @@ Result<TableHead> ReadTableHead(const JetImage& image, const std::string& table,
     return Error{Damaged("table " + table + " cannot be read: page " +
                          std::to_string(definitionPage) + ", where its definition should be, " +
                          "is not a table definition")};
+  // A long definition continues on further pages, each named by the one before.
+  std::unordered_set<uint32_t> seen{definitionPage};
+  for (uint32_t next = U32At(page, 4); next != 0; next = U32At(image.Page(next), 4)) {
+    const std::string_view more = image.Page(next);
+    if (more.empty() || more[0] != '\x02' || !seen.insert(next).second)
+      return Error{Damaged("table " + table + " cannot be read: its definition continues on page " +
+                           std::to_string(next) + ", which is not the rest of it")};
+  }
   TableHead head;
   head.rowCount = U32At(page, image.DefinitionRowCountAt());
   const uint32_t map = U32At(page, image.DefinitionUsageMapAt());

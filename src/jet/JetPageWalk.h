@@ -32,8 +32,8 @@ struct TableHead {
 };
 
 // The row count and usage map of the table whose definition is on page definitionPage.
-// An Error names the table when the page is no table definition or the map's row is not
-// there.
+// An Error names the table and the page when that page, or a page the definition
+// continues on, is no table definition, or the map's row is not there.
 Result<TableHead> ReadTableHead(const JetImage& image, const std::string& table,
                                 uint32_t definitionPage);
 
