@@ -13,7 +13,7 @@
 #include "badfiles/BadBoards.h"
 #include "jet/JetTables.h"
 #include "jetwriter/JetWriter.h"
-#include "model/ReaderStream.h"
+#include "reader/ReaderStream.h"
 #include "support/BoardFiles.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "WalkInput.h"
 #include "jet/JetPageWalk.h"
 #include "jet/JetRowDecode.h"
-#include "model/JetFileCheck.h"
-#include "model/ReaderStream.h"
+#include "reader/JetFileCheck.h"
+#include "reader/ReaderStream.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/JetFileCheck.h"
+#include "reader/JetFileCheck.h"
 
 namespace orvane::jet {
 

@@ -19,7 +19,7 @@
 #include "jet/JetImage.h"
 #include "jet/JetPageWalk.h"
 #include "jet/JetRowDecode.h"
-#include "model/JetFileCheck.h"
+#include "reader/JetFileCheck.h"
 
 namespace orvane {
 

@@ -13,7 +13,7 @@
 
 #include "badfiles/BadBoards.h"
 #include "badfiles/ReaderRig.h"
-#include "model/LoadBoard.h"
+#include "commands/LoadBoard.h"
 #include "support/BoardFiles.h"
 #include "support/FakeShell.h"
 #include "support/RecordingSurface.h"

@@ -15,7 +15,7 @@
 #include "badfiles/ReaderRig.h"
 #include "jetwriter/JetWriter.h"
 #include "model/CountText.h"
-#include "model/LoadBoard.h"
+#include "commands/LoadBoard.h"
 #include "support/BoardFiles.h"
 
 namespace orvane {

@@ -4,7 +4,7 @@
 
 #include <tuple>
 
-#include "model/BoardFileReader.h"
+#include "reader/BoardFileReader.h"
 #include "model/Viewer.h"
 #include "support/FakeShell.h"
 #include "support/RecordingSurface.h"
