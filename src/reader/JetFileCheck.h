@@ -44,7 +44,8 @@ using JetPageSource = std::function<std::string_view(uint64_t n)>;
 // be missing without a word); and every data page of the table among them claims no
 // more rows than a page can hold, each row not deleted starting within the page behind
 // the row offsets.
-// Pages that are not data pages of the table are left alone, as Jet itself skips them.
+// Pages that are not data pages of the table are left to the walk over its rows, which
+// refuses them.
 // nullopt when nothing is wrong; otherwise an Error naming the table and the page.
 std::optional<Error> CheckTablePages(const std::string& table, uint32_t definitionPage,
                                      std::string_view usageMap, const JetFileInfo& file,
