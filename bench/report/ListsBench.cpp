@@ -1,6 +1,6 @@
-// The lists window on a board of 500,000 pins made in memory: opening it (the nets and
-// parts grouped, the three tables set up and painted) and filtering, one keystroke at a
-// time, in its largest tab.
+// The lists window on the large board at 1 and 8 times its area (65,024 and 523,776 pin
+// rows): opening it (the nets and parts grouped, the three tables set up and painted) and
+// filtering, one keystroke at a time, in its Nets tab.
 
 #include <benchmark/benchmark.h>
 
@@ -8,35 +8,36 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-#include "SyntheticBoard.h"
+#include <map>
+#include <memory>
+
 #include "qt/lists/ListsWindow.h"
-#include "render/NullSurface.h"
-#include "support/QuietShell.h"
+#include "support/LargeBoardView.h"
 
 namespace orvane::bench {
 namespace {
 
-constexpr size_t kPins = 500000, kNails = 100000;
-
+// The board loaded and a lists window on it, made once per scale.
 struct ListsRig {
-  NullSurface canvas{28800, 16200};
-  NullSurface navigator{1815, 1455};
-  QuietShell shell;
-  Viewer v{canvas, navigator, shell,
-           [](const std::string&) -> Result<Tables> { return Error{"none"}; }};
-  ListsWindow lists{nullptr, v, [](const std::function<void()>& call) { call(); }, nullptr};
+  std::unique_ptr<LargeBoardView> view;
+  ListsWindow lists;
 
-  ListsRig() { v.board = SyntheticBoard(kPins, kNails); }
+  explicit ListsRig(int scale)
+      : view(LoadLargeBoardView(scale)),
+        lists(
+            nullptr, view->v, [](const std::function<void()>& call) { call(); }, nullptr) {}
 };
 
-ListsRig& Rig() {
-  static ListsRig rig;
-  return rig;
+ListsRig& Rig(const benchmark::State& state) {
+  static std::map<int64_t, std::unique_ptr<ListsRig>> rigs;
+  auto& rig = rigs[state.range(0)];
+  if (!rig) rig = std::make_unique<ListsRig>(static_cast<int>(state.range(0)));
+  return *rig;
 }
 
 // A board was loaded and the window is opened: everything is built again and painted.
 void BM_OpenListsWindow(benchmark::State& state) {
-  ListsRig& rig = Rig();
+  ListsRig& rig = Rig(state);
   for (auto _ : state) {
     rig.lists.BoardLoaded();
     rig.lists.Open();
@@ -48,16 +49,16 @@ void BM_OpenListsWindow(benchmark::State& state) {
   }
   state.counters["nets"] = static_cast<double>(rig.lists.Tab(ListKind::Nets).List()->RowCount());
 }
-BENCHMARK(BM_OpenListsWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenListsWindow)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
 
-// Typing "net_12" and clearing it again in the Nets tab, a keystroke per iteration: the
+// Typing "n123" and clearing it again in the Nets tab, a keystroke per iteration: the
 // first letter and the clearing filter every row, the others only the rows still shown.
 void BM_FilterKeystroke(benchmark::State& state) {
-  ListsRig& rig = Rig();
+  ListsRig& rig = Rig(state);
   rig.lists.Open();
   rig.lists.Tabs().setCurrentWidget(&rig.lists.Tab(ListKind::Nets));
   QLineEdit& filter = rig.lists.Tab(ListKind::Nets).Filter();
-  const QString typed = QStringLiteral("net_12");
+  const QString typed = QStringLiteral("n123");
   int next = 0;
   for (auto _ : state) {
     filter.setText(typed.left(next));
@@ -65,11 +66,11 @@ void BM_FilterKeystroke(benchmark::State& state) {
     next = (next + 1) % (typed.size() + 1);
   }
 }
-BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterKeystroke)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
 
 // The worst keystroke: a first letter that every row is tested against.
 void BM_FilterFirstLetter(benchmark::State& state) {
-  ListsRig& rig = Rig();
+  ListsRig& rig = Rig(state);
   rig.lists.Open();
   QLineEdit& filter = rig.lists.Tab(ListKind::Nets).Filter();
   for (auto _ : state) {
@@ -79,7 +80,7 @@ void BM_FilterFirstLetter(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FilterFirstLetter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterFirstLetter)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvane::bench
