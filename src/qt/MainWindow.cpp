@@ -74,10 +74,11 @@ MainWindow::MainWindow(std::string commandFile, std::unique_ptr<BoardPrefetch> p
   gate_.SetOnIdle([this] { OnIdle(); });
   ConnectCheckBoxes();
   keyPreview_ = new KeyPreview(*this, [this](int keyCode) { OnKeyDown(keyCode); });
-  lists_ = new ListsWindow(this, *viewer_, [this](const std::function<void()>& call) {
+  const auto runCore = [this](const std::function<void()>& call) {
     CoreGate::Scope scope(gate_);
     call();
-  }, canvas_);
+  };
+  lists_ = std::make_unique<ListsWindow>(nullptr, *viewer_, runCore, canvas_);
 }
 
 MainWindow::~MainWindow() = default;

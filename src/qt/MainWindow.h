@@ -86,10 +86,13 @@ class MainWindow : public QMainWindow {
   SurfaceView* navigator_ = nullptr;
   OpenFileDialog* openDialog_ = nullptr;
   KeyPreview* keyPreview_ = nullptr;
-  ListsWindow* lists_ = nullptr;
   std::unique_ptr<BoardPrefetch> prefetch_;
   std::unique_ptr<QtShell> shell_;
   std::unique_ptr<Viewer> viewer_;
+  // A window of its own, not a child: the menu bar's access keys stay this window's, and
+  // the load's enabling of every control leaves the lists' controls alone. It goes before
+  // the viewer it shows.
+  std::unique_ptr<ListsWindow> lists_;
   CoreGate gate_;
   bool activationPending_ = false;
   bool layoutPending_ = false;

@@ -119,6 +119,11 @@ TEST_F(ListsWindowTest, OpensFromTheKeyAndTheMenuOnceABoardIsLoaded) {
   EXPECT_EQ(Control<QLabel>(lists, "lblCountParts")->text(), "3 of 3");
   EXPECT_EQ(Control<QLabel>(lists, "lblCountNets")->text(), "3 of 3");
   EXPECT_EQ(Control<QLabel>(lists, "lblCountNails")->text(), "4 of 4");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&lists));
+  QTest::keyClick(&lists, Qt::Key_A, Qt::AltModifier);  // the tabs answer their access keys
+  EXPECT_EQ(lists.Tabs().currentWidget(), &lists.Tab(ListKind::Nails));
+  QTest::keyClick(&lists, Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(lists.Tabs().currentWidget(), &lists.Tab(ListKind::Nets));
   QTest::keyClicks(Control<QLineEdit>(lists, "txtFilterNets"), "g");
   EXPECT_EQ(Control<QLabel>(lists, "lblCountNets")->text(), "1 of 3");
   QTest::keyClick(Control<QLineEdit>(lists, "txtFilterNets"), Qt::Key_Escape);

@@ -19,6 +19,7 @@ namespace {
 
 constexpr ListKind kKinds[] = {ListKind::Parts, ListKind::Nets, ListKind::Nails};
 const char* const kTabNames[] = {"Parts", "Nets", "Nails"};
+const char* const kTabCaptions[] = {"&Parts", "&Nets", "N&ails"};  // Alt+P, Alt+N, Alt+A
 
 // The last entry of a highlight list: the item a probe marked.
 std::optional<uint32_t> LastEntry(const std::string& list) {
@@ -87,7 +88,7 @@ void ListsWindow::AddListTabs() {
   for (const ListKind kind : kKinds) {
     const auto k = static_cast<size_t>(kind);
     auto* tab = new ListTab(QString::fromLatin1(kTabNames[k]), tabs_);
-    tabs_->addTab(tab, QStringLiteral("&") + QString::fromLatin1(kTabNames[k]));
+    tabs_->addTab(tab, QString::fromLatin1(kTabCaptions[k]));
     tab->onActivated = [this, kind](uint32_t row) { Locate(kind, row); };
     tab->onCurrent = [this, kind](uint32_t row) { ShowNetOfRow(kind, row); };
     tab->onExport = [this, tab, k] {

@@ -30,7 +30,8 @@ class ListsWindow : public QWidget {
   // repaint).
   using RunCore = std::function<void(const std::function<void()>&)>;
 
-  // owner: the main window; canvas: its Picture1, whose clicks the window follows.
+  // owner: the window it belongs to, nullptr for one of its own; canvas: the main
+  // window's Picture1, whose clicks the window follows.
   ListsWindow(QWidget* owner, Viewer& viewer, RunCore runCore, QWidget* canvas);
   ~ListsWindow() override;
 
