@@ -60,7 +60,7 @@ TEST_F(MainWindowFindTest, ThePKeyFindsAPin) {
 TEST_F(MainWindowFindTest, TheMenuEntriesAskThroughTheInputBox) {
   Answer<QInputDialog>("gnd", Qt::Key_Return);
   Control<QAction>(*form, "mnuFindNet")->trigger();
-  EXPECT_EQ(Status(), "Net:GND");
+  EXPECT_EQ(Status(), "Net:GND  2 found on the side not shown");
   Answer<QInputDialog>("r1", Qt::Key_Return);
   Control<QAction>(*form, "mnuFindComponet")->trigger();
   EXPECT_EQ(Side(), "Bottom");
