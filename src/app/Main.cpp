@@ -4,6 +4,8 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/BoardPrefetch.h"
@@ -37,5 +39,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Orvane"));
   orvane::MainWindow window(CommandLineText(argc, argv), std::move(prefetch));
   window.ShowMaximized();
-  return QApplication::exec();
+  const int code = QApplication::exec();
+  // The window has closed, and the program ends now: it waits neither for a board still
+  // being read ahead (its reader process dies with the program) nor for a large board to be
+  // freed record by record. Nothing is ever written, so nothing is lost.
+  std::fflush(nullptr);
+  std::_Exit(code);
 }

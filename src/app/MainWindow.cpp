@@ -55,7 +55,12 @@ MainWindow::MainWindow(std::string commandFile, std::unique_ptr<BoardPrefetch> p
   openDialog_ = new OpenFileDialog(*this);
   shell_ = std::make_unique<QtShell>(*this);
   BoardFileReader reader = [this](const std::string& path) -> Result<Tables> {
-    const auto keepResponsive = [this] { shell_->KeepResponsive(); };
+    // Once the window has closed, a read under way is given up and its reader stopped, so
+    // that the program ends at once rather than when the read is done.
+    const auto keepResponsive = [this] {
+      shell_->KeepResponsive();
+      if (closing_) throw ReadAbandoned();
+    };
     if (prefetch_) {
       if (std::optional<Result<Tables>> tables = prefetch_->Take(path, keepResponsive))
         return std::move(*tables);
@@ -109,7 +114,11 @@ void MainWindow::OnActivated() {
   if (!FileExists(v.CommandFile)) return;
   CoreGate::Scope scope(gate_);
   const std::string path = v.CommandFile;
-  LoadBoard(v, path);
+  try {
+    LoadBoard(v, path);
+  } catch (const ReadAbandoned&) {
+    return;  // closing
+  }
   v.CommandFile.clear();
   shell_->SetBusyPointer(false);
 }
@@ -174,6 +183,7 @@ void MainWindow::FileExit() {
 // open dialogs included, and no further dialog opens.
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
+  closing_ = true;
   QCoreApplication::exit(0);
 }
 

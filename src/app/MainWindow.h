@@ -80,6 +80,7 @@ class MainWindow : public QMainWindow {
   bool activationPending_ = false;
   bool layoutPending_ = false;
   bool shown_ = false;
+  bool closing_ = false;      // a board read under way is abandoned
   double navigatorLeft_ = 0;  // twips; the design left until the first layout
 };
 
