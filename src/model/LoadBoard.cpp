@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "model/BoardQueries.h"
+#include "model/LargePageHeap.h"
 #include "model/QueryRecords.h"
 #include "model/ValueText.h"
 #include "render/Renderer.h"
@@ -69,6 +70,7 @@ void ShowLoaded(Viewer& v, const std::string& path, LoadedBoard loaded) {
   v.ExtentY = loaded.fit.ExtentY;
   v.shell.SetSideCaption("TOP");
   v.shell.SetWindowCaption(path);
+  v.shell.SetStatusText("");  // the readout named a pin or nail of the board before
   const float W = v.Picture1.Width(), H = v.Picture1.Height();
   PanBy(v, static_cast<float>(W / 2 - v.CentreX), static_cast<float>(H / 2 - v.CentreY));
   DrawNavigatorThumbnail(v);
@@ -93,6 +95,9 @@ LoadResult LoadAndShow(Viewer& v, const std::string& path) {
 LoadResult LoadBoard(Viewer& v, const std::string& path) {
   v.shell.SetBusyPointer(true);
   LoadResult result = LoadAndShow(v, path);
+  // The tables and the board before are freed now; a large one leaves hundreds of MiB
+  // in the heap, which go back to the system rather than stay resident.
+  ReturnFreedMemory();
   v.shell.SetBusyPointer(false);
   return result;
 }
