@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
 #include <QScreen>
@@ -39,6 +40,19 @@ std::optional<std::string> DroppedBoard(const QMimeData* data) {
       return QFile::encodeName(path).toStdString();
   }
   return std::nullopt;
+}
+
+// Takes a drop as a copy (or else a link), whatever the source proposes: a source told
+// that its file was moved may delete it. False when the source offers neither.
+bool AcceptAsCopy(QDropEvent& event) {
+  for (const Qt::DropAction action : {Qt::CopyAction, Qt::LinkAction}) {
+    if (!(event.possibleActions() & action)) continue;
+    event.setDropAction(action);
+    event.accept();
+    return true;
+  }
+  event.ignore();
+  return false;
 }
 
 }  // namespace
@@ -202,13 +216,16 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (DroppedBoard(event->mimeData())) event->acceptProposedAction();
+  if (DroppedBoard(event->mimeData())) AcceptAsCopy(*event);
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (DroppedBoard(event->mimeData())) AcceptAsCopy(*event);
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
   const std::optional<std::string> path = DroppedBoard(event->mimeData());
-  if (!path) return;
-  event->acceptProposedAction();
+  if (!path || !AcceptAsCopy(*event)) return;
   OpenFile(*path);
 }
 
