@@ -11,6 +11,7 @@
 
 #include "app/BoardCanvas.h"
 #include "find/FindDialog.h"
+#include "help/FittingFont.h"
 #include "probe/NailDetailWindow.h"
 
 namespace orvane {
@@ -121,6 +122,7 @@ void QtShell::SetWindowCaption(const std::string& text) {
 
 void QtShell::SetSideCaption(const std::string& text) {
   side_->setText(ToQt(text));
+  WidenToText(*side_);
 }
 
 bool QtShell::NavigatorVisible() const {
