@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/BoardPrefetch.h"
+#include "app/DisplayCheck.h"
 #include "app/MainWindow.h"
 #include "model/BoardFileReader.h"
 
@@ -26,6 +27,12 @@ std::string CommandLineText(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string missing = orvane::MissingDisplay(
+      std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+  if (!missing.empty()) {
+    std::fputs(missing.c_str(), stderr);
+    return 1;
+  }
   // Large images (the canvas, its snapshots) come straight from mmap: with the default
   // threshold, glibc copies between images allocated after a freed one run many times
   // slower.
