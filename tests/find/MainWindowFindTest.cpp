@@ -67,5 +67,17 @@ TEST_F(MainWindowFindTest, TheMenuEntriesAskThroughTheInputBox) {
   EXPECT_EQ(form->GetViewer().BottomPartHighlights, "0");
 }
 
+TEST_F(MainWindowFindTest, AFindThatFindsNothingSaysSoAndLeavesTheView) {
+  const int scale = form->GetViewer().BoardScale;
+  Answer<QInputDialog>("nosuchnet", Qt::Key_Return);
+  PressKey(*form, Qt::Key_N);
+  EXPECT_EQ(Status(), "Net:NOSUCHNET not found");
+  Answer<QDialog>("9999", Qt::Key_Escape);
+  PressKey(*form, Qt::Key_A);
+  EXPECT_EQ(Status(), "Nail: 9999 not found");
+  EXPECT_EQ(form->GetViewer().BoardScale, scale);
+  EXPECT_EQ(Side(), "TOP");
+}
+
 }  // namespace
 }  // namespace orvane::test
