@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "probe/Highlights.h"
 #include "render/Palette.h"
 
 namespace orvane {
@@ -21,19 +20,19 @@ double MarkSize(const Viewer& v) {
   return static_cast<double>(v.BoardScale) / static_cast<double>(v.MarkSizeDivisor);
 }
 
-// One pin: its circle, and its label while it is highlighted. Only pins whose centre lies
+// One pin: its circle, and with labelled its label while it is highlighted. Only pins whose centre lies
 // strictly inside the canvas; the far edges are compared in single precision, as the
 // canvas measures itself.
-void DrawPin(Viewer& v, const PinRecord& pin, float radius) {
+void DrawPin(Viewer& v, const PinRecord& pin, float radius, bool labelled) {
   DrawingSurface& canvas = v.Picture1;
   if (!(pin.X > 0 && pin.Y > 0 && F(pin.X) < canvas.Width() && F(pin.Y) < canvas.Height())) return;
   canvas.Circle(F(pin.X), F(pin.Y), radius, PaletteColour(pin.Colour));
-  if (pin.Colour != v.PinNailColour) canvas.Print(pin.Part + "." + pin.Name);
+  if (labelled && pin.Colour != v.PinNailColour) canvas.Print(pin.Part + "." + pin.Name);
 }
 
 // One nail: its diamond, from the top corner anticlockwise, ending at the top corner where
 // the label goes while it is highlighted.
-void DrawNail(Viewer& v, const NailRecord& nail, double d) {
+void DrawNail(Viewer& v, const NailRecord& nail, double d, bool labelled) {
   DrawingSurface& canvas = v.Picture1;
   const Rgb colour = PaletteColour(nail.Colour);
   const double x = nail.X, y = nail.Y;
@@ -41,30 +40,27 @@ void DrawNail(Viewer& v, const NailRecord& nail, double d) {
   canvas.Line(F(x - d), F(y), F(x), F(y + d), colour);
   canvas.Line(F(x), F(y + d), F(x + d), F(y), colour);
   canvas.Line(F(x + d), F(y), F(x), F(y - d), colour);
-  if (nail.Colour != v.PinNailColour) canvas.Print(nail.Nail);
+  if (labelled && nail.Colour != v.PinNailColour) canvas.Print(nail.Nail);
 }
 
-// The indices of a highlight list that name records of an array of count, each once.
-std::vector<size_t> HighlightedIndices(const std::string& list, size_t count) {
-  std::vector<size_t> indices;
-  for (const int64_t i : ReadHighlightList(list))
-    if (i >= 0 && static_cast<uint64_t>(i) < count) indices.push_back(static_cast<size_t>(i));
-  std::sort(indices.begin(), indices.end());
-  indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-  return indices;
+// Whether a pin or nail carries a colour that a probe or find gives (the highlight colour
+// or a term colour), rather than its normal colour or the placeholder's colour 0.
+bool Marked(const Viewer& v, int16_t colour) {
+  if (colour == v.PinNailColour) return false;
+  return colour == v.PinNailHighlightColour ||
+         std::find(v.TermColours.begin(), v.TermColours.end(), colour) != v.TermColours.end();
 }
 
-// The highlighted pins and nails once more, over the part boxes and the other nails, so
-// that nothing drawn later covers what a probe or find marked.
+// The marks of the marked pins and nails once more (their labels stand already), over the
+// part boxes and the other nails, so that nothing drawn later covers what a probe or find
+// marked.
 void DrawHighlightsOnTop(Viewer& v) {
-  const auto& pins = v.ShowTop ? v.board.TopPins : v.board.BottomPins;
-  const auto& nails = v.ShowTop ? v.board.TopNails : v.board.BottomNails;
-  const std::string& pinList = v.ShowTop ? v.TopPinHighlights : v.BottomPinHighlights;
-  const std::string& nailList = v.ShowTop ? v.TopNailHighlights : v.BottomNailHighlights;
-  for (const size_t i : HighlightedIndices(pinList, pins.size()))
-    DrawPin(v, pins[i], F(MarkSize(v)));
-  for (const size_t i : HighlightedIndices(nailList, nails.size()))
-    DrawNail(v, nails[i], F(MarkSize(v)));
+  const float radius = F(MarkSize(v));
+  for (const PinRecord& pin : v.ShowTop ? v.board.TopPins : v.board.BottomPins)
+    if (Marked(v, pin.Colour)) DrawPin(v, pin, radius, false);
+  const double d = F(MarkSize(v));
+  for (const NailRecord& nail : v.ShowTop ? v.board.TopNails : v.board.BottomNails)
+    if (Marked(v, nail.Colour)) DrawNail(v, nail, d, false);
 }
 
 }  // namespace
@@ -93,7 +89,7 @@ void DrawOutline(Viewer& v) {
 void DrawPins(Viewer& v) {
   const float radius = F(MarkSize(v));
   for (const PinRecord& pin : v.ShowTop ? v.board.TopPins : v.board.BottomPins)
-    DrawPin(v, pin, radius);
+    DrawPin(v, pin, radius, true);
 }
 
 void DrawParts(Viewer& v) {
@@ -109,7 +105,7 @@ void DrawParts(Viewer& v) {
 void DrawNails(Viewer& v) {
   const double d = F(MarkSize(v));
   for (const NailRecord& nail : v.ShowTop ? v.board.TopNails : v.board.BottomNails)
-    DrawNail(v, nail, d);
+    DrawNail(v, nail, d, true);
 }
 
 }  // namespace orvane

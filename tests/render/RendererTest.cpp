@@ -8,6 +8,7 @@
 #include "render/Palette.h"
 #include "render/Renderer.h"
 #include "view/Turn.h"
+#include "view/Pan.h"
 
 namespace orvane::test {
 namespace {
@@ -36,13 +37,11 @@ TEST_F(RendererTest, RedrawClearsThenDrawsOutlinePinsPartsNailsInThatOrder) {
 }
 
 // A part box's edge runs through a found pin: the pin is drawn again over the box (and a
-// marked nail again over the other nails), the plain pin only once.
+// marked nail again over the other nails), the plain ones only once.
 TEST_F(RendererTest, HighlightedPinsAndNailsAreDrawnAgainOverTheBoxes) {
   v.board.TopPins = {Pin(200, 150, 10), Pin(220, 250, 7)};
   v.board.TopParts = {Part(150, 150, 250, 250, 7)};
   v.board.TopNails = {Nail(300, 300, 13), Nail(300, 300, 7)};
-  v.TopPinHighlights = " 0";
-  v.TopNailHighlights = " 0 0 0";  // a nail found in three passes is drawn once more
   RedrawBoard(v);
   const std::vector<Op> ops = Ops(canvas);
   const auto box = std::find(ops.begin(), ops.end(), Op::Box);
@@ -56,7 +55,7 @@ TEST_F(RendererTest, HighlightedPinsAndNailsAreDrawnAgainOverTheBoxes) {
   const auto lines = canvas.Calls(Op::Line);
   ASSERT_EQ(lines.size(), 12u);  // two nails, then the marked one again
   EXPECT_EQ(lines.back().colour, PaletteColour(13));
-  EXPECT_EQ(canvas.Calls(Op::Print).size(), 4u);  // the marked pin's and nail's labels, twice
+  EXPECT_EQ(canvas.Calls(Op::Print).size(), 2u);  // their labels once, from the first pass
 }
 
 TEST_F(RendererTest, OutlineIsAnOpenPolylineInPureRed) {
