@@ -5,9 +5,9 @@
 
 #include "probe/Highlights.h"
 #include "render/Renderer.h"
+#include "view/Pan.h"
 #include "view/Turn.h"
 #include "view/Zoom.h"
-#include "view/Pan.h"
 
 namespace orvane {
 

@@ -5,11 +5,11 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "qt/Twips.h"
 #include "qt/EtchedRule.h"
 #include "qt/FittingFont.h"
 #include "qt/FixedDialog.h"
 #include "qt/SystemLauncher.h"
+#include "qt/Twips.h"
 #include "qt/Version.h"
 
 // The logo lives in a resource of this static library; it must be registered by hand.

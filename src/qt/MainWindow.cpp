@@ -9,18 +9,18 @@
 #include <QStatusBar>
 #include <stdexcept>
 
+#include "commands/LoadBoard.h"
+#include "qt/AboutBox.h"
 #include "qt/BoardCanvas.h"
 #include "qt/BoardPrefetch.h"
 #include "qt/FileExists.h"
+#include "qt/HelpWindow.h"
 #include "qt/KeyPreview.h"
 #include "qt/OpenFileDialog.h"
 #include "qt/QtShell.h"
 #include "qt/Twips.h"
-#include "qt/AboutBox.h"
-#include "qt/HelpWindow.h"
 #include "reader/BoardFileReader.h"
 #include "reader/LargePageHeap.h"
-#include "commands/LoadBoard.h"
 #include "render/WindowLayout.h"
 
 // The banner is a resource of a static library, which the linker keeps only when asked.

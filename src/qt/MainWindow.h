@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "commands/Commands.h"
+#include "model/Viewer.h"
 #include "qt/BoardPrefetch.h"
 #include "qt/CoreGate.h"
-#include "model/Viewer.h"
-#include "commands/Commands.h"
 
 namespace orvane {
 

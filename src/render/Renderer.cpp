@@ -20,9 +20,9 @@ double MarkSize(const Viewer& v) {
   return static_cast<double>(v.BoardScale) / static_cast<double>(v.MarkSizeDivisor);
 }
 
-// One pin: its circle, and with labelled its label while it is highlighted. Only pins whose centre lies
-// strictly inside the canvas; the far edges are compared in single precision, as the
-// canvas measures itself.
+// One pin: its circle, and with labelled its label while it is highlighted. Only pins whose centre
+// lies strictly inside the canvas; the far edges are compared in single precision, as the canvas
+// measures itself.
 void DrawPin(Viewer& v, const PinRecord& pin, float radius, bool labelled) {
   DrawingSurface& canvas = v.Picture1;
   if (!(pin.X > 0 && pin.Y > 0 && F(pin.X) < canvas.Width() && F(pin.Y) < canvas.Height())) return;

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
+#include "commands/LoadBoard.h"
 #include "find/FindCommands.h"
 #include "reader/BoardFileReader.h"
-#include "commands/LoadBoard.h"
 #include "support/BoardFiles.h"
 #include "support/FakeShell.h"
 #include "support/RecordingSurface.h"
