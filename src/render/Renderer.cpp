@@ -36,10 +36,7 @@ void DrawNail(Viewer& v, const NailRecord& nail, double d, bool labelled) {
   DrawingSurface& canvas = v.Picture1;
   const Rgb colour = PaletteColour(nail.Colour);
   const double x = nail.X, y = nail.Y;
-  canvas.Line(F(x), F(y - d), F(x - d), F(y), colour);
-  canvas.Line(F(x - d), F(y), F(x), F(y + d), colour);
-  canvas.Line(F(x), F(y + d), F(x + d), F(y), colour);
-  canvas.Line(F(x + d), F(y), F(x), F(y - d), colour);
+  canvas.Diamond(F(x), F(y), F(x - d), F(y - d), F(x + d), F(y + d), colour);
   if (labelled && nail.Colour != v.PinNailColour) canvas.Print(nail.Nail);
 }
 
