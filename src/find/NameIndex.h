@@ -1,0 +1,46 @@
+#pragma once
+// A list of names to suggest from: sorted once in natural order, then searched at every
+// keystroke for the names that begin with or contain what was typed.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane {
+
+// What a search of a name list found: the first names to show, and how many more there
+// are beyond them.
+struct NameMatches {
+  std::vector<std::string> names;
+  size_t more = 0;
+};
+
+class NameIndex {
+ public:
+  NameIndex() = default;
+
+  // names in any order; duplicates and empty names are dropped.
+  explicit NameIndex(std::vector<std::string> names);
+
+  size_t Size() const { return names_.size(); }
+  const std::string& Name(size_t i) const { return names_[i]; }
+
+  // The names that hold text without regard to case: first those that begin with it, then
+  // those that hold it further on, each group in natural order; at most limit of them,
+  // with the count of the others. An empty text begins every name.
+  NameMatches Match(std::string_view text, size_t limit) const;
+
+ private:
+  size_t IndexAt(size_t offset) const;
+
+  std::vector<std::string> names_;  // in natural order
+  // The folded names, each followed by a newline, after a leading newline: a match that
+  // follows a newline is a beginning, and one search of the whole text finds them all.
+  std::string folded_;
+  std::vector<uint32_t> starts_;  // where each name begins in folded_
+  size_t longest_ = 0;            // the longest folded name, in bytes
+};
+
+}  // namespace orvane
