@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/Shell.h"
+#include "model/Shell.h"
 #include "find/NameIndex.h"
 #include "model/Records.h"
 

@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "FindRig.h"
-#include "find/FindDialog.h"
+#include "qt/FindDialog.h"
 
 namespace orvane::test {
 namespace {
