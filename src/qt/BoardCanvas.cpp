@@ -1,12 +1,13 @@
 #include "qt/BoardCanvas.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QWheelEvent>
 #include <cmath>
 
-#include "qt/Twips.h"
 #include "commands/Gestures.h"
+#include "qt/Twips.h"
 #include "view/Zoom.h"
 
 namespace orvane {
@@ -73,7 +74,9 @@ void BoardCanvas::RunButtonGesture(const QMouseEvent& event, ButtonGesture gestu
   gesture(*viewer_, button, TwipsX(event.position().x()), TwipsY(event.position().y()));
 }
 
+// A press and release closer together than the platform's drag distance make a click.
 void BoardCanvas::mousePressEvent(QMouseEvent* event) {
+  if (viewer_ != nullptr) viewer_->ClickDistance = TwipsX(QApplication::startDragDistance());
   RunButtonGesture(*event, MousePress);
 }
 
