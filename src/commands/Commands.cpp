@@ -5,9 +5,9 @@
 #include "find/FindCommands.h"
 #include "find/FoundSteps.h"
 #include "render/Renderer.h"
-#include "view/Pan.h"
 #include "view/Turn.h"
 #include "view/Zoom.h"
+#include "view/Pan.h"
 
 namespace orvane {
 
@@ -15,30 +15,18 @@ namespace {
 
 std::optional<Command> CommandOfKey(int keyCode) {
   switch (keyCode) {
-    case vk::kEquals:
-      return Command::ZoomIn;
-    case vk::kMinus:
-      return Command::ZoomOut;
-    case vk::kSpace:
-      return Command::Turn;
-    case vk::kP:
-      return Command::FindPin;
-    case vk::kC:
-      return Command::FindComponent;
-    case vk::kN:
-      return Command::FindNet;
-    case vk::kA:
-      return Command::FindNail;
-    case vk::kZ:
-      return Command::ZoomPerfect;
-    case vk::kF3:
-      return Command::ToggleNavigator;
-    case vk::kPageDown:
-      return Command::NextFound;
-    case vk::kPageUp:
-      return Command::PreviousFound;
-    default:
-      return std::nullopt;
+    case vk::kEquals: return Command::ZoomIn;
+    case vk::kMinus: return Command::ZoomOut;
+    case vk::kSpace: return Command::Turn;
+    case vk::kP: return Command::FindPin;
+    case vk::kC: return Command::FindComponent;
+    case vk::kN: return Command::FindNet;
+    case vk::kA: return Command::FindNail;
+    case vk::kZ: return Command::ZoomPerfect;
+    case vk::kF3: return Command::ToggleNavigator;
+    case vk::kPageDown: return Command::NextFound;
+    case vk::kPageUp: return Command::PreviousFound;
+    default: return std::nullopt;
   }
 }
 
@@ -46,20 +34,11 @@ std::optional<Command> CommandOfKey(int keyCode) {
 bool PanForArrow(Viewer& v, int keyCode) {
   const double w = v.Picture1.Width() / 10.0, h = v.Picture1.Height() / 10.0;
   switch (keyCode) {
-    case vk::kLeft:
-      PanBy(v, static_cast<float>(w), 0);
-      return true;
-    case vk::kUp:
-      PanBy(v, 0, static_cast<float>(h));
-      return true;
-    case vk::kRight:
-      PanBy(v, static_cast<float>(-w), 0);
-      return true;
-    case vk::kDown:
-      PanBy(v, 0, static_cast<float>(-h));
-      return true;
-    default:
-      return false;
+    case vk::kLeft: PanBy(v, static_cast<float>(w), 0); return true;
+    case vk::kUp: PanBy(v, 0, static_cast<float>(h)); return true;
+    case vk::kRight: PanBy(v, static_cast<float>(-w), 0); return true;
+    case vk::kDown: PanBy(v, 0, static_cast<float>(-h)); return true;
+    default: return false;
   }
 }
 
@@ -67,27 +46,13 @@ bool PanForArrow(Viewer& v, int keyCode) {
 
 void RunCommand(Viewer& v, Command command) {
   switch (command) {
-    case Command::FindComponent:
-      FindComponent(v);
-      break;
-    case Command::FindNail:
-      FindNail(v);
-      break;
-    case Command::FindPin:
-      FindPin(v);
-      break;
-    case Command::FindNet:
-      FindNet(v);
-      break;
-    case Command::ZoomIn:
-      ZoomIn(v);
-      break;
-    case Command::ZoomOut:
-      ZoomOut(v);
-      break;
-    case Command::ZoomPerfect:
-      ZoomToFit(v);
-      break;
+    case Command::FindComponent: FindComponent(v); break;
+    case Command::FindNail: FindNail(v); break;
+    case Command::FindPin: FindPin(v); break;
+    case Command::FindNet: FindNet(v); break;
+    case Command::ZoomIn: ZoomIn(v); break;
+    case Command::ZoomOut: ZoomOut(v); break;
+    case Command::ZoomPerfect: ZoomToFit(v); break;
     case Command::Turn:
       TurnBoard(v);
       RedrawBoard(v);
@@ -95,12 +60,8 @@ void RunCommand(Viewer& v, Command command) {
     case Command::ToggleNavigator:
       v.shell.SetNavigatorVisible(!v.shell.NavigatorVisible());
       break;
-    case Command::NextFound:
-      StepThroughFound(v, true);
-      break;
-    case Command::PreviousFound:
-      StepThroughFound(v, false);
-      break;
+    case Command::NextFound: StepThroughFound(v, true); break;
+    case Command::PreviousFound: StepThroughFound(v, false); break;
   }
 }
 
