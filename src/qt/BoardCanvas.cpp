@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <cmath>
 
 #include "commands/Gestures.h"
+#include "commands/GesturesHover.h"
 #include "qt/Twips.h"
 #include "view/Zoom.h"
 
@@ -121,6 +123,10 @@ void BoardCanvas::wheelEvent(QWheelEvent* event) {
 }
 
 bool BoardCanvas::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    ShowReadoutTip(static_cast<const QHelpEvent&>(*event));
+    return true;
+  }
   if (event->type() == QEvent::NativeGesture) {
     Pinch(static_cast<const QNativeGestureEvent&>(*event));
     event->accept();
@@ -138,6 +144,22 @@ void BoardCanvas::Pinch(const QNativeGestureEvent& event) {
   const int steps = static_cast<int>(std::trunc(pinchSteps_));
   pinchSteps_ -= steps;
   if (steps != 0) Zoom(steps, event.position());
+}
+
+// A pointer resting over a pin, nail or part box shows what a click there would say, in
+// plain text with its blanks kept; the tip goes once the pointer leaves its spot.
+void BoardCanvas::ShowReadoutTip(const QHelpEvent& event) {
+  std::string readout;
+  if (viewer_ != nullptr && !gate_->Busy() && viewer_->shell.CommandsEnabled())
+    readout = HoverReadout(*viewer_, TwipsX(event.pos().x()), TwipsY(event.pos().y()));
+  if (readout.empty()) {
+    QToolTip::hideText();
+    return;
+  }
+  const QString tip = QStringLiteral("<p style='white-space:pre'>%1</p>")
+                          .arg(QString::fromStdString(readout).toHtmlEscaped());
+  const QRect spot(event.pos() - QPoint(2, 2), QSize(5, 5));
+  QToolTip::showText(event.globalPos(), tip, this, spot);
 }
 
 void BoardCanvas::Zoom(int steps, const QPointF& position) {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QToolTip>
 
 #include "ProbeRig.h"
 #include "probe/Highlights.h"
@@ -125,6 +126,24 @@ TEST_F(CanvasGestures, PressAndReleaseWithinTheDragDistanceAreAClick) {
         EXPECT_EQ(v.BoardScale != 130 * 15, !c.click) << "the zoom to the box";
     }
   }
+}
+
+// The pointer resting over a pin shows what a click would say in a tool tip, and leaves
+// highlights and status bar alone; over nothing there is no tip.
+TEST_F(CanvasGestures, APointerRestingOverAPinShowsItsReadout) {
+  shell.enabled = true;
+  shell.status = "before";
+  Hover({100, 80});
+  ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+  EXPECT_EQ(QToolTip::text(), "<p style='white-space:pre'>Part:U12  Pin:3  Net:GND</p>");
+  EXPECT_EQ(shell.status, "before");
+  EXPECT_EQ(v.TopPinHighlights, "");
+  EXPECT_EQ(v.board.TopPins[0].Colour, 7);
+
+  Hover({10, 300});
+  QHelpEvent nothing(QEvent::ToolTip, {10, 300}, canvas.mapToGlobal(QPoint(10, 300)));
+  QApplication::sendEvent(&canvas, &nothing);
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
 }
 
 }  // namespace
