@@ -40,7 +40,7 @@ std::vector<std::string> NetNames(const Board& board) {
   return Texts(seen);
 }
 
-FieldSuggestions FromMatches(const NameMatches& matches, std::string_view before) {
+FieldSuggestions FromMatches(const MatchedNames& matches, std::string_view before) {
   FieldSuggestions suggestions;
   suggestions.more = matches.more;
   for (const std::string& name : matches.names)
@@ -104,7 +104,7 @@ FieldSuggestions BoardNames::SuggestPartOrPin(std::string_view fieldText, size_t
   for (const int16_t number : pins->second) numbers.push_back(std::to_string(number));
   const size_t lastDot = word.rfind('.');
   const std::string stem = std::string(before) + std::string(word.substr(0, lastDot + 1));
-  const NameMatches matches = NameIndex(std::move(numbers)).Match(word.substr(lastDot + 1), limit);
+  const MatchedNames matches = NameIndex(std::move(numbers)).Match(word.substr(lastDot + 1), limit);
   FieldSuggestions suggestions = FromMatches(matches, stem);
   // The list shows the word being completed, not the words before it.
   for (Suggestion& s : suggestions.items) s.shown = s.fieldText.substr(before.size());

@@ -39,7 +39,7 @@ size_t NameIndex::IndexAt(size_t offset) const {
   return static_cast<size_t>(next - starts_.begin()) - 1;
 }
 
-NameMatches NameIndex::Match(std::string_view text, size_t limit) const {
+MatchedNames NameIndex::Match(std::string_view text, size_t limit) const {
   const std::string wanted = UpperCase(text);
   std::vector<size_t> beginning, inside;
   size_t beginningCount = 0, insideCount = 0;
@@ -57,7 +57,7 @@ NameMatches NameIndex::Match(std::string_view text, size_t limit) const {
       from = folded_.find('\n', at + wanted.size()) + 1;  // on to the next name
     }
   }
-  NameMatches matches;
+  MatchedNames matches;
   for (const size_t i : beginning) matches.names.push_back(names_[i]);
   for (size_t k = 0; k < inside.size() && matches.names.size() < limit; ++k)
     matches.names.push_back(names_[inside[k]]);

@@ -12,7 +12,7 @@ namespace orvane {
 
 // What a search of a name list found: the first names to show, and how many more there
 // are beyond them.
-struct NameMatches {
+struct MatchedNames {
   std::vector<std::string> names;
   size_t more = 0;
 };
@@ -30,7 +30,7 @@ class NameIndex {
   // The names that hold text without regard to case: first those that begin with it, then
   // those that hold it further on, each group in natural order; at most limit of them,
   // with the count of the others. An empty text begins every name.
-  NameMatches Match(std::string_view text, size_t limit) const;
+  MatchedNames Match(std::string_view text, size_t limit) const;
 
  private:
   size_t IndexAt(size_t offset) const;

@@ -68,7 +68,7 @@ TEST(NameIndexTest, BeginningsFirstThenTheRestInNaturalOrder) {
       {"the whole name", "c7", {"C7"}, 0},
   };
   for (const MatchCase& c : cases) {
-    const NameMatches m = index.Match(c.typed, 12);
+    const MatchedNames m = index.Match(c.typed, 12);
     EXPECT_EQ(m.names, c.shown) << c.name;
     EXPECT_EQ(m.more, c.more) << c.name;
   }
@@ -79,12 +79,12 @@ TEST(NameIndexTest, ListsAtMostTheLimitAndCountsTheRest) {
   for (int i = 1; i <= 30; ++i) names.push_back("R" + std::to_string(i));
   names.push_back("XR");
   const NameIndex index(std::move(names));
-  const NameMatches m = index.Match("r", 12);
+  const MatchedNames m = index.Match("r", 12);
   EXPECT_EQ(m.names,
             (Names{"R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "R9", "R10", "R11", "R12"}));
   EXPECT_EQ(m.more, 19u) << "18 more beginnings and XR";
   // Too few beginnings to fill the list: names holding the text fill it up.
-  const NameMatches few = index.Match("3", 5);
+  const MatchedNames few = index.Match("3", 5);
   EXPECT_EQ(few.names, (Names{"R3", "R13", "R23", "R30"}));
   EXPECT_EQ(few.more, 0u);
   EXPECT_EQ(index.Match("", 3).names, (Names{"R1", "R2", "R3"})) << "empty text begins all";
