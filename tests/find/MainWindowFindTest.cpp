@@ -81,8 +81,15 @@ TEST_F(MainWindowFindTest, TheFindFieldsSuggestTheNamesOfTheLoadedBoard) {
   QStringList listed;
   WhenModal<QInputDialog>([&listed](QInputDialog& box) {
     QWindow* window = box.windowHandle();
-    QTest::keyClick(window, 'c');
+    QTest::keyClick(window, 'k');
     const auto* list = box.findChild<QListWidget*>("lstSuggestions");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    QTest::keyClick(window, Qt::Key_Escape);  // closes the list, not the box
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(box.isVisible());
+    QTest::keyClick(window, Qt::Key_Backspace);
+    QTest::keyClick(window, 'c');
     for (int i = 0; list != nullptr && i < list->count(); ++i) listed << list->item(i)->text();
     QTest::keyClick(window, Qt::Key_Down);
     QTest::keyClick(window, Qt::Key_Return);  // takes CLK
