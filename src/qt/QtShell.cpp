@@ -70,7 +70,8 @@ std::string QtShell::FindInputBox(const std::string& prompt, const std::string& 
   box.setWindowTitle(ToQt(title));
   box.setLabelText(label);
   box.setTextValue(QString());
-  if (list != NameList::None) new SuggestionPopup(*box.findChild<QLineEdit*>(), Suggestions(list));
+  if (SuggestionSource suggest = Suggestions(list))
+    new SuggestionPopup(*box.findChild<QLineEdit*>(), std::move(suggest));
   return box.exec() == QDialog::Accepted ? box.textValue().toStdString() : std::string();
 }
 
