@@ -54,7 +54,10 @@ MatchedNames NameIndex::Match(std::string_view text, size_t limit) const {
       auto& group = begins ? beginning : inside;
       if (group.size() < limit) group.push_back(IndexAt(at));
       ++(begins ? beginningCount : insideCount);
-      from = folded_.find('\n', at + wanted.size()) + 1;  // on to the next name
+      // On to the next name; names are short, and the text ends with a newline.
+      size_t end = at + wanted.size();
+      while (folded_[end] != '\n') ++end;
+      from = end + 1;
     }
   }
   MatchedNames matches;
