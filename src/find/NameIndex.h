@@ -2,8 +2,10 @@
 // A list of names to suggest from: sorted once in natural order, then searched at every
 // keystroke for the names that begin with or contain what was typed.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +35,15 @@ class NameIndex {
   MatchedNames Match(std::string_view text, size_t limit) const;
 
  private:
+  // How many names begin with a text, and how many hold it only further on.
+  struct Counts {
+    size_t beginning = 0;
+    size_t inside = 0;
+  };
+
   size_t IndexAt(size_t offset) const;
+  void CountBytes();
+  std::optional<Counts> KnownCounts(const std::string& folded) const;
 
   std::vector<std::string> names_;  // in natural order
   // The folded names, each followed by a newline, after a leading newline: a match that
@@ -41,6 +51,11 @@ class NameIndex {
   std::string folded_;
   std::vector<uint32_t> starts_;  // where each name begins in folded_
   size_t longest_ = 0;            // the longest folded name, in bytes
+  // For each byte: the names that begin with it and the names that hold it, so that the
+  // search for one character (the first keystroke, with the most matches) can stop as
+  // soon as it has the names to list.
+  std::array<uint32_t, 256> beginWith_{};
+  std::array<uint32_t, 256> holding_{};
 };
 
 }  // namespace orvane

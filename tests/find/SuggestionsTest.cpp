@@ -9,6 +9,7 @@
 
 #include "FindRig.h"
 #include "find/BoardNames.h"
+#include "find/FindText.h"
 #include "find/NameIndex.h"
 #include "find/NaturalOrder.h"
 
@@ -88,6 +89,32 @@ TEST(NameIndexTest, ListsAtMostTheLimitAndCountsTheRest) {
   EXPECT_EQ(few.names, (Names{"R3", "R13", "R23", "R30"}));
   EXPECT_EQ(few.more, 0u);
   EXPECT_EQ(index.Match("", 3).names, (Names{"R1", "R2", "R3"})) << "empty text begins all";
+}
+
+// One character is counted from tallies made with the list, and its search stops once it
+// has the names to show; the counts and names are those of a search of every name.
+TEST(NameIndexTest, OneCharacterFindsWhatAWholeSearchFinds) {
+  const Names names{"GND", "N1", "N2", "N10", "AN3", "n4", "X", "NN", "1N", "é"};
+  const NameIndex index(names);
+  for (const char c : std::string("NnXx1GéZ")) {
+    for (const size_t limit : {size_t{1}, size_t{2}, size_t{12}}) {
+      const std::string typed(1, c);
+      Names beginning, inside;
+      for (size_t i = 0; i < index.Size(); ++i) {
+        const std::string folded = UpperCase(index.Name(i));
+        const size_t at = folded.find(UpperCase(typed));
+        if (at == 0) beginning.push_back(index.Name(i));
+        if (at != 0 && at != std::string::npos) inside.push_back(index.Name(i));
+      }
+      Names expected = beginning;
+      expected.insert(expected.end(), inside.begin(), inside.end());
+      const size_t total = expected.size();
+      expected.resize(std::min(total, limit));
+      const MatchedNames m = index.Match(typed, limit);
+      EXPECT_EQ(m.names, expected) << typed << " limit " << limit;
+      EXPECT_EQ(m.more, total - expected.size()) << typed << " limit " << limit;
+    }
+  }
 }
 
 // Parts U1, U2, U10 and C1 on the two sides; U1 has pins 1, 2, 10 and 14 (pin 10 on both
