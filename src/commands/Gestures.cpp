@@ -74,13 +74,16 @@ void MousePress(Viewer& v, int button, float x, float y) {
   if (button == kButtonRight) v.Picture1.SetBackgroundPicture(v.PressImage);
 }
 
+// A drag begins only once the pointer has gone the drag distance from the press. Until
+// then nothing moves and the last position stays, so the first pan covers the way.
+bool DragGoesOn(Viewer& v, float x, float y) {
+  if (!v.DragBegun && NearThePress(v, x, y)) return false;
+  v.DragBegun = true;
+  return true;
+}
+
 void MouseMove(Viewer& v, int buttons, float x, float y) {
-  // A drag begins only once the pointer has gone the drag distance from the press. Until
-  // then nothing moves and the last position stays, so the first pan covers the way.
-  if (buttons == kButtonLeft || buttons == kButtonRight) {
-    if (!v.DragBegun && NearThePress(v, x, y)) return;
-    v.DragBegun = true;
-  }
+  if ((buttons == kButtonLeft || buttons == kButtonRight) && !DragGoesOn(v, x, y)) return;
   if (buttons == kButtonLeft) {
     const float dx = x - v.LastMouseX;
     const float dy = y - v.LastMouseY;
@@ -90,6 +93,15 @@ void MouseMove(Viewer& v, int buttons, float x, float y) {
     v.Picture1.Box(v.PressX, v.PressY, x, y, v.Picture1.ForeColour());
     v.ZoomBoxShown = true;
   }
+  v.LastMouseX = x;
+  v.LastMouseY = y;
+}
+
+void LeftMoveBeforeRelease(Viewer& v, float x, float y) {
+  if (!DragGoesOn(v, x, y)) return;
+  const float dx = x - v.LastMouseX;
+  const float dy = y - v.LastMouseY;
+  ShiftBy(v, dx, dy);
   v.LastMouseX = x;
   v.LastMouseY = y;
 }

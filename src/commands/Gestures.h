@@ -24,6 +24,10 @@ void MousePress(Viewer& v, int button, float x, float y);
 // left or right button that has not yet gone ClickDistance from the press does nothing.
 void MouseMove(Viewer& v, int buttons, float x, float y);
 
+// A move with the left button alone just before its release: the pan of MouseMove without
+// its redraw, which the release does next. Near the press it does nothing, as MouseMove.
+void LeftMoveBeforeRelease(Viewer& v, float x, float y);
+
 // Left: probes when released at the very press position, or within ClickDistance of it
 // with no drag begun; then redraws. Other buttons: zooms to the zoom box when one was
 // drawn reaching ClickDistance or further; else, with the right-mouse function enabled,
