@@ -33,6 +33,7 @@ NameIndex::NameIndex(std::vector<std::string> names) {
     names_.push_back(std::move(names[i]));
   }
   CountBytes();
+  if (names_.size() >= kPairIndexFrom) pairs_ = PairIndex(folded_, starts_);
 }
 
 void NameIndex::CountBytes() {
@@ -60,39 +61,83 @@ size_t NameIndex::IndexAt(size_t offset) const {
   return static_cast<size_t>(next - starts_.begin()) - 1;
 }
 
-MatchedNames NameIndex::Match(std::string_view text, size_t limit) const {
-  const std::string wanted = UpperCase(text);
-  // A name never holds a newline, so a text with one (or longer than every name) matches
-  // nothing; the search would otherwise run across names.
-  if (wanted.size() > longest_ || wanted.find('\n') != std::string::npos) return {};
-  const std::optional<Counts> known = KnownCounts(wanted);
-  std::vector<size_t> beginning, inside;
-  Counts found;
-  const auto listedAll = [&] {
-    const size_t beginnings = std::min(limit, known->beginning);
-    return beginning.size() >= beginnings &&
-           inside.size() >= std::min(limit - beginnings, known->inside);
-  };
+std::string_view NameIndex::FoldedName(size_t i) const {
+  const size_t end = i + 1 < starts_.size() ? starts_[i + 1] : folded_.size();
+  return std::string_view(folded_).substr(starts_[i], end - 1 - starts_[i]);
+}
+
+// The names found so far: the first of each group, and how many of each.
+class NameIndex::Collector {
+ public:
+  explicit Collector(size_t limit) : limit_(limit) {}
+
+  void Add(size_t index, bool begins) {
+    auto& group = begins ? beginning_ : inside_;
+    if (group.size() < limit_) group.push_back(index);
+    ++(begins ? counts_.beginning : counts_.inside);
+  }
+
+  // Whether the names to list are all found, when the counts are known.
+  bool ListedAll(const Counts& known) const {
+    const size_t beginnings = std::min(limit_, known.beginning);
+    return beginning_.size() >= beginnings &&
+           inside_.size() >= std::min(limit_ - beginnings, known.inside);
+  }
+
+  MatchedNames Result(const std::vector<std::string>& names, const Counts& counts) const {
+    MatchedNames matches;
+    for (const size_t i : beginning_) matches.names.push_back(names[i]);
+    for (size_t k = 0; k < inside_.size() && matches.names.size() < limit_; ++k)
+      matches.names.push_back(names[inside_[k]]);
+    matches.more = counts.beginning + counts.inside - matches.names.size();
+    return matches;
+  }
+
+  const Counts& Found() const { return counts_; }
+
+ private:
+  size_t limit_;
+  std::vector<size_t> beginning_, inside_;
+  Counts counts_;
+};
+
+// One search through the joined names; with known counts it stops once the names to list
+// are found.
+void NameIndex::ScanText(const std::string& wanted, Collector& found, const Counts* known) const {
   size_t from = 1;
-  while (from < folded_.size() && !(known && listedAll())) {
+  while (from < folded_.size() && !(known && found.ListedAll(*known))) {
     const size_t at = folded_.find(wanted, from);
     if (at == std::string::npos) break;
-    const bool begins = folded_[at - 1] == '\n';
-    auto& group = begins ? beginning : inside;
-    if (group.size() < limit) group.push_back(IndexAt(at));
-    ++(begins ? found.beginning : found.inside);
+    found.Add(IndexAt(at), folded_[at - 1] == '\n');
     // On to the next name; names are short, and the text ends with a newline.
     size_t end = at + wanted.size();
     while (folded_[end] != '\n') ++end;
     from = end + 1;
   }
-  if (known) found = *known;
-  MatchedNames matches;
-  for (const size_t i : beginning) matches.names.push_back(names_[i]);
-  for (size_t k = 0; k < inside.size() && matches.names.size() < limit; ++k)
-    matches.names.push_back(names_[inside[k]]);
-  matches.more = found.beginning + found.inside - matches.names.size();
-  return matches;
+}
+
+void NameIndex::TestCandidates(const std::string& wanted, Collector& found) const {
+  for (const uint32_t i : pairs_.Candidates(wanted)) {
+    const size_t at = FoldedName(i).find(wanted);
+    if (at != std::string_view::npos) found.Add(i, at == 0);
+  }
+}
+
+MatchedNames NameIndex::Match(std::string_view text, size_t limit) const {
+  const std::string wanted = UpperCase(text);
+  // A name never holds a newline, so a text with one (or longer than every name) matches
+  // nothing; the search would otherwise run across names.
+  if (wanted.size() > longest_ || wanted.find('\n') != std::string::npos) return {};
+  Collector found(limit);
+  if (const std::optional<Counts> known = KnownCounts(wanted)) {
+    ScanText(wanted, found, &*known);
+    return found.Result(names_, *known);
+  }
+  if (pairs_.Empty())
+    ScanText(wanted, found, nullptr);
+  else
+    TestCandidates(wanted, found);
+  return found.Result(names_, found.Found());
 }
 
 }  // namespace orvane

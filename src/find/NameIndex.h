@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "find/PairIndex.h"
+
 namespace orvane {
 
 // What a search of a name list found: the first names to show, and how many more there
@@ -35,15 +37,24 @@ class NameIndex {
   MatchedNames Match(std::string_view text, size_t limit) const;
 
  private:
+  // From this many names on, texts of two characters or more are looked up by their
+  // rarest pair of characters instead of searched through every name.
+  static constexpr size_t kPairIndexFrom = 4096;
+
   // How many names begin with a text, and how many hold it only further on.
   struct Counts {
     size_t beginning = 0;
     size_t inside = 0;
   };
 
+  class Collector;
+
   size_t IndexAt(size_t offset) const;
+  std::string_view FoldedName(size_t i) const;
   void CountBytes();
   std::optional<Counts> KnownCounts(const std::string& folded) const;
+  void ScanText(const std::string& wanted, Collector& found, const Counts* known) const;
+  void TestCandidates(const std::string& wanted, Collector& found) const;
 
   std::vector<std::string> names_;  // in natural order
   // The folded names, each followed by a newline, after a leading newline: a match that
@@ -56,6 +67,7 @@ class NameIndex {
   // soon as it has the names to list.
   std::array<uint32_t, 256> beginWith_{};
   std::array<uint32_t, 256> holding_{};
+  PairIndex pairs_;  // for lists of kPairIndexFrom names or more
 };
 
 }  // namespace orvane

@@ -91,29 +91,51 @@ TEST(NameIndexTest, ListsAtMostTheLimitAndCountsTheRest) {
   EXPECT_EQ(index.Match("", 3).names, (Names{"R1", "R2", "R3"})) << "empty text begins all";
 }
 
+// What a search of every name of index gives for typed: beginnings, then the others.
+MatchedNames SearchEveryName(const NameIndex& index, const std::string& typed, size_t limit) {
+  Names beginning, inside;
+  for (size_t i = 0; i < index.Size(); ++i) {
+    const size_t at = UpperCase(index.Name(i)).find(UpperCase(typed));
+    if (at == 0) beginning.push_back(index.Name(i));
+    if (at != 0 && at != std::string::npos) inside.push_back(index.Name(i));
+  }
+  MatchedNames all{beginning, 0};
+  all.names.insert(all.names.end(), inside.begin(), inside.end());
+  const size_t total = all.names.size();
+  all.names.resize(std::min(total, limit));
+  all.more = total - all.names.size();
+  return all;
+}
+
 // One character is counted from tallies made with the list, and its search stops once it
 // has the names to show; the counts and names are those of a search of every name.
 TEST(NameIndexTest, OneCharacterFindsWhatAWholeSearchFinds) {
-  const Names names{"GND", "N1", "N2", "N10", "AN3", "n4", "X", "NN", "1N", "é"};
-  const NameIndex index(names);
+  const NameIndex index(Names{"GND", "N1", "N2", "N10", "AN3", "n4", "X", "NN", "1N", "é"});
   for (const char c : std::string("NnXx1GéZ")) {
     for (const size_t limit : {size_t{1}, size_t{2}, size_t{12}}) {
       const std::string typed(1, c);
-      Names beginning, inside;
-      for (size_t i = 0; i < index.Size(); ++i) {
-        const std::string folded = UpperCase(index.Name(i));
-        const size_t at = folded.find(UpperCase(typed));
-        if (at == 0) beginning.push_back(index.Name(i));
-        if (at != 0 && at != std::string::npos) inside.push_back(index.Name(i));
-      }
-      Names expected = beginning;
-      expected.insert(expected.end(), inside.begin(), inside.end());
-      const size_t total = expected.size();
-      expected.resize(std::min(total, limit));
       const MatchedNames m = index.Match(typed, limit);
-      EXPECT_EQ(m.names, expected) << typed << " limit " << limit;
-      EXPECT_EQ(m.more, total - expected.size()) << typed << " limit " << limit;
+      const MatchedNames all = SearchEveryName(index, typed, limit);
+      EXPECT_EQ(m.names, all.names) << typed << " limit " << limit;
+      EXPECT_EQ(m.more, all.more) << typed << " limit " << limit;
     }
+  }
+}
+
+// A long list looks texts of two characters or more up by their rarest pair of
+// characters; it finds what a search of every name finds.
+TEST(NameIndexTest, ALongListFindsWhatAWholeSearchFinds) {
+  Names names;
+  for (int i = 1; i <= 3000; ++i) names.push_back("N" + std::to_string(i));
+  for (int i = 1; i <= 2000; ++i) names.push_back((i % 2 ? "r" : "R") + std::to_string(i * 7));
+  names.insert(names.end(), {"GND", "+3V3", "VCC_IO", "N1N1"});
+  const NameIndex index(names);
+  for (const std::string typed :
+       {"n1", "N1N", "12", "r7", "99", "00", "3V", "_I", "GND", "N1N1", "XY", "7.", "N29999"}) {
+    const MatchedNames m = index.Match(typed, 12);
+    const MatchedNames all = SearchEveryName(index, typed, 12);
+    EXPECT_EQ(m.names, all.names) << typed;
+    EXPECT_EQ(m.more, all.more) << typed;
   }
 }
 
