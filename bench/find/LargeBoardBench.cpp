@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Keystroke.h"
 #include "find/BoardNames.h"
 #include "support/LargeBoardView.h"
 
@@ -18,14 +19,7 @@ BENCHMARK(BM_LargeBoardBuildNames)->Apply(AtBoardScales)->Unit(benchmark::kMilli
 // Two characters that begin or hold most names: every name is searched.
 void BM_LargeBoardKeystroke(benchmark::State& state, NameList list, std::string text) {
   const auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
-  const BoardNames names(view->v.board);
-  size_t matches = 0;
-  for (auto _ : state) {
-    const FieldSuggestions s = names.Suggest(list, text);
-    matches = s.items.size() + s.more;
-    benchmark::DoNotOptimize(matches);
-  }
-  state.counters["matches"] = static_cast<double>(matches);
+  TimeSuggestions(state, BoardNames(view->v.board), list, text);
 }
 BENCHMARK_CAPTURE(BM_LargeBoardKeystroke, part_r1, NameList::PartsAndPins, "r1")
     ->Apply(AtBoardScales)

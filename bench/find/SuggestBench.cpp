@@ -6,6 +6,7 @@
 #include <string>
 
 #include "HalfMillionPins.h"
+#include "Keystroke.h"
 #include "find/BoardNames.h"
 
 namespace orvane::bench {
@@ -18,14 +19,7 @@ const BoardNames& Names() {
 
 // The field holds the typed text; the popup is filled from it.
 void BM_Keystroke(benchmark::State& state, NameList list, std::string text) {
-  const BoardNames& names = Names();
-  size_t shown = 0;
-  for (auto _ : state) {
-    const FieldSuggestions s = names.Suggest(list, text);
-    shown = s.items.size() + s.more;
-    benchmark::DoNotOptimize(shown);
-  }
-  state.counters["matches"] = static_cast<double>(shown);
+  TimeSuggestions(state, Names(), list, text);
 }
 // One character matches most names, but its counts are known from the load, so the search
 // stops at the names to show; from two characters on every name is searched.
