@@ -70,7 +70,7 @@ std::string ReadoutOf(const Viewer& v, const MarkedItem& item) {
 
 // The first item of the shown side within a mark size of the middle of the canvas, or -1.
 int64_t ItemAtTheMiddle(const Viewer& v, const std::vector<MarkedItem>& items) {
-  const double r = static_cast<double>(v.BoardScale) / v.MarkSizeDivisor;
+  const double r = MarkSize(v);
   const double midX = v.Picture1.Width() / 2.0, midY = v.Picture1.Height() / 2.0;
   for (size_t k = 0; k < items.size(); ++k) {
     if (items[k].top != v.ShowTop) continue;
