@@ -101,7 +101,13 @@ std::array<std::string, 3> QtShell::FindDialog(const FindDialogRequest& request)
 
 SuggestionSource QtShell::Suggestions(NameList list) {
   if (list == NameList::None || board_ == nullptr) return {};
-  if (!names_) names_.emplace(*board_);
+  if (!names_) {
+    // Half a second on a board of half a million pins: a long operation.
+    const bool wasBusy = busy_;
+    SetBusyPointer(true);
+    names_.emplace(*board_);
+    SetBusyPointer(wasBusy);
+  }
   return [names = &*names_, list](const std::string& text) { return names->Suggest(list, text); };
 }
 
