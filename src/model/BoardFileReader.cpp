@@ -35,6 +35,21 @@ constexpr int kPipeBytes = 1 << 20;  // the pipe size asked for (Linux's default
 #define ORVANE_READER_FROM_BINDIR "../libexec/orvane"
 #endif
 
+// AddressSanitizer reserves terabytes of address space at start, so a reader built with it
+// cannot start under an address-space limit: such a build keeps every limit but that one.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVANE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVANE_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef ORVANE_ADDRESS_SANITIZER
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 std::string ErrnoText(int e) {
   return std::strerror(e);
 }
@@ -83,7 +98,7 @@ ChildPlan MakePlan(const std::string& reader, const std::string& path, const Rea
   for (size_t i = 0; i < envCount; ++i) plan.envp.push_back(plan.strings[i].data());
   plan.envp.push_back(nullptr);
   plan.argv = {plan.strings[envCount].data(), plan.strings[envCount + 1].data(), nullptr};
-  plan.memory = LimitOf(RLIMIT_AS, l.memoryBytes);
+  plan.memory = LimitOf(RLIMIT_AS, kAddressSanitizer ? RLIM_INFINITY : l.memoryBytes);
   // Past the soft limit the kernel sends SIGXCPU, past the hard one SIGKILL.
   plan.cpu = LimitOf(RLIMIT_CPU, l.cpuSeconds, 1);
   plan.core = LimitOf(RLIMIT_CORE, 0);
