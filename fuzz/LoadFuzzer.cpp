@@ -12,9 +12,9 @@
 #include <fstream>
 #include <string>
 
-#include "model/BoardSchema.h"
-#include "model/LoadBoard.h"
-#include "model/ReaderStream.h"
+#include "reader/BoardSchema.h"
+#include "commands/LoadBoard.h"
+#include "reader/ReaderStream.h"
 #include "render/NullSurface.h"
 #include "support/QuietShell.h"
 

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "badfiles/BadBoards.h"
-#include "model/ReaderStream.h"
+#include "reader/ReaderStream.h"
 #include "support/BoardFiles.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/BoardFileReader.h"
+#include "reader/BoardFileReader.h"
 
 extern char** environ;
 

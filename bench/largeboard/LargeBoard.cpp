@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/BoardSchema.h"
+#include "reader/BoardSchema.h"
 
 namespace orvane::bench {
 

@@ -8,10 +8,10 @@
 
 #include "largeboard/LargeBoard.h"
 #include "jetwriter/JetWriter.h"
-#include "model/BoardFileReader.h"
+#include "reader/BoardFileReader.h"
 #include "model/BoardQueries.h"
-#include "model/LoadBoard.h"
-#include "model/ReaderStream.h"
+#include "commands/LoadBoard.h"
+#include "reader/ReaderStream.h"
 #include "render/NullSurface.h"
 #include "support/QuietShell.h"
 

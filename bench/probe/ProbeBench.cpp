@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "probe/Gestures.h"
+#include "commands/Gestures.h"
 #include "probe/Probe.h"
 #include "support/LargeBoardView.h"
 

@@ -12,11 +12,12 @@
 #endif
 
 #include "largeboard/LargeBoard.h"
-#include "model/LoadBoard.h"
-#include "render/QImageSurface.h"
+#include "commands/LoadBoard.h"
+#include "qt/QImageSurface.h"
 #include "render/Renderer.h"
 #include "support/FakeShell.h"
 #include "view/Zoom.h"
+#include "view/Pan.h"
 
 namespace orvane {
 namespace {

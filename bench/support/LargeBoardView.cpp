@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "largeboard/LargeBoard.h"
-#include "model/LoadBoard.h"
+#include "commands/LoadBoard.h"
 #include "render/WindowLayout.h"
 
 namespace orvane::bench {

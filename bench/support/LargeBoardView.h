@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "model/Viewer.h"
-#include "render/QImageSurface.h"
+#include "qt/QImageSurface.h"
 #include "support/QuietShell.h"
 
 namespace orvane::bench {

@@ -1,7 +1,7 @@
 #pragma once
 // A Shell for benchmarks: a board is loaded, nothing is shown, every prompt is cancelled.
 
-#include "app/Shell.h"
+#include "model/Shell.h"
 
 namespace orvane::bench {
 

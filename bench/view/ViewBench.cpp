@@ -6,7 +6,7 @@
 #include "model/Transform.h"
 #include "render/Renderer.h"
 #include "support/LargeBoardView.h"
-#include "view/Commands.h"
+#include "commands/Commands.h"
 #include "view/Turn.h"
 #include "view/Zoom.h"
 

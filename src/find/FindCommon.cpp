@@ -4,6 +4,7 @@
 #include "render/Renderer.h"
 #include "view/Turn.h"
 #include "view/Zoom.h"
+#include "view/Pan.h"
 
 namespace orvane {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "jet/JetDecode.h"
-#include "model/JetFileCheck.h"
+#include "reader/JetFileCheck.h"
 
 namespace orvane {
 

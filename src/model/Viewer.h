@@ -8,11 +8,11 @@
 #include <functional>
 #include <string>
 
-#include "app/Shell.h"
+#include "model/Shell.h"
 #include "model/Records.h"
 #include "model/Result.h"
 #include "model/Table.h"
-#include "render/DrawingSurface.h"
+#include "model/DrawingSurface.h"
 
 namespace orvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The nail detail window's contents.
 
-#include "app/Shell.h"
+#include "model/Shell.h"
 #include "model/Viewer.h"
 
 namespace orvane {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "render/DrawingSurface.h"
+#include "model/DrawingSurface.h"
 
 namespace orvane {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "render/DrawingSurface.h"
+#include "model/DrawingSurface.h"
 
 namespace orvane {
 

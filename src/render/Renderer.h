@@ -1,6 +1,5 @@
 #pragma once
-// Drawing the board model onto Picture1 and the navigator, and the pan that ends in a
-// redraw.
+// Drawing the board model onto Picture1 and the navigator.
 
 #include "model/Viewer.h"
 
@@ -20,8 +19,5 @@ void DrawNavigator(Viewer& v);
 // Draws the outline thumbnail of a freshly centred board into picNavigate and keeps it
 // as NavigatorImage; shows the navigator.
 void DrawNavigatorThumbnail(Viewer& v);
-
-// Shifts every coordinate of both sides and the centre by (dx, dy), then redraws.
-void PanBy(Viewer& v, float dx, float dy);
 
 }  // namespace orvane

@@ -4,6 +4,7 @@
 
 #include "model/Transform.h"
 #include "render/Renderer.h"
+#include "view/Pan.h"
 
 namespace orvane {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/BoardFileReader.h"
+#include "reader/BoardFileReader.h"
 #include "model/Table.h"
 
 namespace orvane::test {

@@ -12,7 +12,7 @@
 #include <tuple>
 
 #include "badfiles/BadBoards.h"
-#include "model/LoadBoard.h"
+#include "commands/LoadBoard.h"
 #include "support/BoardFiles.h"
 #include "support/FakeShell.h"
 #include "support/RecordingSurface.h"

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "model/JetFileCheck.h"
+#include "reader/JetFileCheck.h"
 
 namespace orvane {
 namespace {

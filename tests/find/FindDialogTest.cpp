@@ -1,4 +1,4 @@
-#include "find/FindDialog.h"
+#include "qt/FindDialog.h"
 
 #include <gtest/gtest.h>
 

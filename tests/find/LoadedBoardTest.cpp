@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "find/FindCommands.h"
-#include "model/BoardFileReader.h"
-#include "model/LoadBoard.h"
+#include "reader/BoardFileReader.h"
+#include "commands/LoadBoard.h"
 #include "support/BoardFiles.h"
 #include "support/FakeShell.h"
 #include "support/RecordingSurface.h"

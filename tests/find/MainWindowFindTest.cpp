@@ -11,7 +11,7 @@
 #include <QWindow>
 #include <type_traits>
 
-#include "app/AppTestSupport.h"
+#include "qt/AppTestSupport.h"
 
 namespace orvane::test {
 namespace {

@@ -1,6 +1,6 @@
 // The About box: title, version, credits, its ways of closing and the System Info button.
 
-#include "help/AboutBox.h"
+#include "qt/AboutBox.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "DialogTesting.h"
-#include "app/MainWindow.h"
-#include "app/QtShell.h"
+#include "qt/MainWindow.h"
+#include "qt/QtShell.h"
 
 namespace orvane {
 namespace {

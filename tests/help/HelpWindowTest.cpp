@@ -1,6 +1,6 @@
 // The help window: its fixed texts and places, and the ways it closes.
 
-#include "help/HelpWindow.h"
+#include "qt/HelpWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Starting the system information tool for real: found on a PATH of our own, started
 // detached through this machine's process functions.
 
-#include "help/SystemLauncher.h"
+#include "qt/SystemLauncher.h"
 
 #include <gtest/gtest.h>
 

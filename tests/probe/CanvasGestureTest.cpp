@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "ProbeRig.h"
-#include "app/BoardCanvas.h"
-#include "app/CoreGate.h"
+#include "qt/BoardCanvas.h"
+#include "qt/CoreGate.h"
 
 namespace orvane::test {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "model/BoardFileReader.h"
-#include "model/LoadBoard.h"
-#include "probe/Gestures.h"
+#include "reader/BoardFileReader.h"
+#include "commands/LoadBoard.h"
+#include "commands/Gestures.h"
 #include "support/BoardFiles.h"
 #include "support/FakeShell.h"
 #include "support/RecordingSurface.h"

@@ -13,9 +13,9 @@
 #include <cmath>
 #include <functional>
 
-#include "app/BoardCanvas.h"
-#include "app/MainWindow.h"
-#include "app/QtShell.h"
+#include "qt/BoardCanvas.h"
+#include "qt/MainWindow.h"
+#include "qt/QtShell.h"
 #include "support/BoardFiles.h"
 #include "view/Zoom.h"
 

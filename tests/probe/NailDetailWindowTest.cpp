@@ -1,4 +1,4 @@
-#include "probe/NailDetailWindow.h"
+#include "qt/NailDetailWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,12 @@
 #include <fstream>
 
 #include "RendererFixture.h"
-#include "model/LoadBoard.h"
+#include "commands/LoadBoard.h"
 #include "render/Renderer.h"
 #include "support/BoardFiles.h"
 #include "view/Turn.h"
 #include "view/Zoom.h"
+#include "view/Pan.h"
 
 namespace orvane::test {
 namespace {

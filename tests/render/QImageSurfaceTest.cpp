@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "render/QImageSurface.h"
+#include "qt/QImageSurface.h"
 
 namespace orvane {
 namespace {

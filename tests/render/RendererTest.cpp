@@ -6,6 +6,7 @@
 #include "render/Palette.h"
 #include "render/Renderer.h"
 #include "view/Turn.h"
+#include "view/Pan.h"
 
 namespace orvane::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <stdlib.h>
 
 #include "jetwriter/JetWriter.h"
-#include "model/BoardSchema.h"
+#include "reader/BoardSchema.h"
 
 namespace orvane::test {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "render/DrawingSurface.h"
+#include "model/DrawingSurface.h"
 
 namespace orvane::test {
 

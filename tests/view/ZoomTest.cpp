@@ -2,6 +2,7 @@
 
 #include "ViewFixture.h"
 #include "render/Renderer.h"
+#include "view/Pan.h"
 
 namespace orvane::test {
 namespace {

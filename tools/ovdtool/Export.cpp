@@ -6,7 +6,7 @@
 
 #include "Csv.h"
 #include "Subcommands.h"
-#include "model/BoardFileReader.h"
+#include "reader/BoardFileReader.h"
 #include "model/ValueText.h"
 
 namespace orvane::ovdtool {

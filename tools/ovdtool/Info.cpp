@@ -7,8 +7,8 @@
 #include "JsonWriter.h"
 #include "ScriptShell.h"
 #include "Subcommands.h"
-#include "model/BoardFileReader.h"
-#include "model/LoadBoard.h"
+#include "reader/BoardFileReader.h"
+#include "commands/LoadBoard.h"
 #include "model/ValueText.h"
 #include "render/NullSurface.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Subcommands.h"
-#include "model/LargePageHeap.h"
+#include "reader/LargePageHeap.h"
 
 namespace {
 

@@ -20,13 +20,13 @@
 
 #include "ScriptShell.h"
 #include "Subcommands.h"
-#include "model/BoardFileReader.h"
-#include "model/LoadBoard.h"
-#include "probe/Gestures.h"
-#include "render/QImageSurface.h"
+#include "reader/BoardFileReader.h"
+#include "commands/LoadBoard.h"
+#include "commands/Gestures.h"
+#include "qt/QImageSurface.h"
 #include "render/Renderer.h"
 #include "render/WindowLayout.h"
-#include "view/Commands.h"
+#include "commands/Commands.h"
 
 namespace orvane::ovdtool {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Shell.h"
+#include "model/Shell.h"
 
 namespace orvane::ovdtool {
 

@@ -1,0 +1,25 @@
+# The Debian packages of the build, and the installing of those missing; sourced by setup and
+# fuzz, so that the two builds agree on what they need.
+# shellcheck shell=bash
+
+# What the build of the programs, tests and benchmarks needs.
+build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins mdbtools-dev
+                mdbtools libglib2.0-dev libgtest-dev libgmock-dev libbenchmark-dev
+                fonts-dejavu-core)
+# What the clang builds (fuzz targets, sanitizers) need besides.
+clang_packages=(clang libclang-rt-14-dev)
+
+# install_missing PACKAGE...: installs with apt-get those not installed yet (as root, or
+# through sudo).
+install_missing() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing ${missing[*]}"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+}

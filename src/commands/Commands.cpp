@@ -1,0 +1,73 @@
+#include "commands/Commands.h"
+
+#include <optional>
+
+#include "find/FindCommands.h"
+#include "render/Renderer.h"
+#include "view/Turn.h"
+#include "view/Zoom.h"
+#include "view/Pan.h"
+
+namespace orvane {
+
+namespace {
+
+std::optional<Command> CommandOfKey(int keyCode) {
+  switch (keyCode) {
+    case vk::kEquals: return Command::ZoomIn;
+    case vk::kMinus: return Command::ZoomOut;
+    case vk::kSpace: return Command::Turn;
+    case vk::kP: return Command::FindPin;
+    case vk::kC: return Command::FindComponent;
+    case vk::kN: return Command::FindNet;
+    case vk::kA: return Command::FindNail;
+    case vk::kZ: return Command::ZoomPerfect;
+    case vk::kF3: return Command::ToggleNavigator;
+    default: return std::nullopt;
+  }
+}
+
+// The arrow keys pan by a tenth of the canvas; the board moves against the arrow's view.
+bool PanForArrow(Viewer& v, int keyCode) {
+  const double w = v.Picture1.Width() / 10.0, h = v.Picture1.Height() / 10.0;
+  switch (keyCode) {
+    case vk::kLeft: PanBy(v, static_cast<float>(w), 0); return true;
+    case vk::kUp: PanBy(v, 0, static_cast<float>(h)); return true;
+    case vk::kRight: PanBy(v, static_cast<float>(-w), 0); return true;
+    case vk::kDown: PanBy(v, 0, static_cast<float>(-h)); return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void RunCommand(Viewer& v, Command command) {
+  switch (command) {
+    case Command::FindComponent: FindComponent(v); break;
+    case Command::FindNail: FindNail(v); break;
+    case Command::FindPin: FindPin(v); break;
+    case Command::FindNet: FindNet(v); break;
+    case Command::ZoomIn: ZoomIn(v); break;
+    case Command::ZoomOut: ZoomOut(v); break;
+    case Command::ZoomPerfect: ZoomToFit(v); break;
+    case Command::Turn:
+      TurnBoard(v);
+      RedrawBoard(v);
+      break;
+    case Command::ToggleNavigator:
+      v.shell.SetNavigatorVisible(!v.shell.NavigatorVisible());
+      break;
+  }
+}
+
+bool HandleKeyDown(Viewer& v, int keyCode) {
+  // The Turn entry is enabled exactly while a board is loaded.
+  if (!v.shell.CommandsEnabled()) return false;
+  if (PanForArrow(v, keyCode)) return true;
+  const auto command = CommandOfKey(keyCode);
+  if (!command) return false;
+  RunCommand(v, *command);
+  return true;
+}
+
+}  // namespace orvane

@@ -1,0 +1,97 @@
+#include "commands/Gestures.h"
+
+#include <algorithm>
+
+#include "probe/Highlights.h"
+#include "probe/NailDetail.h"
+#include "probe/Probe.h"
+#include "render/Renderer.h"
+#include "view/Zoom.h"
+#include "view/Pan.h"
+
+namespace orvane {
+namespace {
+
+void ReleaseLeft(Viewer& v, float x, float y) {
+  // Only a release at the very press position is a click; any movement was a pan.
+  if (x == v.PressX && y == v.PressY) {
+    ProbePinsAndNails(v);
+    if (IsHighlightListEmpty(v.TopPinHighlights + v.BottomPinHighlights +
+                             v.TopNailHighlights + v.BottomNailHighlights))
+      ProbeParts(v);
+  }
+  RedrawBoard(v);
+}
+
+// Moves the box's top-left corner to the canvas origin and zooms about the origin so the
+// box fills the canvas in its tighter direction.
+void ZoomToBox(Viewer& v, float x, float y) {
+  const float left = std::min(v.PressX, x);
+  const float right = std::max(v.PressX, x);
+  const float top = std::min(v.PressY, y);
+  const float bottom = std::max(v.PressY, y);
+  // A flat box has no zoom factor; the redraw still removes its outline.
+  if (right != left && bottom != top) {
+    float factor = v.Picture1.Width() / (right - left);
+    const float byHeight = v.Picture1.Height() / (bottom - top);
+    if (byHeight < factor) factor = byHeight;
+    PanBy(v, -left, -top);
+    ZoomAt(v, factor, 0, 0);
+  }
+  RedrawBoard(v);
+}
+
+void ReleaseRightClick(Viewer& v) {
+  if (!v.shell.RightMouseEnabled()) {
+    RedrawBoard(v);
+    return;
+  }
+  ProbePinsAndNails(v);
+  RedrawBoard(v);
+  if (IsHighlightListEmpty(v.TopNailHighlights + v.BottomNailHighlights)) return;
+  ShowNailDetail(v);
+  RedrawBoard(v);
+}
+
+}  // namespace
+
+void MousePress(Viewer& v, int button, float x, float y) {
+  v.PressX = x;
+  v.PressY = y;
+  v.ZoomBoxShown = false;
+  v.PressButton = static_cast<int16_t>(button);
+  v.PressImage = v.Picture1.Snapshot();
+  // Clearing the canvas then brings back the board as it looked at the press, under the
+  // zoom box.
+  if (button == kButtonRight) v.Picture1.SetBackgroundPicture(v.PressImage);
+}
+
+void MouseMove(Viewer& v, int buttons, float x, float y) {
+  if (buttons == kButtonLeft) {
+    const float dx = x - v.LastMouseX;
+    const float dy = y - v.LastMouseY;
+    PanBy(v, dx, dy);
+  } else if (buttons == kButtonRight) {
+    v.Picture1.Clear();
+    v.Picture1.Box(v.PressX, v.PressY, x, y, v.Picture1.ForeColour());
+    v.ZoomBoxShown = true;
+  }
+  v.LastMouseX = x;
+  v.LastMouseY = y;
+}
+
+void MouseRelease(Viewer& v, int button, float x, float y) {
+  if (button == kButtonLeft)
+    ReleaseLeft(v, x, y);
+  else if (v.ZoomBoxShown)
+    ZoomToBox(v, x, y);
+  else
+    ReleaseRightClick(v);
+}
+
+void MouseDoubleClick(Viewer& v) {
+  const float factor = v.PressButton == kButtonLeft ? 2.0f : 0.5f;
+  ZoomAt(v, factor, v.LastMouseX, v.LastMouseY);
+}
+
+}  // namespace orvane

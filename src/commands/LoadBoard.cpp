@@ -1,0 +1,64 @@
+#include "commands/LoadBoard.h"
+
+#include <filesystem>
+
+#include "model/ReadBoard.h"
+#include "render/Renderer.h"
+#include "view/Pan.h"
+
+namespace orvane {
+
+namespace {
+
+LoadResult Fail(Viewer& v, const std::string& message) {
+  v.shell.ShowMessage(message, MessageIcon::Critical);
+  return {false, message};
+}
+
+ReadSettings ReadSettingsOf(const Viewer& v) {
+  return {v.Picture1.Width(), v.Picture1.Height(), v.PartMargin,
+          v.MarkSizeDivisor,  v.PinNailColour,     v.PartColour};
+}
+
+// Makes a board read completely the one shown: its top side, fitted and centred.
+void ShowLoaded(Viewer& v, const std::string& path, LoadedBoard loaded) {
+  v.board = std::move(loaded.board);
+  v.ShowTop = true;
+  v.BoardScale = loaded.fit.BoardScale;
+  v.CentreX = loaded.fit.CentreX;
+  v.CentreY = loaded.fit.CentreY;
+  v.ExtentX = loaded.fit.ExtentX;
+  v.ExtentY = loaded.fit.ExtentY;
+  v.shell.SetSideCaption("TOP");
+  v.shell.SetWindowCaption(path);
+  const float W = v.Picture1.Width(), H = v.Picture1.Height();
+  PanBy(v, static_cast<float>(W / 2 - v.CentreX), static_cast<float>(H / 2 - v.CentreY));
+  DrawNavigatorThumbnail(v);
+  v.shell.EnableAllControls();
+  v.shell.FocusCanvas();
+}
+
+LoadResult LoadAndShow(Viewer& v, const std::string& path) {
+  std::error_code ignored;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ignored))
+    return Fail(v, "Can't find the file " + path);
+  auto tables = v.readBoardFile(path);
+  if (!tables) return Fail(v, CantLoadMessage(path, tables.error().message));
+  BoardReading reading = ReadBoard(*tables, path, ReadSettingsOf(v));
+  for (const std::string& notice : reading.notices)
+    v.shell.ShowMessage(notice, MessageIcon::Critical);
+  if (!reading.board) return Fail(v, reading.board.error().message);
+  ShowLoaded(v, path, std::move(*reading.board));
+  return {true, ""};
+}
+
+}  // namespace
+
+LoadResult LoadBoard(Viewer& v, const std::string& path) {
+  v.shell.SetBusyPointer(true);
+  LoadResult result = LoadAndShow(v, path);
+  v.shell.SetBusyPointer(false);
+  return result;
+}
+
+}  // namespace orvane

@@ -1,0 +1,82 @@
+// orvane-reader FILE: reads the board tables of a Jet file and writes them to its standard
+// output as a reader stream (model/ReaderStream.h), or an error record when the file
+// cannot be read. It runs alone in its process, so that whatever a damaged file does to
+// libmdb stays here. It opens nothing writable but /dev/null.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "jet/JetTables.h"
+#include "reader/JetFileCheck.h"
+#include "reader/LargePageHeap.h"
+#include "reader/ReaderStream.h"
+
+namespace {
+
+// Moves the stream off standard output to a private descriptor and points standard
+// output and error at /dev/null, since libmdb prints to both. -1 on failure.
+int TakeStream() {
+  int stream = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+  int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (stream < 0 || devNull < 0) return -1;
+  if (dup2(devNull, STDOUT_FILENO) < 0 || dup2(devNull, STDERR_FILENO) < 0) return -1;
+  close(devNull);
+  return stream;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Encodes the rows as they are read, so that the tables are never held whole.
+class Encoding : public orvane::TableSink {
+ public:
+  // The stream of a board is about as large as its file.
+  explicit Encoding(uint64_t fileSize) { encoder.Reserve(fileSize + fileSize / 4); }
+  bool BeginTable(const std::string& name, const std::vector<orvane::Column>& columns) override {
+    return encoder.BeginTable(name, columns);
+  }
+  bool Row(const std::vector<orvane::Value>& row) override { return encoder.AddRow(row); }
+  void EndTable() override { encoder.EndTable(); }
+
+  orvane::StreamEncoder encoder;
+};
+
+std::string ReadFile(const std::string& path) {
+  orvane::Result<orvane::JetFileInfo> checked = orvane::CheckJetFile(path);
+  if (!checked) return orvane::EncodeError(checked.error().message);
+  Encoding encoding(uint64_t{checked->pageSize} * checked->pageCount);
+  if (auto error = orvane::ReadJetTables(path, encoding))
+    return orvane::EncodeError(error->message);
+  return encoding.encoder.Finish();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fputs("usage: orvane-reader FILE\n", stderr);
+    return orvane::kReaderExitUsage;
+  }
+  orvane::UseLargePagesForHeap();
+  int stream = TakeStream();
+  if (stream < 0) return orvane::kReaderExitNoStream;
+  try {
+    return WriteAll(stream, ReadFile(argv[1])) ? 0 : orvane::kReaderExitNoStream;
+  } catch (const std::bad_alloc&) {
+    return orvane::kReaderExitOutOfMemory;
+  }
+}

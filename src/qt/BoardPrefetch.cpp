@@ -1,0 +1,33 @@
+#include "qt/BoardPrefetch.h"
+
+#include <chrono>
+
+#include "qt/FileExists.h"
+#include "reader/BoardFileReader.h"
+
+namespace orvane {
+
+BoardPrefetch::~BoardPrefetch() {
+  if (tables_.valid()) tables_.wait();  // the reader process is always reaped
+}
+
+void BoardPrefetch::Start(const std::string& path, const std::string& readerPath) {
+  if (!FileExists(path)) return;
+  path_ = path;
+  tables_ = std::async(std::launch::async, [path, readerPath] {
+    ReaderOptions options;
+    options.readerPath = readerPath;
+    return ReadBoardFile(path, options);
+  });
+}
+
+std::optional<Result<Tables>> BoardPrefetch::Take(const std::string& path,
+                                                  const std::function<void()>& keepResponsive) {
+  if (!tables_.valid() || path != path_) return std::nullopt;
+  while (tables_.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+    if (keepResponsive) keepResponsive();
+  }
+  return tables_.get();
+}
+
+}  // namespace orvane

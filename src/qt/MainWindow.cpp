@@ -1,0 +1,274 @@
+#include "qt/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusBar>
+#include <stdexcept>
+
+#include "qt/BoardCanvas.h"
+#include "qt/BoardPrefetch.h"
+#include "qt/FileExists.h"
+#include "qt/KeyPreview.h"
+#include "qt/OpenFileDialog.h"
+#include "qt/QtShell.h"
+#include "qt/Twips.h"
+#include "qt/AboutBox.h"
+#include "qt/HelpWindow.h"
+#include "reader/BoardFileReader.h"
+#include "commands/LoadBoard.h"
+#include "render/WindowLayout.h"
+
+// The banner is a resource of a static library, which the linker keeps only when asked.
+static void InitResources() {
+  Q_INIT_RESOURCE(orvane_app);
+}
+
+namespace orvane {
+
+namespace {
+
+// The board file among dropped URLs: the first local file named *.ovd.
+std::optional<std::string> DroppedBoard(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls()) return std::nullopt;
+  for (const QUrl& url : data->urls()) {
+    const QString path = url.toLocalFile();
+    if (path.endsWith(QLatin1String(".ovd"), Qt::CaseInsensitive))
+      return QFile::encodeName(path).toStdString();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(std::string commandFile, std::unique_ptr<BoardPrefetch> prefetch)
+    : prefetch_(std::move(prefetch)) {
+  InitResources();
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("No Image"));
+  setAcceptDrops(true);
+  BuildControls();
+  BuildMenuBar();
+  BuildStatusBar();
+  openDialog_ = new OpenFileDialog(*this);
+  shell_ = std::make_unique<QtShell>(*this);
+  BoardFileReader reader = [this](const std::string& path) -> Result<Tables> {
+    const auto keepResponsive = [this] { shell_->KeepResponsive(); };
+    if (prefetch_) {
+      if (std::optional<Result<Tables>> tables = prefetch_->Take(path, keepResponsive))
+        return std::move(*tables);
+    }
+    ReaderOptions options;
+    options.readerPath = DefaultReaderPath();
+    options.keepResponsive = keepResponsive;
+    return ReadBoardFile(path, options);
+  };
+  // The viewer starts with the initial values of the board model's settings.
+  viewer_ = std::make_unique<Viewer>(canvas_->Surface(), navigator_->Surface(), *shell_,
+                                     std::move(reader));
+  viewer_->CommandFile = std::move(commandFile);
+  canvas_->Attach(*viewer_, gate_);
+  gate_.SetOnIdle([this] { OnIdle(); });
+  ConnectCheckBoxes();
+  keyPreview_ = new KeyPreview(*this, [this](int keyCode) { OnKeyDown(keyCode); });
+}
+
+MainWindow::~MainWindow() = default;
+
+// The window takes the available screen area before it is shown, so that its first
+// layout, which sizes the navigator once, already sees the maximized canvas.
+void MainWindow::ShowMaximized() {
+  if (const QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
+  showMaximized();
+}
+
+// Activation runs at every activation, and once right after the first show: without a
+// window manager a shown window may never become active, and the board named on the
+// command line must open all the same. (Its second run finds the command file emptied.)
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) OnActivated();
+  if (event->type() == QEvent::Show && !shown_) {
+    shown_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { OnActivated(); }, Qt::QueuedConnection);
+  }
+  return QMainWindow::event(event);
+}
+
+// At an activation a command-line board that exists is opened, once. A name of no file
+// is kept and tried again at every later activation, silently. An activation while a
+// core call runs (a message box of a load closing) waits for that call to end.
+void MainWindow::OnActivated() {
+  if (gate_.Busy()) {
+    activationPending_ = true;
+    return;
+  }
+  Viewer& v = *viewer_;
+  if (!FileExists(v.CommandFile)) return;
+  CoreGate::Scope scope(gate_);
+  const std::string path = v.CommandFile;
+  LoadBoard(v, path);
+  v.CommandFile.clear();
+  shell_->SetBusyPointer(false);
+}
+
+// After every core call: lay out and activate as held back meanwhile, and show what the
+// call drew.
+void MainWindow::OnIdle() {
+  if (layoutPending_) {
+    layoutPending_ = false;
+    LayOut();
+  }
+  canvas_->RequestRepaint();
+  navigator_->update();
+  if (activationPending_) {
+    activationPending_ = false;
+    OnActivated();
+  }
+}
+
+void MainWindow::OnKeyDown(int keyCode) {
+  CoreGate::Scope scope(gate_);
+  HandleKeyDown(*viewer_, keyCode);
+}
+
+void MainWindow::RunBoardCommand(Command command) {
+  CoreGate::Scope scope(gate_);
+  RunCommand(*viewer_, command);
+}
+
+void MainWindow::FileOpen() {
+  CoreGate::Scope scope(gate_);
+  // A failure of the dialog or of the load ends the command quietly.
+  try {
+    if (const std::optional<std::string> path = openDialog_->Choose()) OpenChosenFile(*path);
+  } catch (const std::exception&) {
+  }
+  shell_->SetBusyPointer(false);
+}
+
+void MainWindow::OpenFile(const std::string& path) {
+  CoreGate::Scope scope(gate_);
+  try {
+    OpenChosenFile(path);
+  } catch (const std::exception&) {
+  }
+  shell_->SetBusyPointer(false);
+}
+
+void MainWindow::OpenChosenFile(const std::string& path) {
+  if (!FileExists(path)) {
+    shell_->ShowMessage("Can't find the File", MessageIcon::Critical);
+    return;
+  }
+  LoadBoard(*viewer_, path);
+}
+
+void MainWindow::FileExit() {
+  close();
+}
+
+// Closing the main window in any way ends the program: every event loop stops, those of
+// open dialogs included, and no further dialog opens.
+void MainWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  QCoreApplication::exit(0);
+}
+
+void MainWindow::ShowHelp() {
+  CoreGate::Scope scope(gate_);
+  try {
+    ShowHelpWindow(this);
+  } catch (const std::exception& error) {
+    shell_->ShowMessage(error.what(), MessageIcon::None);
+  }
+}
+
+void MainWindow::ShowAbout() {
+  CoreGate::Scope scope(gate_);
+  ShowAboutBox(this);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (DroppedBoard(event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const std::optional<std::string> path = DroppedBoard(event->mimeData());
+  if (!path) return;
+  event->acceptProposedAction();
+  OpenFile(*path);
+}
+
+// A resize while a core call runs (a load waiting for its reader) is laid out when the
+// call ends, so that the call sees one canvas size from start to end.
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (gate_.Busy())
+    layoutPending_ = true;
+  else
+    LayOut();
+}
+
+// The resize handler: the canvas fills the window between the controls and the status
+// bar; the first run also places the navigator and paints the banner. A canvas height
+// that would be negative is left as it was. The board is not redrawn.
+void MainWindow::LayOut() {
+  const TwipScale scale = TwipScale::Of(*this);
+  const CanvasPlacement canvas = PlaceCanvas(
+      static_cast<float>(scale.TwipsX(width())), static_cast<float>(scale.TwipsY(height())),
+      static_cast<float>(scale.TwipsY(statusBar()->height())));
+  QRect geometry = canvas_->geometry();
+  geometry.moveLeft(scale.PixelsX(canvas.left));
+  geometry.setWidth(scale.PixelsX(canvas.width));
+  if (canvas.height) geometry.setHeight(scale.PixelsY(*canvas.height));
+  canvas_->setGeometry(geometry);
+  canvas_->SyncSurfaceSize();
+  if (NavigatorPlaced(static_cast<float>(navigatorLeft_))) return;
+  PlaceNavigatorOnce();
+  PaintBanner();
+}
+
+void MainWindow::PlaceNavigatorOnce() {
+  const TwipScale scale = TwipScale::Of(*this);
+  const NavigatorPlacement place =
+      PlaceNavigator(static_cast<float>(scale.TwipsY(canvas_->y())),
+                     static_cast<float>(scale.TwipsX(canvas_->width())),
+                     static_cast<float>(scale.TwipsY(canvas_->height())), kNavigatorDesignHeight);
+  QRect geometry = navigator_->geometry();
+  geometry.moveTo(scale.PixelsX(place.left), scale.PixelsY(place.top));
+  if (place.height) geometry.setHeight(scale.PixelsY(*place.height));
+  if (place.width) geometry.setWidth(scale.PixelsX(*place.width));
+  navigator_->setGeometry(geometry);
+  navigator_->SyncSurfaceSize();
+  navigatorLeft_ = place.left;
+}
+
+// The banner at its own size, centred on the canvas; the first redraw clears it.
+void MainWindow::PaintBanner() {
+  QImageSurface& surface = canvas_->Surface();
+  const QImage banner(QStringLiteral(":/orvane/banner.png"));
+  if (banner.isNull()) return;
+  // The picture's own size: its pixels on this screen, in hundredths of a millimetre.
+  const double himetricX = banner.width() * 2540.0 / logicalDpiX();
+  const double himetricY = banner.height() * 2540.0 / logicalDpiY();
+  const MillimetrePoint origin =
+      BannerOrigin(TwipsToMillimetres(surface.Width()), TwipsToMillimetres(surface.Height()),
+                   himetricX, himetricY);
+  const QSize devicePixels = (QSizeF(banner.size()) * devicePixelRatioF()).toSize();
+  const auto picture = std::make_shared<QImagePicture>(
+      banner.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+          .convertToFormat(QImage::Format_RGB32));
+  const double pictureWidth = devicePixels.width() * surface.TwipsPerPixel();
+  const double pictureHeight = devicePixels.height() * surface.TwipsPerPixel();
+  surface.PaintPicture(picture, static_cast<float>(MillimetresToTwips(origin.x)),
+                       static_cast<float>(MillimetresToTwips(origin.y)),
+                       static_cast<float>(MillimetresToTwips(himetricX / 100)),
+                       static_cast<float>(MillimetresToTwips(himetricY / 100)), 0, 0,
+                       static_cast<float>(pictureWidth), static_cast<float>(pictureHeight));
+  canvas_->RequestRepaint();
+}
+
+}  // namespace orvane

@@ -1,0 +1,86 @@
+#pragma once
+// Form1, the main window: the check boxes, labels and banner on top, the board canvas
+// Picture1 with the navigator picNavigate over its corner, the status bar stbBar and the
+// menu bar. It owns the viewer state and forwards its events to the core.
+
+#include <QMainWindow>
+#include <memory>
+#include <string>
+
+#include "qt/BoardPrefetch.h"
+#include "qt/CoreGate.h"
+#include "model/Viewer.h"
+#include "commands/Commands.h"
+
+namespace orvane {
+
+class BoardCanvas;
+class KeyPreview;
+class OpenFileDialog;
+class QtShell;
+class SurfaceView;
+
+class MainWindow : public QMainWindow {
+ public:
+  // The load handler: the viewer with its initial values, and commandFile (the command
+  // line's text) as the board to open at the first activation. prefetch, when given, may
+  // hold that board's tables read ahead.
+  explicit MainWindow(std::string commandFile, std::unique_ptr<BoardPrefetch> prefetch = nullptr);
+  ~MainWindow() override;
+
+  // Shows the window maximized; the first layout already has the maximized size.
+  void ShowMaximized();
+
+  // File > Open: asks for a file; a name of no existing file gets "Can't find the File";
+  // else the board is loaded. Cancelling changes nothing.
+  void FileOpen();
+
+  // Opens path as File > Open opens the chosen file (a file dropped on the window).
+  void OpenFile(const std::string& path);
+
+  // File > Exit: closes the window, which ends the program.
+  void FileExit();
+
+  Viewer& GetViewer() { return *viewer_; }
+  QtShell& GetShell() { return *shell_; }
+  OpenFileDialog& FileDialog() { return *openDialog_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenuBar();
+  void BuildStatusBar();
+  void ConnectCheckBoxes();
+
+  void OnActivated();
+  void OnIdle();
+  void OnKeyDown(int keyCode);
+  void RunBoardCommand(Command command);
+  void ShowHelp();
+  void ShowAbout();
+  void OpenChosenFile(const std::string& path);
+  void LayOut();
+  void PlaceNavigatorOnce();
+  void PaintBanner();
+
+  BoardCanvas* canvas_ = nullptr;
+  SurfaceView* navigator_ = nullptr;
+  OpenFileDialog* openDialog_ = nullptr;
+  KeyPreview* keyPreview_ = nullptr;
+  std::unique_ptr<BoardPrefetch> prefetch_;
+  std::unique_ptr<QtShell> shell_;
+  std::unique_ptr<Viewer> viewer_;
+  CoreGate gate_;
+  bool activationPending_ = false;
+  bool layoutPending_ = false;
+  bool shown_ = false;
+  double navigatorLeft_ = 0;  // twips; the design left until the first layout
+};
+
+}  // namespace orvane

@@ -1,0 +1,186 @@
+// The design of Form1: its controls with their design places and sizes (twips), the menu
+// bar in order, and the status bar.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QStatusBar>
+#include <algorithm>
+
+#include "qt/BoardCanvas.h"
+#include "qt/MainWindow.h"
+#include "qt/QtShell.h"
+#include "qt/Twips.h"
+#include "render/Renderer.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr TwipRect kWindowPlace{165, 450, 9240, 7260};
+constexpr TwipRect kShowPartNamePlace{120, 0, 1695, 255};
+constexpr TwipRect kEnableRightMousePlace{120, 360, 2655, 195};
+constexpr TwipRect kLabel1Place{3360, 120, 615, 255};
+constexpr TwipRect kSideLabelPlace{4080, 120, 1215, 375};
+constexpr TwipRect kBannerPlace{6480, 0, 3900, 555};
+constexpr TwipRect kCanvasPlace{120, 600, 8895, 6135};
+constexpr TwipRect kNavigatorPlace{1320, 720, 1815, 1455};
+constexpr double kStatusBarHeight = 375;
+
+struct CommandEntry {
+  const char* name;
+  const char* caption;
+  Command command;
+};
+
+// The commands that sit on the menu bar itself, in order.
+constexpr CommandEntry kCommandEntries[] = {
+    {"mnuFindComponet", "&Componet(Part)", Command::FindComponent},
+    {"mnuFindNail", "N&ail", Command::FindNail},
+    {"mnuFindPin", "&Pin", Command::FindPin},
+    {"mnuFindNet", "&Net", Command::FindNet},
+    {"mnuZoomin", "Zoom&In", Command::ZoomIn},
+    {"mnuZoomout", "Zoom&Out", Command::ZoomOut},
+    {"mnuZoomPerfect", "&ZoomPerfect", Command::ZoomPerfect},
+    {"mnuTurn", "&Turn", Command::Turn},
+};
+
+// "MS Sans Serif" of the design is not on Linux; DejaVu Sans bold stands in for it.
+QFont LabelFont(double points) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPointSizeF(points);
+  font.setBold(true);
+  return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, double points,
+                  const QColor& colour) {
+  auto* label = new QLabel(QString::fromLatin1(text), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(LabelFont(points));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  return label;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption) {
+  auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setEnabled(false);
+  return box;
+}
+
+QAction* MakeAction(QObject* parent, const char* name, const char* caption) {
+  auto* action = new QAction(QString::fromLatin1(caption), parent);
+  action->setObjectName(QString::fromLatin1(name));
+  return action;
+}
+
+QAction* MakeSeparator(QObject* parent, const char* name) {
+  QAction* separator = MakeAction(parent, name, "-");
+  separator->setSeparator(true);
+  return separator;
+}
+
+}  // namespace
+
+void MainWindow::BuildControls() {
+  const TwipScale scale = TwipScale::Of(*this);
+  setGeometry(scale.Pixels(kWindowPlace));
+  auto* client = new QWidget(this);
+  setCentralWidget(client);
+
+  const auto place = [&](QWidget* control, const TwipRect& rect) {
+    control->setGeometry(scale.Pixels(rect));
+  };
+  // DejaVu Sans runs wider than the design's font: a check box caption that would be cut
+  // off widens its box.
+  const auto placeCheckBox = [&](QCheckBox* box, const TwipRect& rect) {
+    place(box, rect);
+    box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+  };
+  placeCheckBox(MakeCheckBox(client, "chkShowPartName", "&Show part Name"), kShowPartNamePlace);
+  placeCheckBox(MakeCheckBox(client, "chkEnableRightMouse", "&Enable Right Mouse Function"),
+                kEnableRightMousePlace);
+  place(MakeLabel(client, "Label1", "View", 9.75, Qt::black), kLabel1Place);
+  place(MakeLabel(client, "lblTB", "No image", 12, QColor(0, 0, 255)), kSideLabelPlace);
+
+  auto* banner = new QLabel(client);
+  banner->setObjectName(QStringLiteral("Image1"));
+  banner->setPixmap(QPixmap(QStringLiteral(":/orvane/banner.png")));
+  banner->setScaledContents(true);
+  place(banner, kBannerPlace);
+
+  canvas_ = new BoardCanvas(client);
+  canvas_->setObjectName(QStringLiteral("Picture1"));
+  canvas_->setEnabled(false);
+  place(canvas_, kCanvasPlace);
+
+  navigator_ = new SurfaceView(client);
+  navigator_->setObjectName(QStringLiteral("picNavigate"));
+  navigator_->setToolTip(QStringLiteral("Press \"F3\" to show or hide it "));
+  navigator_->Surface().SetForeColour({255, 255, 255});
+  navigator_->hide();
+  place(navigator_, kNavigatorPlace);
+  navigatorLeft_ = kNavigatorPlace.left;
+}
+
+void MainWindow::BuildMenuBar() {
+  QMenuBar* bar = menuBar();
+  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+  QAction* open = MakeAction(file, "mnuFileOpen", "&Open");
+  open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  QAction* exit = MakeAction(file, "mnuFileExit", "E&xit");
+  file->addActions({open, MakeSeparator(file, "mnuFileBar1"), exit});
+  connect(open, &QAction::triggered, this, &MainWindow::FileOpen);
+  connect(exit, &QAction::triggered, this, &MainWindow::FileExit);
+
+  for (const CommandEntry& entry : kCommandEntries) {
+    QAction* action = MakeAction(bar, entry.name, entry.caption);
+    action->setEnabled(false);
+    bar->addAction(action);
+    const Command command = entry.command;
+    connect(action, &QAction::triggered, this, [this, command] { RunBoardCommand(command); });
+  }
+
+  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  help->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
+  QAction* contents = MakeAction(help, "mnuHelpContents", "&Contents...");
+  contents->setShortcut(QKeySequence(Qt::Key_F1));
+  QAction* about = MakeAction(help, "mnuHelpAbout", "&About Orvane...");
+  help->addActions({contents, MakeSeparator(help, "mnuHelpBar1"), about});
+  connect(contents, &QAction::triggered, this, &MainWindow::ShowHelp);
+  connect(about, &QAction::triggered, this, &MainWindow::ShowAbout);
+}
+
+void MainWindow::BuildStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName(QStringLiteral("stbBar"));
+  bar->setFixedHeight(TwipScale::Of(*this).PixelsY(kStatusBarHeight));
+  auto* panel = new QLabel(bar);
+  panel->setObjectName(QStringLiteral("stbBarPanel1"));
+  panel->setTextFormat(Qt::PlainText);
+  bar->addWidget(panel, 1);
+}
+
+// The check boxes hand the focus back to the canvas after every click; the part names
+// box redraws first, as its state changes what is printed.
+void MainWindow::ConnectCheckBoxes() {
+  auto* showPartName = findChild<QCheckBox*>(QStringLiteral("chkShowPartName"));
+  connect(showPartName, &QCheckBox::clicked, this, [this] {
+    CoreGate::Scope scope(gate_);
+    RedrawBoard(*viewer_);
+    shell_->FocusCanvas();
+  });
+  auto* enableRightMouse = findChild<QCheckBox*>(QStringLiteral("chkEnableRightMouse"));
+  connect(enableRightMouse, &QCheckBox::clicked, this, [this] { shell_->FocusCanvas(); });
+}
+
+}  // namespace orvane

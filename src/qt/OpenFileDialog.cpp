@@ -1,0 +1,39 @@
+#include "qt/OpenFileDialog.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QWidget>
+
+namespace orvane {
+
+namespace {
+
+std::optional<QString> ChooseWithFileDialog(QWidget* owner) {
+  QFileDialog dialog(owner);
+  OpenFileDialog::Configure(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front();
+}
+
+}  // namespace
+
+OpenFileDialog::OpenFileDialog(QWidget& owner)
+    : QObject(&owner), owner_(owner), chooser_(ChooseWithFileDialog) {
+  setObjectName(QStringLiteral("CommonDialog1"));
+}
+
+std::optional<std::string> OpenFileDialog::Choose() {
+  const std::optional<QString> path = chooser_(&owner_);
+  if (!path) return std::nullopt;
+  return QFile::encodeName(*path).toStdString();
+}
+
+// Each entry is shown by its pattern; "*.*" matches every file, as it does on Windows.
+void OpenFileDialog::Configure(QFileDialog& dialog) {
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setNameFilters({QStringLiteral("*.ovd (*.ovd)"), QStringLiteral("*.* (*)")});
+}
+
+}  // namespace orvane

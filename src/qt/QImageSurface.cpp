@@ -1,0 +1,283 @@
+#include "qt/QImageSurface.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace orvane {
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+constexpr double kPointsPerInch = 72;
+// Circles wider than this many pixels are left to QPainter, whose cost does not grow
+// with the radius.
+constexpr int kLargestRasterRadius = 1 << 14;
+
+uint32_t Argb(Rgb c) {
+  return 0xff000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+}
+QColor ToQColor(Rgb c) {
+  return QColor(c.r, c.g, c.b);
+}
+
+bool Finite(double a, double b, double c, double d) {
+  return std::isfinite(a + b + c + d);
+}
+
+// floor for a value known to lie well within int range, without a library call.
+int FloorToInt(double value) {
+  const int truncated = static_cast<int>(value);
+  return truncated - (value < truncated);
+}
+
+// Liang-Barsky: shortens the segment to the part inside [0, w) x [0, h); false when none.
+bool ClipSegment(double& ax, double& ay, double& bx, double& by, double w, double h) {
+  const double right = w - 1.0 / 1024, bottom = h - 1.0 / 1024;
+  const double dx = bx - ax, dy = by - ay;
+  double t0 = 0, t1 = 1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {ax, right - ax, ay, bottom - ay};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  const double x0 = ax + t0 * dx, y0 = ay + t0 * dy;
+  bx = ax + t1 * dx, by = ay + t1 * dy;
+  ax = x0, ay = y0;
+  return true;
+}
+
+}  // namespace
+
+QImageSurface::QImageSurface(QSize size, double dpi)
+    : twipsPerPixel_(kTwipsPerInch / dpi), pixelsPerTwip_(dpi / kTwipsPerInch), dpi_(dpi) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setBold(true);
+  font.setPointSize(12);
+  SetFont(font);
+  image_ = QImage(size, QImage::Format_RGB32);
+  image_.fill(ToQColor(back_));
+  BeginPainting();
+}
+
+QImageSurface::~QImageSurface() {
+  EndPainting();
+}
+
+void QImageSurface::BeginPainting() {
+  width_ = image_.width();
+  height_ = image_.height();
+  if (image_.isNull()) return;
+  const int dotsPerMeter = static_cast<int>(std::lround(dpi_ / 0.0254));
+  image_.setDotsPerMeterX(dotsPerMeter);
+  image_.setDotsPerMeterY(dotsPerMeter);
+  painter_.begin(&image_);
+  painter_.setFont(font_);
+  // Written after begin: the painter keeps drawing into this same buffer.
+  bits_ = image_.bits();
+  stride_ = image_.bytesPerLine();
+}
+
+void QImageSurface::EndPainting() {
+  if (painter_.isActive()) painter_.end();
+  bits_ = nullptr;
+}
+
+void QImageSurface::Resize(QSize size) {
+  if (size == image_.size()) return;
+  EndPainting();
+  QImage resized(size, QImage::Format_RGB32);
+  resized.fill(ToQColor(back_));
+  const int rows = std::min(size.height(), image_.height());
+  const int bytes = std::min(size.width(), image_.width()) * 4;
+  for (int y = 0; y < rows && bytes > 0; ++y)
+    std::memcpy(resized.scanLine(y), image_.constScanLine(y), static_cast<size_t>(bytes));
+  image_ = std::move(resized);
+  BeginPainting();
+}
+
+void QImageSurface::SetFont(const QFont& font) {
+  font_ = font;
+  if (font.pointSizeF() > 0)
+    font_.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * dpi_ / kPointsPerInch)));
+  const QFontMetrics metrics(font_);
+  fontAscent_ = metrics.ascent();
+  fontHeight_ = metrics.height();
+  fontMaxWidth_ = metrics.maxWidth();
+  if (painter_.isActive()) painter_.setFont(font_);
+}
+
+float QImageSurface::Width() const {
+  return static_cast<float>(image_.width() * twipsPerPixel_);
+}
+float QImageSurface::Height() const {
+  return static_cast<float>(image_.height() * twipsPerPixel_);
+}
+
+void QImageSurface::EraseTo(const QImagePicture* picture) {
+  if (image_.isNull()) return;
+  const QImage* source = picture != nullptr ? &picture->Image() : nullptr;
+  if (source != nullptr && source->size() == image_.size() && source->format() == image_.format() &&
+      source->bytesPerLine() == stride_) {
+    std::memcpy(bits_, source->constBits(), static_cast<size_t>(source->sizeInBytes()));
+    return;
+  }
+  image_.fill(ToQColor(back_));
+  // A picture keeps its own size, from the top-left corner.
+  if (source != nullptr) painter_.drawImage(QPoint(0, 0), *source);
+}
+
+void QImageSurface::Clear() {
+  EraseTo(background_.get());
+  x_ = y_ = 0;
+}
+
+void QImageSurface::SetBackgroundPicture(PictureRef picture) {
+  background_ = std::dynamic_pointer_cast<const QImagePicture>(picture);
+  if (background_) EraseTo(background_.get());
+}
+
+PictureRef QImageSurface::Snapshot() {
+  return std::make_shared<QImagePicture>(image_.copy());
+}
+
+void QImageSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
+  const double s = pixelsPerTwip_;
+  LinePixels(x1 * s, y1 * s, x2 * s, y2 * s, Argb(colour));
+  x_ = x2, y_ = y2;
+}
+
+void QImageSurface::Box(float x1, float y1, float x2, float y2, Rgb colour) {
+  const double s = pixelsPerTwip_;
+  const double l = x1 * s, t = y1 * s, r = x2 * s, b = y2 * s;
+  const uint32_t argb = Argb(colour);
+  LinePixels(l, t, r, t, argb);
+  LinePixels(r, t, r, b, argb);
+  LinePixels(r, b, l, b, argb);
+  LinePixels(l, b, l, t, argb);
+  x_ = x2, y_ = y2;
+}
+
+// Pixel (i, j) covers [i, i + 1) x [j, j + 1) of pixel space; both ends are drawn, so a
+// line shorter than a pixel is one pixel.
+void QImageSurface::LinePixels(double ax, double ay, double bx, double by, uint32_t argb) {
+  // Most lines of a whole board lie off the image or within a pixel or two: tested first.
+  if (!(std::max(ax, bx) >= 0 && std::min(ax, bx) < width_ && std::max(ay, by) >= 0 &&
+        std::min(ay, by) < height_))
+    return;  // also NaN
+  const bool inside = ax >= 0 && bx >= 0 && ay >= 0 && by >= 0 && ax < width_ && bx < width_ &&
+                      ay < height_ && by < height_;
+  if (!inside && (!Finite(ax, ay, bx, by) || !ClipSegment(ax, ay, bx, by, width_, height_))) return;
+  const auto column = [&](double x) { return std::clamp(FloorToInt(x), 0, image_.width() - 1); };
+  const auto row = [&](double y) { return std::clamp(FloorToInt(y), 0, image_.height() - 1); };
+  SegmentPixels(column(ax), row(ay), column(bx), row(by), argb);
+}
+
+// Bresenham between two pixels inside the image, both drawn.
+void QImageSurface::SegmentPixels(int x0, int y0, int x1, int y1, uint32_t argb) {
+  const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+  const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  for (;;) {
+    PutPixel(x0, y0, argb);
+    if (x0 == x1 && y0 == y1) return;
+    const int e2 = 2 * err;
+    if (e2 >= dy) err += dy, x0 += sx;
+    if (e2 <= dx) err += dx, y0 += sy;
+  }
+}
+
+void QImageSurface::Circle(float x, float y, float radius, Rgb colour) {
+  x_ = x, y_ = y;
+  const double s = pixelsPerTwip_;
+  const double px = x * s, py = y * s, r = std::abs(radius) * s;
+  if (!Finite(px, py, r, 0)) return;
+  if (px + r < 0 || px - r >= width_ || py + r < 0 || py - r >= height_) return;
+  // Under a pixel across: its centre pixel. Most marks of a whole board are this small.
+  if (r < 0.5) {
+    const int ix = FloorToInt(px), iy = FloorToInt(py);
+    if (Inside(ix, iy)) PutPixel(ix, iy, Argb(colour));
+    return;
+  }
+  const double cx = std::floor(px), cy = std::floor(py), rounded = std::nearbyint(r);
+  if (rounded > kLargestRasterRadius) {
+    painter_.setPen(ToQColor(colour));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawEllipse(QPointF(cx + 0.5, cy + 0.5), rounded, rounded);
+    return;
+  }
+  CirclePixels(static_cast<int>(cx), static_cast<int>(cy), static_cast<int>(rounded), Argb(colour));
+}
+
+// The midpoint circle; a radius of 0 (a mark under a pixel across) is its centre pixel.
+void QImageSurface::CirclePixels(int cx, int cy, int radius, uint32_t argb) {
+  const bool inside = cx - radius >= 0 && cy - radius >= 0 && cx + radius < image_.width() &&
+                      cy + radius < image_.height();
+  const auto put = [&](int px, int py) {
+    if (inside || Inside(px, py)) PutPixel(px, py, argb);
+  };
+  int dx = radius, dy = 0, err = 1 - radius;
+  while (dx >= dy) {
+    put(cx + dx, cy + dy), put(cx - dx, cy + dy), put(cx + dx, cy - dy), put(cx - dx, cy - dy);
+    put(cx + dy, cy + dx), put(cx - dy, cy + dx), put(cx + dy, cy - dx), put(cx - dy, cy - dx);
+    ++dy;
+    if (err < 0) {
+      err += 2 * dy + 1;
+    } else {
+      --dx;
+      err += 2 * (dy - dx) + 1;
+    }
+  }
+}
+
+void QImageSurface::Print(const std::string& text) {
+  if (!painter_.isActive() || text.empty()) return;
+  const double s = pixelsPerTwip_;
+  const double px = std::floor(x_ * s), py = std::floor(y_ * s);
+  // Off the image by a bound that needs no measuring of the text.
+  const double widest = static_cast<double>(fontMaxWidth_) * static_cast<double>(text.size());
+  if (!Finite(px, py, 0, 0) || px >= width_ || py >= height_ || py + fontHeight_ <= 0 ||
+      px + widest <= 0)
+    return;
+  painter_.setPen(ToQColor(fore_));
+  painter_.drawText(QPoint(static_cast<int>(px), static_cast<int>(py) + fontAscent_),
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void QImageSurface::PaintPicture(const PictureRef& picture, float x, float y, float width,
+                                 float height, float srcX, float srcY, float srcWidth,
+                                 float srcHeight) {
+  const auto* source = dynamic_cast<const QImagePicture*>(picture.get());
+  if (source == nullptr || !painter_.isActive()) return;
+  const double s = pixelsPerTwip_;
+  const auto rect = [s](double left, double top, double w, double h) {
+    const double l = std::floor(std::min(left, left + w) * s);
+    const double t = std::floor(std::min(top, top + h) * s);
+    const double r = std::floor(std::max(left, left + w) * s);
+    const double b = std::floor(std::max(top, top + h) * s);
+    if (!Finite(l, t, r, b) || std::max({std::abs(l), std::abs(t), std::abs(r), std::abs(b)}) > 1e9)
+      return QRect();
+    return QRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r - l),
+                 static_cast<int>(b - t));
+  };
+  const QRect target = rect(x, y, width, height);
+  const QRect from = rect(srcX, srcY, srcWidth, srcHeight);
+  if (target.isEmpty() || from.isEmpty()) return;
+  // A negative width or height on one side only copies mirrored in that direction.
+  const bool mirrorX = (width < 0) != (srcWidth < 0);
+  const bool mirrorY = (height < 0) != (srcHeight < 0);
+  QImage part = source->Image().copy(from);
+  if (mirrorX || mirrorY) part = part.mirrored(mirrorX, mirrorY);
+  painter_.drawImage(target, part);
+}
+
+}  // namespace orvane

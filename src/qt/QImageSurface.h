@@ -1,0 +1,105 @@
+#pragma once
+// The drawing surface of the canvas and navigator: a QImage in device pixels, addressed
+// in twips (1440 per inch). Lines, boxes and circles are rasterised straight into the
+// image, clipped to it, so that a board of many thousands of marks redraws in a few
+// milliseconds; text and pictures go through QPainter. The widget that shows the surface
+// only copies Image() in its paint event.
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <cstdint>
+
+#include "model/DrawingSurface.h"
+
+namespace orvane {
+
+// A picture of a QImageSurface: a copy of its image, in the same pixels per twip.
+class QImagePicture : public Picture {
+ public:
+  explicit QImagePicture(QImage image) : image_(std::move(image)) {}
+  const QImage& Image() const { return image_; }
+
+ private:
+  QImage image_;
+};
+
+class QImageSurface : public DrawingSurface {
+ public:
+  // A surface of size device pixels. dpi: device pixels per inch (the screen's logical
+  // DPI times its device pixel ratio), so 15 twips make a pixel at 96. Starts cleared to
+  // black, with yellow text in "DejaVu Sans" bold 12 point.
+  explicit QImageSurface(QSize size = {}, double dpi = 96);
+  ~QImageSurface() override;
+  QImageSurface(const QImageSurface&) = delete;
+  QImageSurface& operator=(const QImageSurface&) = delete;
+
+  // Changes the size in device pixels. What was drawn stays where it was; any new area
+  // is filled with the background colour. Nothing is redrawn.
+  void Resize(QSize size);
+  QSize PixelSize() const { return image_.size(); }
+  double TwipsPerPixel() const { return twipsPerPixel_; }
+
+  // Colours and font of the area. The font's point size is taken at this surface's DPI.
+  void SetBackColour(Rgb colour) { back_ = colour; }
+  Rgb BackColour() const { return back_; }
+  void SetForeColour(Rgb colour) { fore_ = colour; }
+  void SetFont(const QFont& font);
+
+  // The retained image, for the widget's paint event to draw. Keep no copy of it: the
+  // surface goes on writing into this same buffer.
+  const QImage& Image() const { return image_; }
+
+  float Width() const override;
+  float Height() const override;
+  Rgb ForeColour() const override { return fore_; }
+  void Clear() override;
+  // Setting a picture also shows it at once, as a picture area does when its picture is
+  // assigned; removing it leaves the image as it is.
+  void SetBackgroundPicture(PictureRef picture) override;
+  PictureRef Snapshot() override;
+  void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
+  void Box(float x1, float y1, float x2, float y2, Rgb colour) override;
+  void Circle(float x, float y, float radius, Rgb colour) override;
+  void Print(const std::string& text) override;
+  void PaintPicture(const PictureRef& picture, float x, float y, float width, float height,
+                    float srcX, float srcY, float srcWidth, float srcHeight) override;
+  float CurrentX() const override { return x_; }
+  float CurrentY() const override { return y_; }
+
+ private:
+  void BeginPainting();
+  void EndPainting();
+  void EraseTo(const QImagePicture* picture);
+  void LinePixels(double ax, double ay, double bx, double by, uint32_t argb);
+  void SegmentPixels(int x0, int y0, int x1, int y1, uint32_t argb);
+  void CirclePixels(int cx, int cy, int radius, uint32_t argb);
+  void PutPixel(int x, int y, uint32_t argb) {
+    reinterpret_cast<uint32_t*>(bits_ + static_cast<ptrdiff_t>(y) * stride_)[x] = argb;
+  }
+  bool Inside(int x, int y) const {
+    return static_cast<unsigned>(x) < static_cast<unsigned>(image_.width()) &&
+           static_cast<unsigned>(y) < static_cast<unsigned>(image_.height());
+  }
+
+  double twipsPerPixel_;
+  double pixelsPerTwip_;
+  double dpi_;
+  QImage image_;
+  QPainter painter_;
+  uchar* bits_ = nullptr;
+  qsizetype stride_ = 0;
+  double width_ = 0;  // of the image, in pixels
+  double height_ = 0;
+  Rgb back_{0, 0, 0};
+  Rgb fore_{255, 255, 0};
+  QFont font_;
+  int fontAscent_ = 0;
+  int fontHeight_ = 0;
+  int fontMaxWidth_ = 0;
+  std::shared_ptr<const QImagePicture> background_;
+  float x_ = 0;
+  float y_ = 0;
+};
+
+}  // namespace orvane

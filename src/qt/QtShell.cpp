@@ -1,0 +1,142 @@
+#include "qt/QtShell.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <cassert>
+
+#include "qt/BoardCanvas.h"
+#include "qt/FindDialog.h"
+#include "qt/NailDetailWindow.h"
+
+namespace orvane {
+
+namespace {
+
+template <class T>
+T* Control(QMainWindow& form, const char* name) {
+  T* control = form.findChild<T*>(QString::fromLatin1(name));
+  assert(control != nullptr);
+  return control;
+}
+
+QString ToQt(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+}  // namespace
+
+QtShell::QtShell(QMainWindow& form)
+    : form_(form),
+      canvas_(Control<BoardCanvas>(form, "Picture1")),
+      navigator_(Control<QWidget>(form, "picNavigate")),
+      status_(Control<QLabel>(form, "stbBarPanel1")),
+      side_(Control<QLabel>(form, "lblTB")),
+      showPartName_(Control<QCheckBox>(form, "chkShowPartName")),
+      enableRightMouse_(Control<QCheckBox>(form, "chkEnableRightMouse")),
+      turn_(Control<QAction>(form, "mnuTurn")) {}
+
+QtShell::~QtShell() {
+  if (busy_) QApplication::restoreOverrideCursor();
+}
+
+void QtShell::ShowDrawing() {
+  canvas_->RequestRepaint();
+  navigator_->update();
+}
+
+void QtShell::ShowMessage(const std::string& text, MessageIcon icon) {
+  ShowDrawing();
+  QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
+                  QStringLiteral("Orvane"), ToQt(text), QMessageBox::Ok, &form_);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+std::string QtShell::InputBox(const std::string& prompt, const std::string& title) {
+  ShowDrawing();
+  QString label = ToQt(prompt);
+  label.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  bool ok = false;
+  const QString answer =
+      QInputDialog::getText(&form_, ToQt(title), label, QLineEdit::Normal, QString(), &ok);
+  return ok ? answer.toStdString() : std::string();
+}
+
+std::array<std::string, 3> QtShell::FindDialog(const FindDialogRequest& request) {
+  ShowDrawing();
+  return RunFindDialog(&form_, request);
+}
+
+// One nail detail window, made at its first use and shown again for every later probe.
+void QtShell::ShowNailDetail(const NailDetail& detail) {
+  ShowDrawing();
+  if (nailDetail_.isNull()) nailDetail_ = new NailDetailWindow(&form_);
+  nailDetail_->ShowDetail(detail);
+}
+
+// The pointer is a state, busy or default, however often either is asked for.
+void QtShell::SetBusyPointer(bool busy) {
+  if (busy == busy_) return;
+  busy_ = busy;
+  if (busy)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+void QtShell::SetStatusText(const std::string& text) {
+  status_->setText(ToQt(text));
+}
+
+std::string QtShell::StatusText() const {
+  return status_->text().toStdString();
+}
+
+void QtShell::SetWindowCaption(const std::string& text) {
+  form_.setWindowTitle(ToQt(text));
+}
+
+void QtShell::SetSideCaption(const std::string& text) {
+  side_->setText(ToQt(text));
+}
+
+bool QtShell::NavigatorVisible() const {
+  return !navigator_->isHidden();
+}
+
+void QtShell::SetNavigatorVisible(bool visible) {
+  navigator_->setVisible(visible);
+}
+
+void QtShell::EnableAllControls() {
+  for (QWidget* widget : form_.findChildren<QWidget*>()) widget->setEnabled(true);
+  for (QAction* action : form_.findChildren<QAction*>()) action->setEnabled(true);
+}
+
+bool QtShell::CommandsEnabled() const {
+  return turn_->isEnabled();
+}
+
+void QtShell::FocusCanvas() {
+  canvas_->setFocus(Qt::OtherFocusReason);
+}
+
+bool QtShell::ShowPartNames() const {
+  return showPartName_->isChecked();
+}
+
+bool QtShell::RightMouseEnabled() const {
+  return enableRightMouse_->isChecked();
+}
+
+// Repaints and the like, but no clicks or keys: nothing the user does runs meanwhile.
+void QtShell::KeepResponsive() {
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace orvane

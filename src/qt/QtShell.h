@@ -1,0 +1,64 @@
+#pragma once
+// The Shell of the main window: Qt's message box, input box and dialogs, the status bar,
+// captions, the navigator, the busy pointer and the window's controls, found by their
+// object names in the main window.
+
+#include <QPointer>
+
+#include "model/Shell.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMainWindow;
+class QWidget;
+
+namespace orvane {
+
+class BoardCanvas;
+class NailDetailWindow;
+
+class QtShell : public Shell {
+ public:
+  // form: the main window Form1, with its controls and menu entries already built.
+  explicit QtShell(QMainWindow& form);
+  ~QtShell() override;
+
+  void ShowMessage(const std::string& text, MessageIcon icon) override;
+  std::string InputBox(const std::string& prompt, const std::string& title) override;
+  std::array<std::string, 3> FindDialog(const FindDialogRequest& request) override;
+  void ShowNailDetail(const NailDetail& detail) override;
+  void SetBusyPointer(bool busy) override;
+  void SetStatusText(const std::string& text) override;
+  std::string StatusText() const override;
+  void SetWindowCaption(const std::string& text) override;
+  void SetSideCaption(const std::string& text) override;
+  bool NavigatorVisible() const override;
+  void SetNavigatorVisible(bool visible) override;
+  void EnableAllControls() override;
+  bool CommandsEnabled() const override;
+  void FocusCanvas() override;
+  bool ShowPartNames() const override;
+  bool RightMouseEnabled() const override;
+  void KeepResponsive() override;
+
+  // Whether the busy pointer is set.
+  bool BusyPointer() const { return busy_; }
+
+ private:
+  // Lets the canvas and navigator show what was drawn before a modal window takes over.
+  void ShowDrawing();
+
+  QMainWindow& form_;
+  BoardCanvas* canvas_;
+  QWidget* navigator_;
+  QLabel* status_;
+  QLabel* side_;
+  QCheckBox* showPartName_;
+  QCheckBox* enableRightMouse_;
+  QAction* turn_;
+  QPointer<NailDetailWindow> nailDetail_;
+  bool busy_ = false;
+};
+
+}  // namespace orvane

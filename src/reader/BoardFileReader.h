@@ -1,0 +1,52 @@
+#pragma once
+// Reading the tables of a board file through the board reader process, so that a damaged
+// file can crash or hang only that process, never the viewer.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "reader/ReaderStream.h"
+#include "model/Result.h"
+#include "model/Table.h"
+
+namespace orvane {
+
+struct ReaderOptions {
+  std::string readerPath;                // the orvane-reader executable; "" for the default
+  std::function<void()> keepResponsive;  // called now and then while waiting
+  // Limits of the reader process; 0 takes the value that ScaledReaderLimits gives for the
+  // file's size. Tests set short ones.
+  double timeoutSeconds = 0;  // wall-clock time
+  unsigned cpuSeconds = 0;    // processor time
+  uint64_t memoryBytes = 0;   // address space
+  StreamLimits stream;        // caps on what the reader may send
+};
+
+struct ReaderLimits {
+  double timeoutSeconds = 0;
+  unsigned cpuSeconds = 0;
+  uint64_t memoryBytes = 0;
+};
+
+// The reader's limits for a file of fileSize bytes: generous enough that a large healthy
+// board on a slow, busy machine never reaches them, each growing with the file's size.
+ReaderLimits ScaledReaderLimits(uint64_t fileSize);
+
+// Reads the tables layout, pin and Nail (those of them the file holds) of the board file
+// at path. Any failure of the file or of the reader process is an Error in plain words.
+// The reader runs without a shell, with LC_ALL=C and without MDB* variables, under the
+// limits of options; a crash, hang, exceeded limit or invalid output becomes an Error,
+// and the reader is always stopped and reaped before this returns. keepResponsive is
+// called about every 20 ms while the reader runs.
+Result<Tables> ReadBoardFile(const std::string& path, const ReaderOptions& options);
+
+// False in a build with AddressSanitizer, whose reader needs terabytes of address space:
+// there the reader runs without the address-space limit, its memory capped by the sanitizer.
+bool ReaderAddressSpaceLimited();
+
+// The orvane-reader beside the running executable, or where an installed program finds
+// it; the first of these that exists, otherwise the one beside the executable.
+std::string DefaultReaderPath();
+
+}  // namespace orvane

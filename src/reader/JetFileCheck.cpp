@@ -1,0 +1,166 @@
+#include "reader/JetFileCheck.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace orvane {
+
+namespace {
+
+constexpr std::string_view kMagic("\x00\x01\x00\x00", 4);
+constexpr std::string_view kJetName("Standard Jet DB\0", 16);
+constexpr std::string_view kAceName("Standard ACE DB\0", 16);
+constexpr size_t kVersionOffset = 0x14;
+constexpr int kHighestKnownVersion = 6;  // ACE of Access 2019
+
+std::string Bytes(uint64_t n) {
+  return std::to_string(n) + (n == 1 ? " byte" : " bytes");
+}
+
+bool HasSignature(std::string_view head) {
+  if (head.size() < kJetHeaderBytes || head.substr(0, 4) != kMagic) return false;
+  std::string_view name = head.substr(4, 16);
+  return name == kJetName || name == kAceName;
+}
+
+uint32_t U16(std::string_view b, size_t at) {
+  return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8;
+}
+uint32_t U32(std::string_view b, size_t at) {
+  return U16(b, at) | U16(b, at + 2) << 16;
+}
+
+std::string Damaged(const std::string& what) {
+  return "the file is damaged: " + what;
+}
+
+// Checks the pages of one table's usage map as they are found.
+class TablePageCheck {
+ public:
+  TablePageCheck(const std::string& table, uint32_t definitionPage, const JetFileInfo& file,
+                 const JetPageSource& readPage)
+      : table_(table), owner_(definitionPage), file_(file), readPage_(readPage) {}
+
+  // The pages marked in bitmap, bit i standing for page first + i.
+  std::optional<Error> Bitmap(std::string_view bitmap, uint64_t first) {
+    for (size_t byte = 0; byte < bitmap.size(); ++byte) {
+      const auto bits = static_cast<unsigned char>(bitmap[byte]);
+      for (int bit = 0; bit < 8; ++bit)
+        if (bits >> bit & 1)
+          if (auto bad = Page(first + 8 * byte + static_cast<uint64_t>(bit))) return bad;
+    }
+    return std::nullopt;
+  }
+
+  // The bytes of a page that must exist, or the Error of a file that ends before it.
+  Result<std::string> Read(uint64_t page, const char* what) {
+    if (page >= file_.pageCount)
+      return Error{Damaged("table " + table_ + " has " + what + " on page " + std::to_string(page) +
+                           ", beyond its last page " + std::to_string(file_.pageCount - 1) +
+                           " (the file may be cut short)")};
+    std::string bytes = readPage_(page);
+    if (bytes.size() != file_.pageSize)
+      return Error{
+          Damaged("page " + std::to_string(page) + " of table " + table_ + " cannot be read")};
+    return bytes;
+  }
+
+ private:
+  std::optional<Error> Page(uint64_t page) {
+    auto bytes = Read(page, "rows");
+    if (!bytes) return bytes.error();
+    const std::string_view b = *bytes;
+    if (b[0] != '\x01' || U32(b, 4) != owner_) return std::nullopt;
+    // The row count is followed by one offset per row; rows lie behind the offsets.
+    const size_t countAt = file_.version == 0 ? 8 : 12;
+    const size_t rows = U16(b, countAt), rowsStart = countAt + 2 + 2 * rows;
+    const std::string where = "data page " + std::to_string(page) + " of table " + table_;
+    if (rowsStart > b.size())
+      return Error{
+          Damaged(where + " claims " + std::to_string(rows) + " rows, more than a page holds")};
+    for (size_t r = 0; r < rows; ++r) {
+      const uint32_t offset = U16(b, countAt + 2 + 2 * r);
+      const size_t start = offset & 0x1FFF;
+      if (offset & 0x8000) continue;  // a deleted row, never read
+      if (start < rowsStart || start >= b.size())
+        return Error{Damaged("row " + std::to_string(r + 1) + " of " + where +
+                             " does not lie within its page")};
+    }
+    return std::nullopt;
+  }
+
+  const std::string& table_;
+  uint32_t owner_;
+  const JetFileInfo& file_;
+  const JetPageSource& readPage_;
+};
+
+}  // namespace
+
+std::optional<Error> CheckTablePages(const std::string& table, uint32_t definitionPage,
+                                     std::string_view usageMap, const JetFileInfo& file,
+                                     const JetPageSource& readPage) {
+  TablePageCheck check(table, definitionPage, file, readPage);
+  constexpr size_t kInlineHead = 5;  // the map type and the first page it covers
+  if (usageMap.empty() || (usageMap[0] == 0 && usageMap.size() < kInlineHead))
+    return Error{Damaged("the list of pages of table " + table + " is empty or cut short")};
+  if (usageMap[0] == 0) return check.Bitmap(usageMap.substr(kInlineHead), U32(usageMap, 1));
+  if (usageMap[0] != 1) return std::nullopt;  // read page by page, as Jet falls back to
+  // Each entry names the bitmap page of the next (page size - 4) x 8 pages.
+  const uint64_t perBitmapPage = (uint64_t{file.pageSize} - 4) * 8;
+  for (size_t i = 0; 1 + 4 * i + 4 <= usageMap.size(); ++i) {
+    const uint32_t bitmapPage = U32(usageMap, 1 + 4 * i);
+    if (bitmapPage == 0) continue;
+    auto bytes = check.Read(bitmapPage, "its list of pages");
+    if (!bytes) return bytes.error();
+    if (auto bad = check.Bitmap(std::string_view(*bytes).substr(4), i * perBitmapPage)) return bad;
+  }
+  return std::nullopt;
+}
+
+Result<JetFileInfo> CheckJetHeader(std::string_view head, uint64_t fileSize) {
+  if (fileSize == 0) return Error{"the file is empty"};
+  if (fileSize < kJetHeaderBytes)
+    return Error{"the file is too short to be a board file (" + Bytes(fileSize) + ")"};
+  if (!HasSignature(head))
+    return Error{"the file is not a board file: it does not start like a Jet database"};
+  JetFileInfo info;
+  info.version = static_cast<unsigned char>(head[kVersionOffset]);
+  if (info.version > kHighestKnownVersion)
+    return Error{"the file is a Jet database of an unknown version (version byte " +
+                 std::to_string(info.version) + ")"};
+  info.pageSize = info.version == 0 ? 2048 : 4096;
+  if (fileSize < 2 * uint64_t{info.pageSize})
+    return Error{"the file is damaged: at " + Bytes(fileSize) +
+                 " it is shorter than the two pages every Jet database has"};
+  if (fileSize % info.pageSize != 0)
+    return Error{"the file is damaged: its size of " + Bytes(fileSize) +
+                 " is not a whole number of " + std::to_string(info.pageSize) +
+                 "-byte pages (it may be cut short)"};
+  info.pageCount = fileSize / info.pageSize;
+  return info;
+}
+
+Result<JetFileInfo> CheckJetFile(const std::string& path) {
+  // O_NONBLOCK: a FIFO in place of the file must not block the open.
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return Error{std::string("the file cannot be opened: ") + std::strerror(errno)};
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return Error{"the file is not a regular file"};
+  }
+  char head[kJetHeaderBytes];
+  ssize_t got = pread(fd, head, sizeof head, 0);
+  int readError = errno;
+  close(fd);
+  if (got < 0) return Error{std::string("the file cannot be read: ") + std::strerror(readError)};
+  return CheckJetHeader(std::string_view(head, static_cast<size_t>(got)),
+                        static_cast<uint64_t>(st.st_size));
+}
+
+}  // namespace orvane

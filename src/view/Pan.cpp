@@ -1,0 +1,18 @@
+#include "view/Pan.h"
+
+#include "model/Transform.h"
+#include "render/Renderer.h"
+
+namespace orvane {
+
+void PanBy(Viewer& v, float dx, float dy) {
+  // Read once; the sums are taken in double precision.
+  const double x = dx, y = dy;
+  RewriteCoordinates(
+      v.board, [x](double value) { return value + x; }, [y](double value) { return value + y; });
+  v.CentreX += x;
+  v.CentreY += y;
+  RedrawBoard(v);
+}
+
+}  // namespace orvane

@@ -1,0 +1,187 @@
+// Opening boards: from the command line at the first activation, File > Open through the
+// real file dialog, a dropped file; and File > Exit ending the program.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+#include <filesystem>
+
+#include "AppTestSupport.h"
+#include "qt/OpenFileDialog.h"
+#include "qt/QtShell.h"
+
+namespace orvane::test {
+namespace {
+
+// After a load: the board's path as caption, the top side, every control enabled, the
+// navigator shown and the canvas focused.
+void ExpectLoaded(MainWindow& form, const std::string& path) {
+  EXPECT_EQ(form.windowTitle().toStdString(), path);
+  EXPECT_EQ(Control<QLabel>(form, "lblTB")->text(), "TOP");
+  EXPECT_TRUE(form.GetViewer().ShowTop);
+  for (const QWidget* widget : form.findChildren<QWidget*>())
+    EXPECT_TRUE(widget->isEnabled()) << widget->objectName().toStdString();
+  for (const QAction* action : form.findChildren<QAction*>())
+    EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+  EXPECT_FALSE(Control<QWidget>(form, "picNavigate")->isHidden());
+  EXPECT_EQ(form.focusWidget(), Control<QWidget>(form, "Picture1"));
+  EXPECT_FALSE(form.GetShell().BusyPointer());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+void ExpectNotLoaded(MainWindow& form) {
+  EXPECT_EQ(form.windowTitle(), "No Image");
+  EXPECT_FALSE(Control<QAction>(form, "mnuTurn")->isEnabled());
+  EXPECT_FALSE(form.GetShell().BusyPointer());
+}
+
+TEST(CommandLine, LoadsItsBoardAtTheFirstActivation) {
+  const BoardFile board;
+  const auto form = ShowWindow(board.path);
+  ExpectLoaded(*form, board.path);
+  EXPECT_EQ(form->GetViewer().CommandFile, "");
+}
+
+TEST(CommandLine, PathWithBlanksOpens) {
+  TempDir dir;
+  const std::string path = WriteBoard(dir, SmallBoard(), "my board.ovd");
+  const auto form = ShowWindow(path);
+  ExpectLoaded(*form, path);
+}
+
+TEST(CommandLine, MissingFileIsKeptAndLoadsAtALaterActivation) {
+  TempDir dir;
+  const std::string path = dir.File("later.ovd");
+  const auto form = ShowWindow(path);
+  ExpectNotLoaded(*form);
+  EXPECT_EQ(form->GetViewer().CommandFile, path);
+
+  Reactivate(*form);  // still missing: nothing happens, nothing is said
+  ExpectNotLoaded(*form);
+  EXPECT_EQ(form->GetViewer().CommandFile, path);
+
+  EXPECT_EQ(WriteBoard(dir, SmallBoard(), "later.ovd"), path);
+  Reactivate(*form);
+  ExpectLoaded(*form, path);
+  EXPECT_EQ(form->GetViewer().CommandFile, "");
+}
+
+TEST(CommandLine, NothingGivenMeansNothingAtActivation) {
+  const auto form = ShowWindow();
+  Reactivate(*form);
+  ExpectNotLoaded(*form);
+}
+
+// File > Open through the window's own dialog, driven as a user would.
+void OpenThroughDialog(MainWindow& form, std::function<void(QFileDialog&)> answer) {
+  WhenModal<QFileDialog>(std::move(answer));
+  Control<QAction>(form, "mnuFileOpen")->trigger();
+}
+
+TEST(FileOpen, DialogOffersBoardFilesThenAllFiles) {
+  const auto form = ShowWindow();
+  QStringList filters;
+  QFileDialog::FileMode mode = QFileDialog::ExistingFile;
+  OpenThroughDialog(*form, [&](QFileDialog& dialog) {
+    filters = dialog.nameFilters();
+    mode = dialog.fileMode();
+    dialog.reject();
+  });
+  EXPECT_EQ(filters, QStringList({"*.ovd (*.ovd)", "*.* (*)"}));
+  EXPECT_EQ(mode, QFileDialog::AnyFile);  // a typed name of no file is the command's to report
+  EXPECT_EQ(Control<QObject>(*form, "CommonDialog1"), &form->FileDialog());
+}
+
+TEST(FileOpen, CancelChangesNothing) {
+  const auto form = ShowWindow();
+  OpenThroughDialog(*form, [](QFileDialog& dialog) { dialog.reject(); });
+  ExpectNotLoaded(*form);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(FileOpen, MissingFileIsReportedAndChangesNothing) {
+  const auto form = ShowWindow();
+  TempDir dir;
+  QString text, title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  // The name typed into the dialog comes back as it is (the dialog accepts names of no file).
+  form->FileDialog().SetChooser(
+      [&](QWidget*) { return QString::fromStdString(dir.File("nothing here.ovd")); });
+  WhenModal<QMessageBox>([&](QMessageBox& box) {
+    text = box.text();
+    title = box.windowTitle();
+    icon = box.icon();
+    QTest::keyClick(&box, Qt::Key_Return);
+  });
+  Control<QAction>(*form, "mnuFileOpen")->trigger();
+  EXPECT_EQ(text, "Can't find the File");
+  EXPECT_EQ(title, "Orvane");
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  ExpectNotLoaded(*form);
+}
+
+TEST(FileOpen, ChosenBoardLoadsAndALaterOneReplacesIt) {
+  const BoardFile first, second;
+  const auto form = ShowWindow();
+  form->FileDialog().SetChooser([&](QWidget*) { return QString::fromStdString(first.path); });
+  Control<QAction>(*form, "mnuFileOpen")->trigger();
+  ExpectLoaded(*form, first.path);
+  form->FileDialog().SetChooser([&](QWidget*) { return QString::fromStdString(second.path); });
+  PressKey(*form, Qt::Key_O, Qt::ControlModifier);
+  ExpectLoaded(*form, second.path);
+}
+
+TEST(Drop, DroppedBoardOpensAsFileOpenDoes) {
+  const BoardFile board;
+  const auto form = ShowWindow();
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(board.path))});
+  const QPoint at = form->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form.get(), &drop);
+  ExpectLoaded(*form, board.path);
+}
+
+TEST(Drop, OtherFilesAreRefused) {
+  const auto form = ShowWindow();
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QStringLiteral("/notes.txt"))});
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  enter.setAccepted(false);
+  QApplication::sendEvent(form.get(), &enter);
+  EXPECT_FALSE(enter.isAccepted());
+}
+
+// The program's end is the end of its event loop; the window ends it even while another
+// top-level window stays open.
+class FileExit : public testing::Test {
+ protected:
+  void SetUp() override { QApplication::setQuitOnLastWindowClosed(false); }
+  void TearDown() override { QApplication::setQuitOnLastWindowClosed(true); }
+};
+
+TEST_F(FileExit, EndsTheProgram) {
+  const auto form = ShowWindow();
+  QTimer::singleShot(0, form.get(), [&] { Control<QAction>(*form, "mnuFileExit")->trigger(); });
+  EXPECT_EQ(QApplication::exec(), 0);  // returns only because the program ends
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(FileExit, ClosingTheWindowEndsTheProgram) {
+  const auto form = ShowWindow();
+  QTimer::singleShot(0, form.get(), [&] { form->close(); });
+  EXPECT_EQ(QApplication::exec(), 0);
+}
+
+}  // namespace
+}  // namespace orvane::test

@@ -1,0 +1,276 @@
+#include "reader/ReaderStream.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <random>
+
+namespace orvane {
+namespace {
+
+Tables EveryKind() {
+  Table layout{"layout", {{"x", ColumnType::Double}, {"y", ColumnType::Double}}, {}};
+  layout.rows = {{0.1, -0.0},
+                 {std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min()},
+                 {std::numeric_limits<double>::infinity(), Null{}}};
+  Table pin{"pin",
+            {{"Pin", ColumnType::Long}, {"Net", ColumnType::Text}, {"Layer", ColumnType::Integer}},
+            {}};
+  pin.rows = {{1.0, std::string("GND"), 1.0},
+              {2.0, std::string(), Null{}},
+              {3.0, Null{}, 2.0},
+              {4.0, std::string("Grüße ✓ \xF0\x9F\x94\x8C"), 0.0},
+              {5.0, std::string("a\0b", 3), -32768.0}};
+  Table nail{"Nail", {{"Memo", ColumnType::Memo}, {"When", ColumnType::DateTime}}, {}};
+  return {layout, pin, nail};
+}
+
+// Values compared bit for bit, so that -0.0 and 0.0 differ and NaN equals itself.
+bool SameValue(const Value& a, const Value& b) {
+  if (a.index() != b.index()) return false;
+  if (const double* d = std::get_if<double>(&a))
+    return std::bit_cast<uint64_t>(*d) == std::bit_cast<uint64_t>(std::get<double>(b));
+  return a == b;
+}
+
+void ExpectSameTables(const Tables& want, const Tables& got) {
+  ASSERT_EQ(want.size(), got.size());
+  for (size_t t = 0; t < want.size(); ++t) {
+    EXPECT_EQ(want[t].name, got[t].name);
+    ASSERT_EQ(want[t].columns.size(), got[t].columns.size());
+    for (size_t c = 0; c < want[t].columns.size(); ++c) {
+      EXPECT_EQ(want[t].columns[c].name, got[t].columns[c].name);
+      EXPECT_EQ(want[t].columns[c].type, got[t].columns[c].type);
+    }
+    ASSERT_EQ(want[t].rows.size(), got[t].rows.size());
+    for (size_t r = 0; r < want[t].rows.size(); ++r)
+      for (size_t c = 0; c < want[t].columns.size(); ++c)
+        EXPECT_TRUE(SameValue(want[t].rows[r][c], got[t].rows[r][c]))
+            << want[t].name << " row " << r << " column " << c;
+  }
+}
+
+// Builds streams by hand, to say exactly what a bad one holds.
+struct Bytes {
+  std::string s;
+  Bytes& U(uint64_t v, int n) {
+    for (int i = 0; i < n; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    return *this;
+  }
+  Bytes& Raw(std::string_view b) {
+    s.append(b);
+    return *this;
+  }
+  Bytes& Str(std::string_view b) { return U(b.size(), 4).Raw(b); }
+  Bytes& Header() { return Raw("OVRS").U(1, 1); }
+  // A table with one text column named "c".
+  Bytes& TextTable(std::string_view name, uint64_t rows) {
+    return Raw("T").Str(name).U(1, 4).Str("c").U(10, 1).U(rows, 4);
+  }
+  Bytes& End(uint64_t tables, uint64_t rows) { return Raw("Z").U(tables, 4).U(rows, 8); }
+};
+
+TEST(ReaderStream, RoundTripKeepsEveryValueKindExactly) {
+  Tables tables = EveryKind();
+  Result<Tables> got = DecodeReaderStream(EncodeTables(tables));
+  ASSERT_TRUE(got.ok()) << got.error().message;
+  ExpectSameTables(tables, *got);
+
+  Table nan{"t", {{"v", ColumnType::Double}}, {{std::numeric_limits<double>::quiet_NaN()}}};
+  Result<Tables> gotNan = DecodeReaderStream(EncodeTables({nan}));
+  ASSERT_TRUE(gotNan.ok());
+  EXPECT_TRUE(std::isnan(std::get<double>(gotNan->at(0).rows[0][0])));
+
+  Result<Tables> none = DecodeReaderStream(EncodeTables({}));
+  ASSERT_TRUE(none.ok());
+  EXPECT_TRUE(none->empty());
+}
+
+TEST(ReaderStream, ErrorRecordGivesTheReadersMessage) {
+  Result<Tables> got = DecodeReaderStream(EncodeError("the file is empty"));
+  ASSERT_FALSE(got.ok());
+  EXPECT_EQ(got.error().message, "the file is empty");
+
+  Result<Tables> cleaned = DecodeReaderStream(EncodeError("bad \xFF byte"));
+  ASSERT_FALSE(cleaned.ok());
+  EXPECT_EQ(cleaned.error().message, "bad ? byte");
+  EXPECT_FALSE(DecodeReaderStream(EncodeError("")).error().message.empty());
+  // A message is cut at 4096 bytes.
+  Result<Tables> cut = DecodeReaderStream(EncodeError(std::string(5000, 'm')));
+  ASSERT_FALSE(cut.ok());
+  EXPECT_EQ(cut.error().message, std::string(4096, 'm'));
+}
+
+TEST(ReaderStream, TablesThatCannotBeStreamedGiveAnErrorRecord) {
+  Table badText{"pin", {{"Net", ColumnType::Text}}, {{std::string("ok")}, {std::string("\xC3")}}};
+  Result<Tables> got = DecodeReaderStream(EncodeTables({badText}));
+  ASSERT_FALSE(got.ok());
+  EXPECT_EQ(got.error().message,
+            "the file cannot be read: a text is not valid Unicode (table pin, column Net, row 2)");
+
+  const Table two{"pin", {{"a", ColumnType::Text}, {"b", ColumnType::Text}}, {}};
+  Table shortRow = two, shortSecondRow = two;
+  shortRow.rows = {{Null{}}};
+  shortSecondRow.rows = {{Null{}, Null{}}, {Null{}, Null{}, Null{}}};
+  const struct {
+    Tables tables;
+    const char* says;
+  } cases[] = {
+      {{Table{"pin", {{"Blob", static_cast<ColumnType>(11)}}, {}}},
+       "column Blob of table pin has a type that cannot be read"},
+      {{shortRow}, "row 1 of table pin has the wrong length"},
+      {{shortSecondRow}, "row 2 of table pin has the wrong length"},
+      {{Table{"pin", {{"a", ColumnType::Text}}, {{std::string(70000, 'x')}}}},
+       "a text is longer than 65536 bytes (table pin, column a, row 1)"},
+      {{Table{"pin", {}, {}}}, "table pin has no columns or too many"},
+      {{Table{"", {{"a", ColumnType::Text}}, {}}},
+       "a table name is empty, too long or not valid Unicode"},
+      {{Table{"pin", {{"\xFF", ColumnType::Text}}, {}}},
+       "a column name of table pin is empty, too long or not valid Unicode"},
+      {Tables(17, two), "it holds too many tables"},
+  };
+  for (const auto& c : cases) {
+    Result<Tables> failed = DecodeReaderStream(EncodeTables(c.tables));
+    ASSERT_FALSE(failed.ok()) << c.says;
+    EXPECT_EQ(failed.error().message, std::string("the file cannot be read: ") + c.says);
+  }
+}
+
+// The encoder's own caps on rows and on values, each reached exactly.
+TEST(ReaderStream, TheEncoderStopsAtItsRowAndValueCaps) {
+  const struct {
+    size_t columns;
+    uint64_t fits;  // rows
+  } cases[] = {{1, StreamLimits{}.maxRows}, {4, StreamLimits{}.maxValues / 4}};
+  for (const auto& c : cases) {
+    std::vector<Column> columns;
+    for (size_t i = 0; i < c.columns; ++i)
+      columns.push_back({"c" + std::to_string(i), ColumnType::Double});
+    StreamEncoder encoder;
+    ASSERT_TRUE(encoder.BeginTable("pin", columns));
+    const std::vector<Value> row(c.columns, Value(Null{}));
+    for (uint64_t r = 0; r < c.fits; ++r) ASSERT_TRUE(encoder.AddRow(row)) << r;
+    EXPECT_FALSE(encoder.AddRow(row)) << c.columns;
+    encoder.EndTable();
+    Result<Tables> got = DecodeReaderStream(encoder.Finish());
+    ASSERT_FALSE(got.ok());
+    EXPECT_EQ(got.error().message,
+              "the file cannot be read: it holds more rows than a board file can (more than " +
+                  std::to_string(c.fits) + ")");
+  }
+}
+
+TEST(ReaderStream, EveryPrefixOfAValidStreamIsAnError) {
+  for (const std::string& stream : {EncodeTables(EveryKind()), EncodeError("cut")}) {
+    for (size_t n = 0; n < stream.size(); ++n)
+      EXPECT_FALSE(DecodeReaderStream(std::string_view(stream).substr(0, n)).ok()) << n;
+  }
+}
+
+TEST(ReaderStream, MalformedStreamsAreErrors) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* says;
+  };
+  std::string valid = EncodeTables(EveryKind());
+  Case cases[] = {
+      {"no header", Bytes().Raw("OVRX").U(1, 1).End(0, 0).s, "header"},
+      {"future version", Bytes().Raw("OVRS").U(2, 1).End(0, 0).s, "version"},
+      {"unknown tag", Bytes().Header().Raw("Q").End(0, 0).s, "unknown record"},
+      {"no end marker", Bytes().Header().TextTable("t", 0).s, "end marker"},
+      {"trailing bytes", valid + "x", "follow"},
+      {"table count", Bytes().Header().TextTable("t", 0).End(2, 0).s, "does not match"},
+      {"row count", Bytes().Header().TextTable("t", 1).U(0, 1).End(1, 7).s, "does not match"},
+      {"bad UTF-8", Bytes().Header().TextTable("t", 1).U(2, 1).Str("\xE0\x80\x80").End(1, 1).s,
+       "UTF-8"},
+      {"surrogate", Bytes().Header().TextTable("t", 1).U(2, 1).Str("\xED\xA0\x80").End(1, 1).s,
+       "UTF-8"},
+      {"value kind", Bytes().Header().TextTable("t", 1).U(9, 1).End(1, 1).s, "unknown kind"},
+      {"column type", Bytes().Header().Raw("T").Str("t").U(1, 4).Str("c").U(9, 1).U(0, 4).s,
+       "unknown type"},
+      {"no columns", Bytes().Header().Raw("T").Str("t").U(0, 4).U(0, 4).End(1, 0).s, "no columns"},
+      {"empty name", Bytes().Header().TextTable("", 0).End(1, 0).s, "empty"},
+      {"huge row count", Bytes().Header().TextTable("t", 0xFFFFFFFF).s, "rows"},
+      {"error after table", Bytes().Header().TextTable("t", 0).Raw("E").Str("m").End(0, 0).s,
+       "error record"},
+      {"error not last", Bytes().Header().Raw("E").Str("m").TextTable("t", 0).End(1, 0).s,
+       "not the last"},
+  };
+  for (const Case& c : cases) {
+    Result<Tables> got = DecodeReaderStream(c.bytes);
+    ASSERT_FALSE(got.ok()) << c.what;
+    EXPECT_NE(got.error().message.find("the board reader's output is not valid"), std::string::npos)
+        << c.what;
+    EXPECT_NE(got.error().message.find(c.says), std::string::npos)
+        << c.what << ": " << got.error().message;
+  }
+}
+
+TEST(ReaderStream, CapsAreEnforced) {
+  Table t{"pin", {{"Net", ColumnType::Text}, {"Part", ColumnType::Text}}, {}};
+  for (int i = 0; i < 10; ++i) t.rows.push_back({std::string("net"), std::string("part")});
+  std::string stream = EncodeTables({t, t});
+  ASSERT_TRUE(DecodeReaderStream(stream).ok());
+  struct Case {
+    const char* what;
+    std::function<void(StreamLimits&)> tighten;
+  };
+  Case cases[] = {
+      {"it is larger than its limit", [&](StreamLimits& l) { l.maxBytes = stream.size() - 1; }},
+      {"it holds too many tables", [](StreamLimits& l) { l.maxTables = 1; }},
+      {"table pin has no columns or too many", [](StreamLimits& l) { l.maxColumns = 1; }},
+      {"a column name is longer than its limit", [](StreamLimits& l) { l.maxNameBytes = 3; }},
+      {"a text is longer than its limit", [](StreamLimits& l) { l.maxTextBytes = 3; }},
+      {"it holds more rows than its limit", [](StreamLimits& l) { l.maxRows = 19; }},
+      {"it holds more rows than its limit", [](StreamLimits& l) { l.maxValues = 39; }},
+  };
+  for (const Case& c : cases) {
+    StreamLimits limits;
+    c.tighten(limits);
+    Result<Tables> got = DecodeReaderStream(stream, limits);
+    ASSERT_FALSE(got.ok()) << c.what;
+    EXPECT_EQ(got.error().message,
+              std::string("the board reader's output is not valid: ") + c.what);
+  }
+  StreamLimits exact;
+  exact.maxBytes = stream.size();
+  exact.maxTables = 2;
+  exact.maxColumns = 2;
+  exact.maxNameBytes = 4;
+  exact.maxTextBytes = 4;
+  exact.maxRows = 20;
+  exact.maxValues = 40;
+  EXPECT_TRUE(DecodeReaderStream(stream, exact).ok());
+}
+
+TEST(ReaderStream, GarbageAndMutationsNeverCrash) {
+  std::mt19937 random(7);
+  std::string garbage(4096, '\0');
+  for (int round = 0; round < 200; ++round) {
+    for (char& c : garbage) c = static_cast<char>(random());
+    EXPECT_FALSE(DecodeReaderStream(garbage).ok());
+  }
+  // A changed byte may leave a valid stream (inside a number); it must never crash.
+  std::string valid = EncodeTables(EveryKind());
+  for (size_t i = 0; i < valid.size(); ++i) {
+    std::string mutated = valid;
+    mutated[i] = static_cast<char>(mutated[i] ^ 0xFF);
+    (void)DecodeReaderStream(mutated);
+  }
+}
+
+TEST(ReaderStream, Utf8Validation) {
+  for (const char* good : {"", "abc", "\xC2\xA0", "\xE2\x9C\x93", "\xF0\x9F\x94\x8C",
+                           "\xF4\x8F\xBF\xBF", "\xED\x9F\xBF"})
+    EXPECT_TRUE(IsValidUtf8(good)) << good;
+  for (const char* bad : {"\x80", "\xC0\xAF", "\xC2", "\xE0\x9F\xBF", "\xED\xA0\x80",
+                          "\xF0\x8F\xBF\xBF", "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "a\xFF"})
+    EXPECT_FALSE(IsValidUtf8(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace orvane
