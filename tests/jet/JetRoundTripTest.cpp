@@ -121,7 +121,7 @@ TEST(JetRoundTrip, RowsAreCountedByFetchingThemNotByTheStoredCount) {
 TEST(JetRoundTrip, AFileThatIsNoDatabaseIsAnError) {
   auto read = ReadJetTables("/nonexistent/board.ovd");
   ASSERT_FALSE(read.ok());
-  EXPECT_FALSE(read.error().message.empty());
+  EXPECT_EQ(read.error().message, "the file cannot be opened: No such file or directory");
 }
 
 TEST(JetRoundTrip, TheSameTablesGiveTheSameFile) {

@@ -252,7 +252,10 @@ TEST(ReaderStream, GarbageAndMutationsNeverCrash) {
   std::string garbage(4096, '\0');
   for (int round = 0; round < 200; ++round) {
     for (char& c : garbage) c = static_cast<char>(random());
-    EXPECT_FALSE(DecodeReaderStream(garbage).ok());
+    Result<Tables> got = DecodeReaderStream(garbage);
+    ASSERT_FALSE(got.ok());
+    EXPECT_EQ(got.error().message,
+              "the board reader's output is not valid: it does not start with the stream header");
   }
   // A changed byte may leave a valid stream (inside a number); it must never crash.
   std::string valid = EncodeTables(EveryKind());
