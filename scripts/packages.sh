@@ -3,9 +3,10 @@
 # shellcheck shell=bash
 
 # What the build of the programs, tests and benchmarks needs.
-build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins mdbtools-dev
-                mdbtools libglib2.0-dev libgtest-dev libgmock-dev libbenchmark-dev
-                fonts-dejavu-core)
+# poppler-utils: the tests read PDF pictures of the view back with pdftoppm.
+build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins
+                mdbtools-dev mdbtools libglib2.0-dev libgtest-dev libgmock-dev
+                libbenchmark-dev fonts-dejavu-core poppler-utils)
 # What the clang builds (fuzz targets, sanitizers) need besides.
 clang_packages=(clang libclang-rt-14-dev)
 

@@ -19,6 +19,7 @@ class KeyPreview;
 class OpenFileDialog;
 class QtShell;
 class SurfaceView;
+struct ScreenView;
 
 class MainWindow : public QMainWindow {
  public:
@@ -37,6 +38,12 @@ class MainWindow : public QMainWindow {
 
   // Opens path as File > Open opens the chosen file (a file dropped on the window).
   void OpenFile(const std::string& path);
+
+  // File > Save Picture: asks for a PNG, SVG or PDF file and saves the view in it.
+  void FileSavePicture();
+
+  // File > Print: shows the print dialog and prints the view fitted to the page.
+  void FilePrint();
 
   // File > Exit: closes the window, which ends the program.
   void FileExit();
@@ -66,6 +73,7 @@ class MainWindow : public QMainWindow {
   void ShowAbout();
   void OpenChosenFile(const std::string& path);
   void LayOut();
+  ScreenView View();
   void PlaceNavigatorOnce();
   void PaintBanner();
 

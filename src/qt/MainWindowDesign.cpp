@@ -136,9 +136,16 @@ void MainWindow::BuildMenuBar() {
   file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
   QAction* open = MakeAction(file, "mnuFileOpen", "&Open");
   open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  // The view's picture and print need a board.
+  QAction* savePicture = MakeAction(file, "mnuFileSavePicture", "Save &Picture...");
+  QAction* print = MakeAction(file, "mnuFilePrint", "&Print...");
+  savePicture->setEnabled(false);
+  print->setEnabled(false);
   QAction* exit = MakeAction(file, "mnuFileExit", "E&xit");
-  file->addActions({open, MakeSeparator(file, "mnuFileBar1"), exit});
+  file->addActions({open, savePicture, print, MakeSeparator(file, "mnuFileBar1"), exit});
   connect(open, &QAction::triggered, this, &MainWindow::FileOpen);
+  connect(savePicture, &QAction::triggered, this, &MainWindow::FileSavePicture);
+  connect(print, &QAction::triggered, this, &MainWindow::FilePrint);
   connect(exit, &QAction::triggered, this, &MainWindow::FileExit);
 
   for (const CommandEntry& entry : kCommandEntries) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "qt/PixelGeometry.h"
+
 namespace orvane {
 namespace {
 
@@ -29,31 +31,6 @@ bool Finite(double a, double b, double c, double d) {
 int FloorToInt(double value) {
   const int truncated = static_cast<int>(value);
   return truncated - (value < truncated);
-}
-
-// Liang-Barsky: shortens the segment to the part inside [0, w) x [0, h); false when none.
-bool ClipSegment(double& ax, double& ay, double& bx, double& by, double w, double h) {
-  const double right = w - 1.0 / 1024, bottom = h - 1.0 / 1024;
-  const double dx = bx - ax, dy = by - ay;
-  double t0 = 0, t1 = 1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {ax, right - ax, ay, bottom - ay};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  const double x0 = ax + t0 * dx, y0 = ay + t0 * dy;
-  bx = ax + t1 * dx, by = ay + t1 * dy;
-  ax = x0, ay = y0;
-  return true;
 }
 
 }  // namespace
@@ -176,7 +153,11 @@ void QImageSurface::LinePixels(double ax, double ay, double bx, double by, uint3
     return;  // also NaN
   const bool inside = ax >= 0 && bx >= 0 && ay >= 0 && by >= 0 && ax < width_ && bx < width_ &&
                       ay < height_ && by < height_;
-  if (!inside && (!Finite(ax, ay, bx, by) || !ClipSegment(ax, ay, bx, by, width_, height_))) return;
+  // Cut just inside the far edges, so that the ends stay on the image's pixels.
+  constexpr double kInside = 1.0 / 1024;
+  if (!inside && (!Finite(ax, ay, bx, by) ||
+                  !ClipSegment(ax, ay, bx, by, 0, 0, width_ - kInside, height_ - kInside)))
+    return;
   const auto column = [&](double x) { return std::clamp(FloorToInt(x), 0, image_.width() - 1); };
   const auto row = [&](double y) { return std::clamp(FloorToInt(y), 0, image_.height() - 1); };
   SegmentPixels(column(ax), row(ay), column(bx), row(by), argb);
@@ -258,19 +239,8 @@ void QImageSurface::PaintPicture(const PictureRef& picture, float x, float y, fl
                                  float srcHeight) {
   const auto* source = dynamic_cast<const QImagePicture*>(picture.get());
   if (source == nullptr || !painter_.isActive()) return;
-  const double s = pixelsPerTwip_;
-  const auto rect = [s](double left, double top, double w, double h) {
-    const double l = std::floor(std::min(left, left + w) * s);
-    const double t = std::floor(std::min(top, top + h) * s);
-    const double r = std::floor(std::max(left, left + w) * s);
-    const double b = std::floor(std::max(top, top + h) * s);
-    if (!Finite(l, t, r, b) || std::max({std::abs(l), std::abs(t), std::abs(r), std::abs(b)}) > 1e9)
-      return QRect();
-    return QRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r - l),
-                 static_cast<int>(b - t));
-  };
-  const QRect target = rect(x, y, width, height);
-  const QRect from = rect(srcX, srcY, srcWidth, srcHeight);
+  const QRect target = PixelRect(x, y, width, height, pixelsPerTwip_);
+  const QRect from = PixelRect(srcX, srcY, srcWidth, srcHeight, pixelsPerTwip_);
   if (target.isEmpty() || from.isEmpty()) return;
   // A negative width or height on one side only copies mirrored in that direction.
   const bool mirrorX = (width < 0) != (srcWidth < 0);

@@ -33,6 +33,8 @@ TEST(MainWindowStart, ShowsNoBoardWithCommandsDisabled) {
   EXPECT_FALSE(Control<QCheckBox>(*form, "chkEnableRightMouse")->isEnabled());
   for (const char* name : kCommandEntries)
     EXPECT_FALSE(Control<QAction>(*form, name)->isEnabled()) << name;
+  for (const char* name : {"mnuFileSavePicture", "mnuFilePrint"})
+    EXPECT_FALSE(Control<QAction>(*form, name)->isEnabled()) << name;
   for (const char* name :
        {"mnuFile", "mnuFileOpen", "mnuFileExit", "mnuHelp", "mnuHelpContents", "mnuHelpAbout"})
     EXPECT_TRUE(Control<QAction>(*form, name)->isEnabled()) << name;
@@ -84,8 +86,11 @@ TEST(MainWindowMenus, CaptionsInOrderWithTheirShortcuts) {
   QAction* file = Control<QAction>(form, "mnuFile");
   QAction* help = Control<QAction>(form, "mnuHelp");
   ASSERT_TRUE(file->menu() && help->menu());
-  ExpectEntries(file->menu()->actions(),
-                {{"mnuFileOpen", "&Open"}, {"mnuFileBar1", "-"}, {"mnuFileExit", "E&xit"}});
+  ExpectEntries(file->menu()->actions(), {{"mnuFileOpen", "&Open"},
+                                          {"mnuFileSavePicture", "Save &Picture..."},
+                                          {"mnuFilePrint", "&Print..."},
+                                          {"mnuFileBar1", "-"},
+                                          {"mnuFileExit", "E&xit"}});
   ExpectEntries(help->menu()->actions(), {{"mnuHelpContents", "&Contents..."},
                                           {"mnuHelpBar1", "-"},
                                           {"mnuHelpAbout", "&About Orvane..."}});

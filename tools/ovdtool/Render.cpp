@@ -1,11 +1,9 @@
 // ovdtool render: the viewer without a window. Loads a board on a canvas of the given
 // size as the main window does, runs keys, mouse gestures and check-box clicks through
 // the same code as the window, and writes the canvas (with the navigator over its
-// corner while shown) as PNG.
+// corner while shown) as PNG, SVG or PDF by the output's extension.
 
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +22,7 @@
 #include "commands/LoadBoard.h"
 #include "commands/Gestures.h"
 #include "qt/QImageSurface.h"
+#include "qt/ViewPicture.h"
 #include "render/Renderer.h"
 #include "render/WindowLayout.h"
 #include "commands/Commands.h"
@@ -32,7 +31,7 @@ namespace orvane::ovdtool {
 namespace {
 
 constexpr const char* kRenderUsage =
-    "usage: ovdtool render FILE.ovd OUT.png [--size W,H] [commands...]\n"
+    "usage: ovdtool render FILE.ovd OUT.png|OUT.svg|OUT.pdf [--size W,H] [commands...]\n"
     "  --size W,H                   canvas in pixels (default 1200,800)\n"
     "  --key NAME                   Left Up Right Down = - Space F3 or a letter\n"
     "  --click X,Y  --right-click X,Y  --double-click X,Y   (pixels)\n"
@@ -257,17 +256,6 @@ QPoint PlaceNavigatorOn(const QImageSurface& canvas, QImageSurface& navigator) {
                 static_cast<int>(std::nearbyint(place.top / perPixel)));
 }
 
-// The canvas as the screen shows it: the navigator over its corner while visible.
-bool WritePicture(const std::string& path, const QImageSurface& canvas,
-                  const QImageSurface& navigator, QPoint navigatorAt, bool navigatorShown) {
-  QImage picture = canvas.Image().copy();
-  if (navigatorShown) {
-    QPainter painter(&picture);
-    painter.drawImage(navigatorAt, navigator.Image());
-  }
-  return picture.save(QString::fromStdString(path), "PNG");
-}
-
 int RunJob(const Job& job) {
   QImageSurface canvas(QSize(job.width, job.height), kDpi);
   QImageSurface navigator(QSize(), kDpi);
@@ -293,7 +281,10 @@ int RunJob(const Job& job) {
     std::printf("status: %s\n", shell.StatusText().c_str());
   }
   std::fflush(stdout);
-  if (!WritePicture(job.out, canvas, navigator, navigatorAt, shell.NavigatorVisible())) {
+  // The picture's format by the output's extension; PNG for any other name.
+  const PictureFormat format = FormatOfFileName(job.out).value_or(PictureFormat::Png);
+  const ScreenView view{v, canvas, navigator, navigatorAt, shell.NavigatorVisible()};
+  if (!SaveView(view, job.out, format, Colours::AsOnScreen)) {
     std::fprintf(stderr, "ovdtool render: cannot write %s\n", job.out.c_str());
     return kFailed;
   }

@@ -9,9 +9,11 @@
 #include <QImage>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "support/BoardFiles.h"
+#include "support/PictureFiles.h"
 #include "support/ToolProcess.h"
 
 namespace orvane::test {
@@ -27,8 +29,12 @@ class RenderToolTest : public ::testing::Test {
   std::string png = dir.File("out.png");
 
   ToolOutcome Render(const std::string& arguments, const std::string& file = "") {
+    return RenderTo(png, arguments, file);
+  }
+  ToolOutcome RenderTo(const std::string& out, const std::string& arguments,
+                       const std::string& file = "") {
     return RunShellCommand(ShellQuoted(OVDTOOL_PATH) + " render " +
-                           ShellQuoted(file.empty() ? board : file) + " " + ShellQuoted(png) + " " +
+                           ShellQuoted(file.empty() ? board : file) + " " + ShellQuoted(out) + " " +
                            arguments + " 2>" + ShellQuoted(dir.File("stderr.txt")));
   }
   QImage Picture() const { return QImage(QString::fromStdString(png)); }
@@ -127,6 +133,104 @@ TEST_F(RenderToolTest, ExitCodesForBadUsageAndUnreadableFiles) {
   const std::string errors((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
   EXPECT_NE(errors.find("Can't find the file " + dir.File("missing.ovd")), std::string::npos)
       << errors;
+}
+
+// The numbers of an SVG points list "x1,y1 x2,y2 ".
+std::vector<double> Points(const std::string& text) {
+  std::vector<double> numbers;
+  std::istringstream in(text);
+  for (double n; in >> n;) {
+    numbers.push_back(n);
+    if (in.peek() == ',') in.get();
+  }
+  return numbers;
+}
+
+// After a click on nail 2 with part names shown: outline, pins, part boxes, nails and the
+// three labels as figures, where the PNG has them.
+TEST_F(RenderToolTest, SvgHoldsTheFiguresOfTheViewAtTheirPixels) {
+  const std::string svg = dir.File("out.svg");
+  const ToolOutcome run = RenderTo(svg, "--size 600,400 --check part-names --click 192,227");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(run.out, "status: \nstatus: Nail:2  Type:Power  Grid:B2  Net:+3V3\n");
+  const std::vector<SvgElement> all = ReadSvg(svg);
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all.front().attributes.at("viewBox"), "0 0 600 400");
+
+  // Four outline segments in red, then two nails of four lines each.
+  const std::vector<SvgElement> lines = SvgElementsNamed(all, "polyline");
+  ASSERT_EQ(lines.size(), 12u);
+  const std::vector<std::vector<double>> outline = {
+      {30, 335, 570, 335}, {570, 335, 570, 65}, {570, 65, 30, 65}, {30, 65, 30, 335}};
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const std::vector<double> points = Points(lines[i].attributes.at("points"));
+    ASSERT_EQ(points.size(), 4u) << i;
+    for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(points[k], outline[i][k], 1e-3) << i;
+    EXPECT_EQ(lines[i].attributes.at("stroke"), "#ff0000") << i;
+  }
+  // Nail 1 in light grey; nail 2, clicked, in green, its top corner at (192, 227).
+  EXPECT_EQ(lines[4].attributes.at("stroke"), "#c0c0c0");
+  EXPECT_EQ(lines[8].attributes.at("stroke"), "#00ff00");
+  EXPECT_NEAR(Points(lines[8].attributes.at("points"))[0], 192, 0.5);
+
+  // The four pins of the top side; U1.1 at (84, 281).
+  const std::vector<SvgElement> circles = SvgElementsNamed(all, "circle");
+  ASSERT_EQ(circles.size(), 4u);
+  EXPECT_NEAR(std::stod(circles[0].attributes.at("cx")), 84, 0.5);
+  EXPECT_NEAR(std::stod(circles[0].attributes.at("cy")), 281, 0.5);
+  EXPECT_EQ(circles[0].attributes.at("stroke"), "#c0c0c0");
+
+  // The background, then the boxes of U1 and J1.
+  const std::vector<SvgElement> rects = SvgElementsNamed(all, "rect");
+  ASSERT_EQ(rects.size(), 3u);
+  EXPECT_EQ(rects[0].attributes.at("width"), "600");
+  EXPECT_EQ(rects[1].attributes.at("stroke"), "#c0c0c0");
+
+  // Labels in yellow, in the order of the parts, then the nail: U1 at its box's corner
+  // (83, 226).
+  const std::vector<SvgElement> texts = SvgElementsNamed(all, "text");
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0].text, "J1");
+  EXPECT_EQ(texts[1].text, "U1");
+  EXPECT_EQ(texts[2].text, "2");
+  EXPECT_EQ(texts[1].attributes.at("x"), "83");
+  const double baseline = std::stod(texts[1].attributes.at("y"));
+  EXPECT_GT(baseline, 226 + 8);
+  EXPECT_LT(baseline, 226 + 20);
+  EXPECT_EQ(texts[1].attributes.at("fill"), "#ffff00");
+  // The navigator, as the screen shows it.
+  EXPECT_EQ(SvgElementsNamed(all, "image").size(), 1u);
+}
+
+// The PDF, read back at the canvas's DPI, has red where the PNG has the outline and the
+// thumbnail's outline, and nowhere else.
+TEST_F(RenderToolTest, PdfShowsTheOutlineWhereThePngHasIt) {
+  const std::string pdf = dir.File("out.pdf");
+  ASSERT_EQ(Render("--size 600,400 --key Left").exitCode, 0);
+  ASSERT_EQ(RenderTo(pdf, "--size 600,400 --key Left").exitCode, 0);
+  const QImage screen = Picture();
+  const QImage page = PdfPageImage(pdf, dir.path().string());
+  ASSERT_EQ(page.size(), QSize(600, 400));
+  const auto reddish = [](QRgb p) { return qRed(p) > 150 && qGreen(p) < 110 && qBlue(p) < 110; };
+  const auto red = [](QRgb p) { return p == qRgb(255, 0, 0); };
+  int outline = 0;
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 600; ++x) {
+      if (red(screen.pixel(x, y))) {
+        ++outline;
+        EXPECT_TRUE(NearPixel(page, x, y, 1, reddish)) << x << "," << y;
+      } else if (reddish(page.pixel(x, y))) {
+        EXPECT_TRUE(NearPixel(screen, x, y, 1, red)) << x << "," << y;
+      }
+    }
+  EXPECT_GT(outline, 1500);
+  EXPECT_EQ(page.pixel(300, 200), qRgb(0, 0, 0));
+}
+
+TEST_F(RenderToolTest, AnUnwritableOutputFails) {
+  for (const char* name : {"no/such/folder/out.svg", "no/such/folder/out.pdf"}) {
+    EXPECT_EQ(RenderTo(dir.File(name), "--size 600,400").exitCode, 1) << name;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+// File > Save Picture and File > Print: the view as the screen shows it, to a file or a
+// printer.
+
+#include <QPageLayout>
+#include <QPrinter>
+
+#include "qt/BoardCanvas.h"
+#include "qt/MainWindow.h"
+#include "qt/PictureDialogs.h"
+#include "qt/QtShell.h"
+#include "qt/ViewPicture.h"
+
+namespace orvane {
+
+ScreenView MainWindow::View() {
+  const QPoint offset = navigator_->pos() - canvas_->pos();
+  const double ratio = canvas_->devicePixelRatioF();
+  return ScreenView{*viewer_, canvas_->Surface(), navigator_->Surface(),
+                    QPoint(qRound(offset.x() * ratio), qRound(offset.y() * ratio)),
+                    !navigator_->isHidden()};
+}
+
+void MainWindow::FileSavePicture() {
+  CoreGate::Scope scope(gate_);
+  const std::optional<PictureFile> file = ChoosePictureFile(this);
+  if (!file) return;
+  if (!SaveView(View(), file->path, file->format, file->colours))
+    shell_->ShowMessage("Can't save the picture in " + file->path, MessageIcon::Critical);
+}
+
+// The page is turned to the view's shape before the dialog, which may change it.
+void MainWindow::FilePrint() {
+  CoreGate::Scope scope(gate_);
+  QPrinter printer(QPrinter::HighResolution);
+  const QSize size = canvas_->Surface().PixelSize();
+  printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape
+                                                          : QPageLayout::Portrait);
+  const std::optional<Colours> colours = ChoosePrintColours(this, printer);
+  if (!colours) return;
+  if (!PrintView(View(), printer, *colours))
+    shell_->ShowMessage("Can't print the picture", MessageIcon::Critical);
+}
+
+}  // namespace orvane

@@ -1,0 +1,196 @@
+#include "qt/PainterSurface.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
+
+#include "qt/PixelGeometry.h"
+#include "qt/QImageSurface.h"
+
+namespace orvane {
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+constexpr double kPointsPerInch = 72;
+constexpr Rgb kWhite{255, 255, 255}, kLightGrey{192, 192, 192};
+constexpr Rgb kBlack{0, 0, 0}, kDarkGrey{64, 64, 64};
+// Boxes and circles are drawn at least this many units across: painters leave out a
+// figure smaller than a pixel, which the screen shows as its pixel.
+constexpr double kSmallest = 1;
+
+QColor ToQColor(Rgb c) {
+  return QColor(c.r, c.g, c.b);
+}
+
+bool Finite(double a, double b, double c, double d) {
+  return std::isfinite(a + b + c + d);
+}
+
+}  // namespace
+
+Rgb InkColour(Rgb colour, Colours colours) {
+  if (colours == Colours::OnWhite) {
+    if (colour == kWhite) return kBlack;
+    if (colour == kLightGrey) return kDarkGrey;
+  }
+  return colour;
+}
+
+QImage ImageInColours(const QImage& image, Rgb background, Colours colours) {
+  if (colours == Colours::AsOnScreen) return image;
+  QImage out = image.convertToFormat(QImage::Format_RGB32);
+  const QRgb back = qRgb(background.r, background.g, background.b);
+  for (int y = 0; y < out.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < out.width(); ++x) {
+      const QRgb p = line[x] | 0xff000000u;
+      const Rgb ink =
+          p == back ? kWhite
+                    : InkColour({static_cast<uint8_t>(qRed(p)), static_cast<uint8_t>(qGreen(p)),
+                                 static_cast<uint8_t>(qBlue(p))},
+                                colours);
+      line[x] = qRgb(ink.r, ink.g, ink.b);
+    }
+  }
+  return out;
+}
+
+PainterSurface::PainterSurface(QPainter& painter, QRect area, double twipsPerUnit, Colours colours)
+    : painter_(painter),
+      area_(area),
+      twipsPerUnit_(twipsPerUnit),
+      unitsPerTwip_(1 / twipsPerUnit),
+      colours_(colours),
+      font_(QStringLiteral("DejaVu Sans")) {
+  // The screen surface's font, in pixels of its DPI.
+  font_.setBold(true);
+  font_.setPixelSize(
+      static_cast<int>(std::lround(12 * kTwipsPerInch / twipsPerUnit / kPointsPerInch)));
+  fontAscent_ = QFontMetrics(font_).ascent();
+}
+
+float PainterSurface::Width() const {
+  return static_cast<float>(area_.width() * twipsPerUnit_);
+}
+float PainterSurface::Height() const {
+  return static_cast<float>(area_.height() * twipsPerUnit_);
+}
+
+void PainterSurface::Clear() {
+  const Rgb paper = colours_ == Colours::OnWhite ? kWhite : back_;
+  painter_.fillRect(area_, ToQColor(paper));
+  if (const auto* picture = dynamic_cast<const QImagePicture*>(background_.get())) {
+    const QImage& image = picture->Image();
+    DrawImage(ImageInColours(image, back_, colours_), QRectF(0, 0, image.width(), image.height()));
+  }
+  x_ = y_ = 0;
+}
+
+// As on screen, setting a picture shows it at once.
+void PainterSurface::SetBackgroundPicture(PictureRef picture) {
+  background_ = std::move(picture);
+  if (background_) Clear();
+}
+
+PictureRef PainterSurface::Snapshot() {
+  return std::make_shared<const Picture>();
+}
+
+void PainterSurface::SetPen(Rgb colour) {
+  QPen pen(ToQColor(InkColour(colour, colours_)), 1.0);
+  painter_.setPen(pen);
+  painter_.setBrush(Qt::NoBrush);
+}
+
+void PainterSurface::Segment(double ax, double ay, double bx, double by) {
+  if (!Finite(ax, ay, bx, by) || !ClipSegment(ax, ay, bx, by, 0, 0, area_.width(), area_.height()))
+    return;
+  const QPointF origin = area_.topLeft();
+  painter_.drawLine(origin + QPointF(ax, ay), origin + QPointF(bx, by));
+}
+
+void PainterSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
+  const double s = unitsPerTwip_;
+  SetPen(colour);
+  Segment(x1 * s, y1 * s, x2 * s, y2 * s);
+  x_ = x2, y_ = y2;
+}
+
+// A box wholly inside is one rectangle; one that crosses an edge is its sides, cut there.
+void PainterSurface::Box(float x1, float y1, float x2, float y2, Rgb colour) {
+  x_ = x2, y_ = y2;
+  const double s = unitsPerTwip_;
+  double l = std::min(x1, x2) * s, r = std::max(x1, x2) * s;
+  double t = std::min(y1, y2) * s, b = std::max(y1, y2) * s;
+  if (!Finite(l, r, t, b)) return;
+  // At least a pixel across, as on screen, where a smaller box still covers its pixel.
+  const auto widen = [](double& low, double& high) {
+    if (high - low >= kSmallest) return;
+    const double middle = (low + high) / 2;
+    low = middle - kSmallest / 2, high = middle + kSmallest / 2;
+  };
+  widen(l, r);
+  widen(t, b);
+  SetPen(colour);
+  if (l >= 0 && t >= 0 && r <= area_.width() && b <= area_.height()) {
+    painter_.drawRect(QRectF(l, t, r - l, b - t).translated(area_.topLeft()));
+    return;
+  }
+  Segment(l, t, r, t);
+  Segment(r, t, r, b);
+  Segment(r, b, l, b);
+  Segment(l, b, l, t);
+}
+
+void PainterSurface::Circle(float x, float y, float radius, Rgb colour) {
+  x_ = x, y_ = y;
+  const double s = unitsPerTwip_;
+  const double px = x * s, py = y * s, r = std::abs(radius) * s;
+  if (!Finite(px, py, r, 0)) return;
+  if (px + r < 0 || px - r >= area_.width() || py + r < 0 || py - r >= area_.height()) return;
+  SetPen(colour);
+  const double shown = std::max(r, kSmallest / 2);
+  painter_.drawEllipse(QPointF(px, py) + QPointF(area_.topLeft()), shown, shown);
+}
+
+// At the pixel the screen surface prints at, so that labels stand where they do there.
+void PainterSurface::Print(const std::string& text) {
+  if (text.empty()) return;
+  const double px = std::floor(x_ * unitsPerTwip_), py = std::floor(y_ * unitsPerTwip_);
+  if (!Finite(px, py, 0, 0)) return;
+  const QString label = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QFontMetrics metrics(font_);
+  if (px >= area_.width() || py >= area_.height() || py + metrics.height() <= 0 ||
+      px + metrics.horizontalAdvance(label) <= 0)
+    return;
+  painter_.setFont(font_);
+  painter_.setPen(ToQColor(InkColour(fore_, colours_)));
+  painter_.drawText(QPointF(px, py + fontAscent_) + QPointF(area_.topLeft()), label);
+}
+
+void PainterSurface::PaintPicture(const PictureRef& picture, float x, float y, float width,
+                                  float height, float srcX, float srcY, float srcWidth,
+                                  float srcHeight) {
+  const auto* source = dynamic_cast<const QImagePicture*>(picture.get());
+  if (source == nullptr) return;
+  // Whole pixels, as the screen surface copies them.
+  const QRect target = PixelRect(x, y, width, height, unitsPerTwip_);
+  const QRect from = PixelRect(srcX, srcY, srcWidth, srcHeight, unitsPerTwip_);
+  if (target.isEmpty() || from.isEmpty()) return;
+  const bool mirrorX = (width < 0) != (srcWidth < 0);
+  const bool mirrorY = (height < 0) != (srcHeight < 0);
+  QImage part = source->Image().copy(from);
+  if (mirrorX || mirrorY) part = part.mirrored(mirrorX, mirrorY);
+  DrawImage(ImageInColours(part, back_, colours_), QRectF(target));
+}
+
+void PainterSurface::DrawImage(const QImage& image, const QRectF& target) {
+  const QRectF visible = target.intersected(QRectF(0, 0, area_.width(), area_.height()));
+  if (visible.isEmpty() || image.isNull()) return;
+  const double sx = image.width() / target.width(), sy = image.height() / target.height();
+  const QRectF from((visible.x() - target.x()) * sx, (visible.y() - target.y()) * sy,
+                    visible.width() * sx, visible.height() * sy);
+  painter_.drawImage(visible.translated(area_.topLeft()), image, from);
+}
+
+}  // namespace orvane

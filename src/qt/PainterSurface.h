@@ -1,0 +1,77 @@
+#pragma once
+// A drawing surface that paints through a QPainter onto any paint device (an SVG or PDF
+// file, a printer, an image), so that the renderer can draw the view again unchanged.
+// Lines, boxes, circles and text go to the painter as figures, not pixels. The surface
+// is an area of the painter's coordinates, whose unit is one device pixel of the screen
+// surface it stands for; figures wholly outside the area are left out and lines are cut
+// at its edges, so that the file holds only what the screen shows.
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+#include "model/DrawingSurface.h"
+
+namespace orvane {
+
+// The colours of a picture: as on screen, or for paper: the background white, the
+// palette's white and light grey drawn dark, everything else as on screen.
+enum class Colours { AsOnScreen, OnWhite };
+
+// The colour a figure of this colour is drawn in.
+Rgb InkColour(Rgb colour, Colours colours);
+
+// An image as it is drawn: in OnWhite, pixels of the background colour turn white and
+// the rest take their ink colour.
+QImage ImageInColours(const QImage& image, Rgb background, Colours colours);
+
+class PainterSurface : public DrawingSurface {
+ public:
+  // The area of painter's coordinates that the surface covers, its unit one pixel of a
+  // screen surface with twipsPerUnit twips a pixel. Starts with a black background and
+  // yellow text in "DejaVu Sans" bold 12 point, as the screen surface does. The painter
+  // must stay active while the surface draws.
+  PainterSurface(QPainter& painter, QRect area, double twipsPerUnit, Colours colours);
+
+  void SetBackColour(Rgb colour) { back_ = colour; }
+  void SetForeColour(Rgb colour) { fore_ = colour; }
+
+  float Width() const override;
+  float Height() const override;
+  Rgb ForeColour() const override { return fore_; }
+  void Clear() override;
+  void SetBackgroundPicture(PictureRef picture) override;
+  // A painter keeps no image to take: an empty picture.
+  PictureRef Snapshot() override;
+  void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
+  void Box(float x1, float y1, float x2, float y2, Rgb colour) override;
+  void Circle(float x, float y, float radius, Rgb colour) override;
+  void Print(const std::string& text) override;
+  void PaintPicture(const PictureRef& picture, float x, float y, float width, float height,
+                    float srcX, float srcY, float srcWidth, float srcHeight) override;
+  float CurrentX() const override { return x_; }
+  float CurrentY() const override { return y_; }
+
+ private:
+  void SetPen(Rgb colour);
+  // Draws the segment in area units, cut at the area's edges.
+  void Segment(double ax, double ay, double bx, double by);
+  // Draws part of image into target (area units), cut at the area's edges.
+  void DrawImage(const QImage& image, const QRectF& target);
+
+  QPainter& painter_;
+  QRect area_;
+  double twipsPerUnit_;
+  double unitsPerTwip_;
+  Colours colours_;
+  Rgb back_{0, 0, 0};
+  Rgb fore_{255, 255, 0};
+  QFont font_;
+  int fontAscent_ = 0;
+  std::shared_ptr<const Picture> background_;
+  float x_ = 0;
+  float y_ = 0;
+};
+
+}  // namespace orvane

@@ -1,0 +1,52 @@
+#pragma once
+// The view as a picture: the canvas with the navigator over its corner while shown, as
+// the screen's pixels (PNG) or drawn again by the renderer through a painter (SVG, PDF,
+// a printer).
+
+#include <QImage>
+#include <QPoint>
+#include <optional>
+#include <string>
+
+#include "model/Viewer.h"
+#include "qt/PainterSurface.h"
+#include "qt/QImageSurface.h"
+
+class QPainter;
+class QPrinter;
+
+namespace orvane {
+
+// What the screen shows: the viewer drawn on canvas, and navigator placed over it.
+struct ScreenView {
+  const Viewer& viewer;
+  const QImageSurface& canvas;
+  const QImageSurface& navigator;
+  QPoint navigatorAt;  // the navigator's top-left corner on the canvas, in device pixels
+  bool navigatorShown = false;
+};
+
+enum class PictureFormat { Png, Svg, Pdf };
+
+// The format that a file name's extension names (any case): .png, .svg or .pdf.
+std::optional<PictureFormat> FormatOfFileName(const std::string& path);
+
+// The screen's pixels: the canvas image with the navigator's image over its corner.
+QImage ScreenPixels(const ScreenView& view);
+
+// Draws the view onto painter, whose units are device pixels of the canvas, clipped to
+// the canvas: the board drawn again by the renderer (figures and text), the navigator as
+// the screen shows it.
+void PaintView(QPainter& painter, const ScreenView& view, Colours colours);
+
+// Writes the view to path. A PNG as on screen holds the screen's pixels; the others are
+// drawn by PaintView: an SVG of the canvas's pixel size, a PDF page of the canvas's size
+// at its DPI. false when the file cannot be written.
+bool SaveView(const ScreenView& view, const std::string& path, PictureFormat format,
+              Colours colours);
+
+// Prints the view on one page of printer, scaled to fit its printable area and centred.
+// false when the printer cannot be painted on.
+bool PrintView(const ScreenView& view, QPrinter& printer, Colours colours);
+
+}  // namespace orvane

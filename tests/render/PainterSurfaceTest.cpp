@@ -1,0 +1,147 @@
+// The painter surface drawing into an image and into an SVG file, in units of a 96 DPI
+// screen surface (15 twips a unit).
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <functional>
+
+#include "qt/PainterSurface.h"
+#include "render/Palette.h"
+#include "qt/QImageSurface.h"
+#include "support/BoardFiles.h"
+#include "support/PictureFiles.h"
+
+namespace orvane {
+namespace {
+
+QRgb ToQRgb(Rgb c) {
+  return qRgb(c.r, c.g, c.b);
+}
+
+// An image of size drawn by draw on a surface over its area.
+QImage Painted(QSize size, QRect area, Colours colours,
+               const std::function<void(PainterSurface&)>& draw) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::magenta);
+  QPainter painter(&image);
+  PainterSurface surface(painter, area, 15, colours);
+  surface.Clear();
+  draw(surface);
+  painter.end();
+  return image;
+}
+
+TEST(PainterSurfaceTest, MeasuresItsAreaAsTheScreenSurfaceDoes) {
+  QImage image(10, 10, QImage::Format_RGB32);
+  QPainter painter(&image);
+  const PainterSurface s(painter, QRect(3, 4, 200, 100), 15, Colours::AsOnScreen);
+  const QImageSurface screen(QSize(200, 100));
+  EXPECT_EQ(s.Width(), screen.Width());
+  EXPECT_EQ(s.Height(), screen.Height());
+  EXPECT_EQ(s.ForeColour(), screen.ForeColour());
+}
+
+// On white turns the background white and the palette's white and light grey dark; every
+// other colour of the palette, and the labels' yellow, stay as on screen.
+TEST(PainterSurfaceTest, OnWhiteSwapsWhiteAndLightGreyOnly) {
+  for (Colours colours : {Colours::AsOnScreen, Colours::OnWhite}) {
+    const QImage image = Painted(QSize(100, 40), QRect(0, 0, 100, 40), colours, [](auto& s) {
+      for (int16_t i = 0; i < 16; ++i)  // a vertical line for each colour, at x = 5 i + 2
+        s.Line(static_cast<float>(75 * i + 37), 37, static_cast<float>(75 * i + 37), 300,
+               PaletteColour(i));
+    });
+    const bool onWhite = colours == Colours::OnWhite;
+    EXPECT_EQ(image.pixel(95, 35), onWhite ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    for (int16_t i = 0; i < 16; ++i) {
+      QRgb expected = ToQRgb(PaletteColour(i));
+      if (onWhite && i == 15) expected = qRgb(0, 0, 0);
+      if (onWhite && i == 7) expected = qRgb(64, 64, 64);
+      EXPECT_EQ(image.pixel(5 * i + 2, 10), expected) << i << (onWhite ? " on white" : "");
+    }
+  }
+  EXPECT_EQ(InkColour({255, 255, 0}, Colours::OnWhite), (Rgb{255, 255, 0}));
+  EXPECT_EQ(InkColour({128, 128, 128}, Colours::OnWhite), (Rgb{128, 128, 128}));
+}
+
+// Pictures turn with the colours: their background white, white drawing dark.
+TEST(PainterSurfaceTest, PicturesOnWhite) {
+  QImage picture(4, 1, QImage::Format_RGB32);
+  picture.setPixel(0, 0, qRgb(0, 0, 0));
+  picture.setPixel(1, 0, qRgb(255, 255, 255));
+  picture.setPixel(2, 0, qRgb(255, 0, 0));
+  picture.setPixel(3, 0, qRgb(192, 192, 192));
+  const QImage white = ImageInColours(picture, {0, 0, 0}, Colours::OnWhite);
+  EXPECT_EQ(white.pixel(0, 0), qRgb(255, 255, 255));
+  EXPECT_EQ(white.pixel(1, 0), qRgb(0, 0, 0));
+  EXPECT_EQ(white.pixel(2, 0), qRgb(255, 0, 0));
+  EXPECT_EQ(white.pixel(3, 0), qRgb(64, 64, 64));
+  EXPECT_TRUE(ImageInColours(picture, {0, 0, 0}, Colours::AsOnScreen) == picture);
+  // Painted mirrored into the surface, as the navigator paints the bottom side's thumbnail.
+  const auto ref = std::make_shared<QImagePicture>(picture);
+  const QImage image = Painted(QSize(8, 2), QRect(2, 1, 4, 1), Colours::OnWhite,
+                               [&](auto& s) { s.PaintPicture(ref, 0, 0, 60, 15, 60, 0, -60, 15); });
+  EXPECT_EQ(image.pixel(2, 1), qRgb(64, 64, 64));
+  EXPECT_EQ(image.pixel(5, 1), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(1, 1), qRgb(255, 0, 255));  // outside the area: untouched
+}
+
+// Text lands on the very pixels the screen surface prints it on.
+TEST(PainterSurfaceTest, LabelsStandWhereTheScreenPrintsThem) {
+  QImageSurface screen(QSize(120, 60));
+  screen.Circle(301, 452, 0, {0, 255, 0});
+  screen.Print("U1.1");
+  const QImage image =
+      Painted(QSize(120, 60), QRect(0, 0, 120, 60), Colours::AsOnScreen, [](auto& s) {
+        s.Circle(301, 452, 0, {0, 255, 0});
+        s.Print("U1.1");
+      });
+  // The marks differ (a circle against the screen's pixel): only the text is compared.
+  QImage text = image, screenText = screen.Image();
+  for (QImage* i : {&text, &screenText}) QPainter(i).fillRect(QRect(18, 28, 5, 5), Qt::black);
+  EXPECT_TRUE(text == screenText);
+  int yellow = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 120; ++x) yellow += text.pixel(x, y) == qRgb(255, 255, 0);
+  EXPECT_GT(yellow, 10);
+}
+
+// The area's edges cut lines and boxes; what lies wholly outside is left out; the area
+// may stand anywhere on the painter.
+TEST(PainterSurfaceTest, OnlyWhatTheAreaShowsIsDrawn) {
+  test::TempDir dir;
+  const std::string path = dir.File("cut.svg");
+  {
+    QSvgGenerator svg;
+    svg.setFileName(QString::fromStdString(path));
+    svg.setViewBox(QRect(0, 0, 300, 200));
+    QPainter painter(&svg);
+    PainterSurface s(painter, QRect(100, 50, 100, 50), 15, Colours::AsOnScreen);
+    s.Line(-1500, 300, 3000, 300, {255, 0, 0});   // across: cut at both edges
+    s.Line(-1500, -300, -15, -300, {255, 0, 0});  // outside
+    s.Box(150, 150, 450, 450, {192, 192, 192});   // inside: one rectangle
+    s.Box(-150, 150, 150, 450, {192, 192, 192});  // across the left edge: three sides
+    s.Circle(-300, 300, 150, {192, 192, 192});    // outside
+    s.Circle(300, 300, 150, {192, 192, 192});     // inside
+    s.Print("far");                               // at the circle's centre: inside
+    s.Line(0, 0, 15000, 15000, {0, 0, 0});
+    s.Print("beyond");  // outside
+  }
+  const auto all = test::ReadSvg(path);
+  const auto lines = test::SvgElementsNamed(all, "polyline");
+  ASSERT_EQ(lines.size(), 5u);  // the cut line, three sides of the cut box, the diagonal
+  EXPECT_EQ(lines[0].attributes.at("points"), "100,70 200,70 ");
+  EXPECT_EQ(lines[4].attributes.at("points"), "100,50 150,100 ");
+  EXPECT_EQ(test::SvgElementsNamed(all, "rect").size(), 1u);  // the box inside
+  EXPECT_EQ(test::SvgElementsNamed(all, "circle").size(), 1u);
+  const auto texts = test::SvgElementsNamed(all, "text");
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].text, "far");
+  EXPECT_EQ(texts[0].attributes.at("x"), "120");
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,77 @@
+#pragma once
+// Reading pictures of the view back in tests: the figures of an SVG file, and a PDF page
+// turned into an image by pdftoppm (poppler-utils).
+
+#include <QFile>
+#include <QImage>
+#include <QXmlStreamReader>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/ToolProcess.h"
+
+namespace orvane::test {
+
+// One element of an SVG file: its name and attributes, with those of its groups.
+struct SvgElement {
+  std::string name;
+  std::map<std::string, std::string> attributes;
+  std::string text;  // the character data of a text element
+};
+
+// Every element of the SVG file at path, in document order; empty when it cannot be read.
+inline std::vector<SvgElement> ReadSvg(const std::string& path) {
+  std::vector<SvgElement> elements;
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return elements;
+  QXmlStreamReader xml(&file);
+  // The attributes that groups hand down to what they hold.
+  std::vector<std::map<std::string, std::string>> inherited{{}};
+  while (!xml.atEnd()) {
+    const QXmlStreamReader::TokenType token = xml.readNext();
+    if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("g"))
+      inherited.pop_back();
+    if (token != QXmlStreamReader::StartElement) continue;
+    SvgElement element{xml.name().toString().toStdString(), inherited.back(), {}};
+    for (const QXmlStreamAttribute& a : xml.attributes())
+      element.attributes[a.name().toString().toStdString()] = a.value().toString().toStdString();
+    if (element.name == "g") inherited.push_back(element.attributes);
+    if (element.name == "text")
+      element.text = xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString();
+    elements.push_back(std::move(element));
+  }
+  if (xml.hasError()) elements.clear();
+  return elements;
+}
+
+// The elements of this name.
+inline std::vector<SvgElement> SvgElementsNamed(const std::vector<SvgElement>& all,
+                                                const std::string& name) {
+  std::vector<SvgElement> named;
+  for (const SvgElement& e : all)
+    if (e.name == name) named.push_back(e);
+  return named;
+}
+
+// The first page of the PDF at path as an image at dpi, through pdftoppm; a null image
+// when it cannot be read.
+inline QImage PdfPageImage(const std::string& pdf, const std::string& dir, int dpi = 96) {
+  const std::string stem = dir + "/pdf-page";
+  const ToolOutcome run =
+      RunShellCommand("pdftoppm -r " + std::to_string(dpi) + " -png -singlefile " +
+                      ShellQuoted(pdf) + " " + ShellQuoted(stem) + " 2>&1");
+  if (run.exitCode != 0) return QImage();
+  return QImage(QString::fromStdString(stem + ".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// True when a pixel within distance pixels of (x, y) satisfies test.
+template <class Test>
+bool NearPixel(const QImage& image, int x, int y, int distance, Test test) {
+  for (int dy = -distance; dy <= distance; ++dy)
+    for (int dx = -distance; dx <= distance; ++dx)
+      if (image.valid(x + dx, y + dy) && test(image.pixel(x + dx, y + dy))) return true;
+  return false;
+}
+
+}  // namespace orvane::test
