@@ -236,14 +236,8 @@ TEST(ReaderStream, CapsAreEnforced) {
     EXPECT_EQ(got.error().message,
               std::string("the board reader's output is not valid: ") + c.what);
   }
-  StreamLimits exact;
-  exact.maxBytes = stream.size();
-  exact.maxTables = 2;
-  exact.maxColumns = 2;
-  exact.maxNameBytes = 4;
-  exact.maxTextBytes = 4;
-  exact.maxRows = 20;
-  exact.maxValues = 40;
+  // Bytes, tables, columns, name bytes, text bytes, rows and values, each just enough.
+  const StreamLimits exact{stream.size(), 2, 2, 4, 4, 20, 40};
   EXPECT_TRUE(DecodeReaderStream(stream, exact).ok());
 }
 
