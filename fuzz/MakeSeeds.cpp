@@ -1,12 +1,18 @@
 // fuzz-seeds DIR: writes the seeds of the fuzz targets. DIR/files gets board files (the
-// small board, a board of many pages, one with a memo and every file of the bad-file table),
-// DIR/streams the reader's streams of good and bad tables and of an error.
+// small board, a board of many pages, one with a memo, boards with moved rows and every
+// file of the bad-file table), DIR/streams the reader's streams of good and bad tables and
+// of an error, DIR/walks each board file with the layouts of its tables, for the walk.
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
+#include "WalkInput.h"
 #include "badfiles/BadBoards.h"
+#include "jet/JetTables.h"
+#include "jetwriter/JetWriter.h"
 #include "reader/ReaderStream.h"
 #include "support/BoardFiles.h"
 
@@ -25,6 +31,34 @@ void Put(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// The file our writer makes of the tables with the rows moved.
+std::string MovedRowBoard(const orvane::Tables& tables, const orvane::WriteOptions& options) {
+  const fs::path path = fs::temp_directory_path() / "orvane-seed-moved.ovd";
+  const auto written = orvane::WriteJetFile(path.string(), tables, options);
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  fs::remove(path);
+  if (!written) {
+    std::fprintf(stderr, "fuzz-seeds: %s\n", written.error().message.c_str());
+    std::exit(1);
+  }
+  return bytes;
+}
+
+// The layouts of the board tables of a sound file, as libmdb reads them (which it must
+// never be asked to do for a bad file: some make it loop).
+std::vector<orvane::BoardTableLayout> LayoutsOf(const std::string& bytes) {
+  const fs::path path = fs::temp_directory_path() / "orvane-seed-layouts.ovd";
+  Put(path, bytes);
+  auto layouts = orvane::ReadBoardTableLayouts(path.string());
+  fs::remove(path);
+  if (!layouts) {
+    std::fprintf(stderr, "fuzz-seeds: %s\n", layouts.error().message.c_str());
+    std::exit(1);
+  }
+  return *layouts;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,21 +67,39 @@ int main(int argc, char** argv) {
     std::fputs("usage: fuzz-seeds DIR\n", stderr);
     return 2;
   }
-  const fs::path files = fs::path(argv[1]) / "files", streams = fs::path(argv[1]) / "streams";
-  fs::create_directories(files);
-  fs::create_directories(streams);
+  const fs::path files = fs::path(argv[1]) / "files", streams = fs::path(argv[1]) / "streams",
+                 walks = fs::path(argv[1]) / "walks";
+  for (const auto& dir : {files, streams, walks}) fs::create_directories(dir);
   std::vector<std::pair<std::string, Tables>> boards = {{"small board", test::SmallBoard()},
                                                         {"many nails", test::ManyNailBoard()}};
   for (test::BadTables& bad : test::BadBoardTables())
     boards.emplace_back(bad.name, std::move(bad.tables));
   size_t n = 0;
-  for (const auto& [name, tables] : boards) {
+  for (const auto& [name, tables] : boards)
     Put(streams / SeedName(n++, name), EncodeTables(tables));
-    if (n <= 2) Put(files / SeedName(n, name), test::BoardBytes(tables));
-  }
   Put(streams / SeedName(n++, "error"), EncodeError("the file is damaged"));
-  Put(files / SeedName(n++, "memo"), test::MemoBoard());
-  for (const test::BadBoard& bad : test::BadBoards())
-    Put(files / SeedName(n++, bad.name), bad.bytes);
+  // The sound files, each walked with its own layouts; the bad ones, made from boards of
+  // the usual tables, with those of the small board.
+  std::vector<std::pair<std::string, std::string>> sound = {
+      {"memo", test::MemoBoard()},
+      {"moved nails",
+       MovedRowBoard(test::ManyNailBoard(), {{{"Nail", 5, false}, {"Nail", 1100, true}}})},
+      {"moved points and pins",
+       MovedRowBoard(test::ManyRowBoard(),
+                     {{{"layout", 150, false}, {"pin", 600, true}, {"pin", 70, false}}})},
+  };
+  for (size_t b = 0; b < 2; ++b)
+    sound.emplace_back(boards[b].first, test::BoardBytes(boards[b].second));
+  for (const auto& [name, bytes] : sound) {
+    const std::string seed = SeedName(n++, name);
+    Put(files / seed, bytes);
+    Put(walks / seed, fuzz::EncodeWalkInput(LayoutsOf(bytes), bytes));
+  }
+  const auto usual = LayoutsOf(test::BoardBytes(test::SmallBoard()));
+  for (const test::BadBoard& bad : test::BadBoards()) {
+    const std::string seed = SeedName(n++, bad.name);
+    Put(files / seed, bad.bytes);
+    Put(walks / seed, fuzz::EncodeWalkInput(usual, bad.bytes));
+  }
   return 0;
 }

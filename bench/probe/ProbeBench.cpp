@@ -1,9 +1,11 @@
-// Probing and dragging on the large board at 1920 x 1080: a probe is a linear scan of the
-// shown side's pins and nails; a left drag pans and redraws once per move.
+// Probing and dragging on the large board at 1920 x 1080: a probe looks up the shown side's
+// pins and nails near the point in a grid, built at the first probe after the view moved;
+// a left drag pans and redraws once per move.
 
 #include <benchmark/benchmark.h>
 
 #include "commands/Gestures.h"
+#include "model/Transform.h"
 #include "probe/Probe.h"
 #include "support/LargeBoardView.h"
 
@@ -15,25 +17,42 @@ constexpr float kPixel = 15;  // twips at 96 DPI
 
 // A probe that hits nothing scans every pin and nail of the shown side.
 void BM_ProbeMiss(benchmark::State& state) {
-  auto view = LoadLargeBoardView();
+  auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
   view->v.PressX = 1, view->v.PressY = 1;  // the canvas corner, off the board
   for (auto _ : state) ProbePinsAndNails(view->v);
 }
-BENCHMARK(BM_ProbeMiss)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProbeMiss)->Apply(AtBoardScales)->Unit(benchmark::kMicrosecond);
+
+// The first probe after the view moved: the probe's grid is built afresh from the moved
+// coordinates (the pan itself is taken outside the timing).
+void BM_ProbeMissAfterPan(benchmark::State& state) {
+  auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
+  view->v.PressX = 1, view->v.PressY = 1;
+  float d = kPixel;
+  for (auto _ : state) {
+    state.PauseTiming();
+    RewriteCoordinates(
+        view->v.board, [d](double x) { return x + d; }, [d](double y) { return y + d; });
+    d = -d;
+    state.ResumeTiming();
+    ProbePinsAndNails(view->v);
+  }
+}
+BENCHMARK(BM_ProbeMissAfterPan)->Apply(AtBoardScales)->Unit(benchmark::kMicrosecond);
 
 // A probe on the last pin of the shown side: the pin scan runs to its end.
 void BM_ProbeLastPin(benchmark::State& state) {
-  auto view = LoadLargeBoardView();
+  auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
   const PinRecord& last = view->v.board.TopPins.back();
   view->v.PressX = static_cast<float>(last.X), view->v.PressY = static_cast<float>(last.Y);
   for (auto _ : state) ProbePinsAndNails(view->v);
   if (view->v.TopPinHighlights.empty()) state.SkipWithError("the last pin was not hit");
 }
-BENCHMARK(BM_ProbeLastPin)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProbeLastPin)->Apply(AtBoardScales)->Unit(benchmark::kMicrosecond);
 
 // A left click on the last pin as the user makes it: press, release, probe and redraw.
 void BM_ClickLastPin(benchmark::State& state) {
-  auto view = LoadLargeBoardView();
+  auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
   const PinRecord& last = view->v.board.TopPins.back();
   const float x = static_cast<float>(last.X), y = static_cast<float>(last.Y);
   for (auto _ : state) {
@@ -41,12 +60,12 @@ void BM_ClickLastPin(benchmark::State& state) {
     MouseRelease(view->v, kButtonLeft, x, y);
   }
 }
-BENCHMARK(BM_ClickLastPin)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickLastPin)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
 
 // A left drag of 100 one-pixel moves with a pan and a redraw each, and the release;
 // successive drags go right and back left, so the view stays near the fit.
 void BM_LeftDrag100Moves(benchmark::State& state) {
-  auto view = LoadLargeBoardView();
+  auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
   Viewer& v = view->v;
   const float y = v.Picture1.Height() / 2;
   float x = v.Picture1.Width() / 2;
@@ -63,12 +82,12 @@ void BM_LeftDrag100Moves(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kDragMoves);
 }
-BENCHMARK(BM_LeftDrag100Moves)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeftDrag100Moves)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
 
 // A right drag of 100 moves: each clears to the press snapshot and draws one box. The
 // release, which zooms, is left out.
 void BM_RightDrag100Moves(benchmark::State& state) {
-  auto view = LoadLargeBoardView();
+  auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
   Viewer& v = view->v;
   const float x0 = v.Picture1.Width() / 4, y0 = v.Picture1.Height() / 4;
   for (auto _ : state) {
@@ -81,7 +100,7 @@ void BM_RightDrag100Moves(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kDragMoves);
 }
-BENCHMARK(BM_RightDrag100Moves)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RightDrag100Moves)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvane::bench

@@ -3,44 +3,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <filesystem>
-#include <fstream>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
-#include "largeboard/LargeBoard.h"
-#include "commands/LoadBoard.h"
-#include "qt/QImageSurface.h"
 #include "render/Renderer.h"
-#include "support/FakeShell.h"
+#include "support/LargeBoardView.h"
 #include "view/Zoom.h"
 #include "view/Pan.h"
 
-namespace orvane {
+namespace orvane::bench {
 namespace {
 
-// The large board loaded on a full-HD canvas, with the navigator that the window's first
-// layout makes for it: k = 16200 / 1455 rounded = 11, so 1/11 of the canvas.
-struct LoadedLargeBoard {
-  QImageSurface canvas{QSize(1920, 1080)};
-  QImageSurface navigator{QSize(175, 98)};
-  test::FakeShell shell;
-  Viewer v{canvas, navigator, shell,
-           [](const std::string&) -> Result<Tables> { return bench::LargeBoardTables(); }};
-
-  explicit LoadedLargeBoard(benchmark::State& state) {
-    navigator.SetForeColour({255, 255, 255});
-    // LoadBoard checks that the file exists; the tables come from the reader above.
-    const auto path = std::filesystem::temp_directory_path() / "orvane-bench-render.ovd";
-    std::ofstream(path) << "stand-in";
-    const LoadResult r = LoadBoard(v, path.string());
-    std::filesystem::remove(path);
-    if (!r.loaded) state.SkipWithError(r.error.c_str());
-  }
-};
+std::unique_ptr<LargeBoardView> LoadAtScale(const benchmark::State& state) {
+  return LoadLargeBoardView(static_cast<int>(state.range(0)));
+}
 
 void CountRedraws(benchmark::State& state) {
   state.counters["redraws/s"] =
@@ -48,45 +21,31 @@ void CountRedraws(benchmark::State& state) {
 }
 
 void BM_RedrawAtFit(benchmark::State& state) {
-  LoadedLargeBoard board(state);
-  for (auto _ : state) RedrawBoard(board.v);
+  auto view = LoadAtScale(state);
+  for (auto _ : state) RedrawBoard(view->v);
   CountRedraws(state);
 }
-BENCHMARK(BM_RedrawAtFit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawAtFit)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
 
 void BM_RedrawZoomed50(benchmark::State& state) {
-  LoadedLargeBoard board(state);
-  ZoomAt(board.v, 50, board.canvas.Width() / 2, board.canvas.Height() / 2);
-  for (auto _ : state) RedrawBoard(board.v);
+  auto view = LoadAtScale(state);
+  ZoomAt(view->v, 50, view->canvas.Width() / 2, view->canvas.Height() / 2);
+  for (auto _ : state) RedrawBoard(view->v);
   CountRedraws(state);
 }
-BENCHMARK(BM_RedrawZoomed50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawZoomed50)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
 
 // One move event of a left drag: a pan of a pixel and a redraw.
 void BM_DragStepAtFit(benchmark::State& state) {
-  LoadedLargeBoard board(state);
+  auto view = LoadAtScale(state);
   float step = 15;
   for (auto _ : state) {
-    PanBy(board.v, step, 0);
+    PanBy(view->v, step, 0);
     step = -step;
   }
   CountRedraws(state);
 }
-BENCHMARK(BM_DragStepAtFit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragStepAtFit)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace orvane
-
-int main(int argc, char** argv) {
-#if defined(__GLIBC__)
-  // Large images allocated after a freed one otherwise come from the heap, where copying
-  // between them runs many times slower.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
-#endif
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+}  // namespace orvane::bench

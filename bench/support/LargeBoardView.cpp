@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "largeboard/LargeBoard.h"
 #include "commands/LoadBoard.h"
@@ -26,16 +27,24 @@ QSize NavigatorPixels() {
 
 }  // namespace
 
-LargeBoardView::LargeBoardView()
+// The boards of 8 times the area take a while to generate: each scale is made once.
+const Tables& LargeBoardTablesAt(int scale) {
+  static std::map<int, Tables> made;
+  auto found = made.find(scale);
+  if (found == made.end()) found = made.emplace(scale, LargeBoardTables(scale)).first;
+  return found->second;
+}
+
+LargeBoardView::LargeBoardView(int scale)
     : canvas(kCanvasPixels), navigator(NavigatorPixels()),
-      v(canvas, navigator, shell, [](const std::string&) -> Result<Tables> {
-        return LargeBoardTables();
+      v(canvas, navigator, shell, [scale](const std::string&) -> Result<Tables> {
+        return LargeBoardTablesAt(scale);
       }) {
   navigator.SetForeColour({255, 255, 255});
 }
 
-std::unique_ptr<LargeBoardView> LoadLargeBoardView() {
-  auto view = std::make_unique<LargeBoardView>();
+std::unique_ptr<LargeBoardView> LoadLargeBoardView(int scale) {
+  auto view = std::make_unique<LargeBoardView>(scale);
   // LoadBoard checks that the file exists; the tables come from the generator.
   const auto path = std::filesystem::temp_directory_path() / "orvane-bench-large.ovd";
   std::ofstream(path) << "stand-in";
@@ -46,6 +55,10 @@ std::unique_ptr<LargeBoardView> LoadLargeBoardView() {
     std::abort();
   }
   return view;
+}
+
+void AtBoardScales(benchmark::internal::Benchmark* b) {
+  b->ArgName("scale")->Arg(1)->Arg(8);
 }
 
 }  // namespace orvane::bench

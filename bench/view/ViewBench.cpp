@@ -14,7 +14,7 @@ namespace orvane::bench {
 namespace {
 
 void BM_ZoomAt(benchmark::State& state) {
-  auto view = LoadLargeBoardView();
+  auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
   const float cx = view->canvas.Width() / 2, cy = view->canvas.Height() / 2;
   float factor = 2;
   for (auto _ : state) {
@@ -22,10 +22,10 @@ void BM_ZoomAt(benchmark::State& state) {
     factor = factor == 2 ? 0.5f : 2;  // stay at the fitted scale
   }
 }
-BENCHMARK(BM_ZoomAt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZoomAt)->Apply(AtBoardScales)->Unit(benchmark::kMicrosecond);
 
 void BM_PanShift(benchmark::State& state) {
-  auto view = LoadLargeBoardView();
+  auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
   float d = 15;
   for (auto _ : state) {
     // The shift of PanBy, without its redraw.
@@ -34,24 +34,24 @@ void BM_PanShift(benchmark::State& state) {
     d = -d;
   }
 }
-BENCHMARK(BM_PanShift)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PanShift)->Apply(AtBoardScales)->Unit(benchmark::kMicrosecond);
 
 void BM_TurnBoard(benchmark::State& state) {
-  auto view = LoadLargeBoardView();
+  auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
   for (auto _ : state) TurnBoard(view->v);
 }
-BENCHMARK(BM_TurnBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TurnBoard)->Apply(AtBoardScales)->Unit(benchmark::kMicrosecond);
 
 void BM_RedrawAtFit(benchmark::State& state) {
-  auto view = LoadLargeBoardView();
+  auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
   for (auto _ : state) RedrawBoard(view->v);
 }
-BENCHMARK(BM_RedrawAtFit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawAtFit)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
 
 // One press of "=" at the fit, redraw included; the "-" that brings the view back is
 // taken outside the timing.
 void BM_ZoomInKey(benchmark::State& state) {
-  auto view = LoadLargeBoardView();
+  auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     HandleKeyDown(view->v, vk::kEquals);
     state.PauseTiming();
@@ -59,7 +59,7 @@ void BM_ZoomInKey(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_ZoomInKey)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomInKey)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvane::bench

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "jet/JetRowDecode.h"
 #include "model/Result.h"
 #include "model/Table.h"
 
@@ -35,5 +36,17 @@ class TableSink {
 // holding them. Gives the Error that ends the reading, or nullopt when the file was read
 // to its end or the sink stopped it; rows handed over before an Error stay handed over.
 std::optional<Error> ReadJetTables(const std::string& path, TableSink& sink);
+
+// A board table as its file lays it out: where its definition is, and its columns of the
+// types read.
+struct BoardTableLayout {
+  std::string name;
+  uint32_t definitionPage = 0;
+  jet::StoredLayout layout;
+};
+
+// The layouts of the board tables of the file at path (those it holds, in the order
+// ReadJetTables reads them), as libmdb reads their definitions. For making fuzz inputs.
+Result<std::vector<BoardTableLayout>> ReadBoardTableLayouts(const std::string& path);
 
 }  // namespace orvane

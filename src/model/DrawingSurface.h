@@ -46,6 +46,17 @@ class DrawingSurface {
   // A solid line one pixel wide; the current position moves to (x2, y2).
   virtual void Line(float x1, float y1, float x2, float y2, Rgb colour) = 0;
 
+  // The outline of a nail's mark: the four lines (x, top) to (left, y) to (x, bottom) to
+  // (right, y) and back to (x, top), in that order; the current position ends at
+  // (x, top). A surface may draw it faster, with the same pixels.
+  virtual void Diamond(float x, float y, float left, float top, float right, float bottom,
+                       Rgb colour) {
+    Line(x, top, left, y, colour);
+    Line(left, y, x, bottom, colour);
+    Line(x, bottom, right, y, colour);
+    Line(right, y, x, top, colour);
+  }
+
   // The unfilled outline of the rectangle with these opposite corners; the current
   // position moves to (x2, y2).
   virtual void Box(float x1, float y1, float x2, float y2, Rgb colour) = 0;

@@ -1,19 +1,47 @@
 #include "probe/Probe.h"
 
+#include <array>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "probe/Highlights.h"
+#include "probe/ProbeGrid.h"
 
 namespace orvane {
 namespace {
 
+// The grid of the array of each kind (pins, nails) and side probed last. It follows
+// the view's moves; another array, or a point on the canvas beyond the grid's edge,
+// builds it afresh.
+std::optional<ProbeGrid>& GridSlot(bool nails, bool top) {
+  static std::array<std::optional<ProbeGrid>, 4> grids;
+  return grids[(nails ? 2u : 0u) + (top ? 1u : 0u)];
+}
+
 // The index of the first record whose mark holds the point, or -1.
 template <class Record>
-int64_t FirstMarkHit(const std::vector<Record>& records, double r, float px, float py) {
-  for (size_t i = 0; i < records.size(); ++i) {
-    if (HitsMark(records[i].X, records[i].Y, r, px, py)) return static_cast<int64_t>(i);
+int64_t FirstMarkHit(const Viewer& v, const std::vector<Record>& records, double r, float px,
+                     float py) {
+  const auto hit = [&](const Record& record) { return HitsMark(record.X, record.Y, r, px, py); };
+  const auto scan = [&]() -> int64_t {
+    for (size_t i = 0; i < records.size(); ++i)
+      if (hit(records[i])) return static_cast<int64_t>(i);
+    return -1;
+  };
+  if (records.size() < ProbeGrid::kSmallestArray) return scan();
+  std::optional<ProbeGrid>& grid = GridSlot(std::is_same_v<Record, NailRecord>, v.ShowTop);
+  if (grid) {
+    if (const auto move = grid->MovedSince(records))
+      if (const auto first = grid->FirstHit(records, *move, r, px, py, hit)) return *first;
   }
-  return -1;
+  // A point off the canvas is looked for the plain way; one on it gets a grid that
+  // covers it.
+  const float width = v.Picture1.Width(), height = v.Picture1.Height();
+  if (!(px >= 0 && py >= 0 && px <= width && py <= height)) return scan();
+  grid = ProbeGrid::Build(records, width, height);
+  if (const auto first = grid->FirstHit(records, ProbeGrid::Move{}, r, px, py, hit)) return *first;
+  return scan();  // marks too large for the grid to answer
 }
 
 int64_t FirstBoxHit(const std::vector<PartBox>& boxes, bool showTop, float px, float py) {
@@ -58,14 +86,14 @@ void ProbePinsAndNails(Viewer& v) {
   auto& pins = v.ShowTop ? v.board.TopPins : v.board.BottomPins;
   auto& nails = v.ShowTop ? v.board.TopNails : v.board.BottomNails;
 
-  if (const int64_t i = FirstMarkHit(pins, r, v.PressX, v.PressY); i >= 0) {
+  if (const int64_t i = FirstMarkHit(v, pins, r, v.PressX, v.PressY); i >= 0) {
     PinRecord& pin = pins[static_cast<size_t>(i)];
     pin.Colour = v.PinNailHighlightColour;
     AppendHighlight(v.ShowTop ? v.TopPinHighlights : v.BottomPinHighlights, i);
     v.shell.SetStatusText(PinReadout(pin));
   }
   // The nail is looked for whether or not a pin was hit; its readout wins.
-  if (const int64_t i = FirstMarkHit(nails, r, v.PressX, v.PressY); i >= 0) {
+  if (const int64_t i = FirstMarkHit(v, nails, r, v.PressX, v.PressY); i >= 0) {
     NailRecord& nail = nails[static_cast<size_t>(i)];
     nail.Colour = v.PinNailHighlightColour;
     AppendHighlight(v.ShowTop ? v.TopNailHighlights : v.BottomNailHighlights, i);

@@ -7,6 +7,7 @@
 
 #include "qt/Twips.h"
 #include "commands/Gestures.h"
+#include "view/Pan.h"
 #include "view/Zoom.h"
 
 namespace orvane {
@@ -44,6 +45,7 @@ BoardCanvas::BoardCanvas(QWidget* parent) : SurfaceView(parent) {
 void BoardCanvas::Attach(Viewer& viewer, CoreGate& gate) {
   viewer_ = &viewer;
   gate_ = &gate;
+  window()->installEventFilter(this);
 }
 
 float BoardCanvas::TwipsX(double pixels) const {
@@ -61,6 +63,30 @@ void BoardCanvas::FlushPendingMove() {
   MouseMove(*viewer_, move.buttons, move.x, move.y);
 }
 
+void BoardCanvas::FlushPendingMoveWhenFree() {
+  // A modal dialog's loop can paint in the middle of a core call; the move then waits.
+  if (!pending_ || gate_ == nullptr || gate_->Busy()) return;
+  CoreGate::Scope scope(*gate_);
+  FlushPendingMove();
+}
+
+void BoardCanvas::ShiftForPendingDragMove() {
+  if (!pending_ || viewer_ == nullptr || pending_->buttons != kButtonLeft) return;
+  const PendingMove move = *pending_;
+  pending_.reset();
+  ShiftBy(*viewer_, move.x - viewer_->LastMouseX, move.y - viewer_->LastMouseY);
+  viewer_->LastMouseX = move.x;
+  viewer_->LastMouseY = move.y;
+}
+
+// The window paints its widgets in one pass after an update request, and first waits for
+// the window system to take the previous frame. A move that runs in the canvas's paint
+// event runs after that wait; run here, its pan and redraw overlap it.
+bool BoardCanvas::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::UpdateRequest && watched == window()) FlushPendingMoveWhenFree();
+  return SurfaceView::eventFilter(watched, event);
+}
+
 void BoardCanvas::RequestRepaint() {
   if (!painting_) update();
 }
@@ -69,6 +95,7 @@ void BoardCanvas::RunButtonGesture(const QMouseEvent& event, ButtonGesture gestu
   const int button = ButtonCode(event.button());
   if (button == 0 || viewer_ == nullptr) return;
   CoreGate::Scope scope(*gate_);
+  if (gesture == MouseRelease && button == kButtonLeft) ShiftForPendingDragMove();
   FlushPendingMove();
   gesture(*viewer_, button, TwipsX(event.position().x()), TwipsY(event.position().y()));
 }
@@ -146,12 +173,8 @@ void BoardCanvas::Zoom(int steps, const QPointF& position) {
 
 void BoardCanvas::paintEvent(QPaintEvent* event) {
   painting_ = true;
-  // A move held back runs now, unless a core call is running (a modal dialog's loop can
-  // paint the canvas in the middle of one).
-  if (pending_ && gate_ != nullptr && !gate_->Busy()) {
-    CoreGate::Scope scope(*gate_);
-    FlushPendingMove();
-  }
+  // A move still held back (the window's update request came in a core call) runs now.
+  FlushPendingMoveWhenFree();
   SurfaceView::paintEvent(event);
   painting_ = false;
 }

@@ -23,6 +23,10 @@ class BoardCanvas : public SurfaceView {
   // Runs the move held back for coalescing, if there is one.
   void FlushPendingMove();
 
+  // Sees the window's update requests: the move held back runs before the window starts
+  // to paint.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   // Schedules a repaint; none is needed while the canvas is painting, as the running
   // paint shows what the flushed move drew.
   void RequestRepaint();
@@ -47,6 +51,11 @@ class BoardCanvas : public SurfaceView {
 
   // Runs a press or release gesture, after any move still held back.
   void RunButtonGesture(const QMouseEvent& event, ButtonGesture gesture);
+  // Runs the move held back when no core call is running.
+  void FlushPendingMoveWhenFree();
+  // A left release ends a drag with a redraw of its own: a left move still held back then
+  // only pans, without a redraw that the release would draw over at once.
+  void ShiftForPendingDragMove();
   float TwipsX(double pixels) const;
   float TwipsY(double pixels) const;
   void Pinch(const QNativeGestureEvent& event);

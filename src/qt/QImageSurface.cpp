@@ -144,6 +144,32 @@ void QImageSurface::Box(float x1, float y1, float x2, float y2, Rgb colour) {
   x_ = x2, y_ = y2;
 }
 
+void QImageSurface::Diamond(float x, float y, float left, float top, float right, float bottom,
+                            Rgb colour) {
+  const double s = pixelsPerTwip_;
+  const double cx = x * s, lx = left * s, rx = right * s;
+  const double cy = y * s, ty = top * s, by = bottom * s;
+  const uint32_t argb = Argb(colour);
+  x_ = x, y_ = top;
+  // A mark of a whole board lies within one pixel on the image: each of its four lines
+  // is that one pixel.
+  const auto onImage = [](double a, double b, double c, double size) {
+    return a >= 0 && b >= 0 && c >= 0 && a < size && b < size && c < size;
+  };
+  if (onImage(cx, lx, rx, width_) && onImage(cy, ty, by, height_)) {
+    const int column = FloorToInt(cx), row = FloorToInt(cy);
+    if (FloorToInt(lx) == column && FloorToInt(rx) == column && FloorToInt(ty) == row &&
+        FloorToInt(by) == row) {
+      PutPixel(column, row, argb);
+      return;
+    }
+  }
+  LinePixels(cx, ty, lx, cy, argb);
+  LinePixels(lx, cy, cx, by, argb);
+  LinePixels(cx, by, rx, cy, argb);
+  LinePixels(rx, cy, cx, ty, argb);
+}
+
 // Pixel (i, j) covers [i, i + 1) x [j, j + 1) of pixel space; both ends are drawn, so a
 // line shorter than a pixel is one pixel.
 void QImageSurface::LinePixels(double ax, double ay, double bx, double by, uint32_t argb) {

@@ -59,6 +59,8 @@ class QImageSurface : public DrawingSurface {
   void SetBackgroundPicture(PictureRef picture) override;
   PictureRef Snapshot() override;
   void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
+  void Diamond(float x, float y, float left, float top, float right, float bottom,
+               Rgb colour) override;
   void Box(float x1, float y1, float x2, float y2, Rgb colour) override;
   void Circle(float x, float y, float radius, Rgb colour) override;
   void Print(const std::string& text) override;

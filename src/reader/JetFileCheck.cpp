@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace orvane {
 
@@ -38,31 +39,43 @@ std::string Damaged(const std::string& what) {
   return "the file is damaged: " + what;
 }
 
-// Checks the pages of one table's usage map as they are found.
-class TablePageCheck {
+// Follows one table's usage map, handing each page it marks to visit as it is found.
+class UsageMapWalk {
  public:
-  TablePageCheck(const std::string& table, uint32_t definitionPage, const JetFileInfo& file,
-                 const JetPageSource& readPage)
-      : table_(table), owner_(definitionPage), file_(file), readPage_(readPage) {}
+  using Visit = std::function<std::optional<Error>(uint64_t page)>;
+  UsageMapWalk(const std::string& table, const JetFileInfo& file, const JetPageSource& readPage,
+               const Visit& visit)
+      : table_(table), file_(file), readPage_(readPage), visit_(visit) {}
 
-  // The pages marked in bitmap, bit i standing for page first + i.
-  std::optional<Error> Bitmap(std::string_view bitmap, uint64_t first) {
-    for (size_t byte = 0; byte < bitmap.size(); ++byte) {
-      const auto bits = static_cast<unsigned char>(bitmap[byte]);
-      for (int bit = 0; bit < 8; ++bit)
-        if (bits >> bit & 1)
-          if (auto bad = Page(first + 8 * byte + static_cast<uint64_t>(bit))) return bad;
+  std::optional<Error> Run(std::string_view usageMap) {
+    constexpr size_t kInlineHead = 5;  // the map type and the first page it covers
+    if (usageMap.empty() || (usageMap[0] == 0 && usageMap.size() < kInlineHead))
+      return Error{Damaged("the list of pages of table " + table_ + " is empty or cut short")};
+    if (usageMap[0] == 0) return Bitmap(usageMap.substr(kInlineHead), U32(usageMap, 1));
+    if (usageMap[0] != 1)
+      return Error{Damaged("the list of pages of table " + table_ + " is of an unknown kind")};
+    // Each entry names the bitmap page of the next (page size - 4) x 8 pages.
+    const uint64_t perBitmapPage = (uint64_t{file_.pageSize} - 4) * 8;
+    for (size_t i = 0; 1 + 4 * i + 4 <= usageMap.size(); ++i) {
+      const uint32_t bitmapPage = U32(usageMap, 1 + 4 * i);
+      if (bitmapPage == 0) continue;
+      auto bytes = Read(bitmapPage, "its list of pages");
+      if (!bytes) return bytes.error();
+      if ((*bytes)[0] != '\x05')
+        return Error{Damaged("the list of pages of table " + table_ + " names page " +
+                             std::to_string(bitmapPage) + ", which is not a page list")};
+      if (auto bad = Bitmap(bytes->substr(4), i * perBitmapPage)) return bad;
     }
     return std::nullopt;
   }
 
   // The bytes of a page that must exist, or the Error of a file that ends before it.
-  Result<std::string> Read(uint64_t page, const char* what) {
+  Result<std::string_view> Read(uint64_t page, const char* what) const {
     if (page >= file_.pageCount)
       return Error{Damaged("table " + table_ + " has " + what + " on page " + std::to_string(page) +
                            ", beyond its last page " + std::to_string(file_.pageCount - 1) +
                            " (the file may be cut short)")};
-    std::string bytes = readPage_(page);
+    const std::string_view bytes = readPage_(page);
     if (bytes.size() != file_.pageSize)
       return Error{
           Damaged("page " + std::to_string(page) + " of table " + table_ + " cannot be read")};
@@ -70,56 +83,78 @@ class TablePageCheck {
   }
 
  private:
-  std::optional<Error> Page(uint64_t page) {
-    auto bytes = Read(page, "rows");
-    if (!bytes) return bytes.error();
-    const std::string_view b = *bytes;
-    if (b[0] != '\x01' || U32(b, 4) != owner_) return std::nullopt;
-    // The row count is followed by one offset per row; rows lie behind the offsets.
-    const size_t countAt = file_.version == 0 ? 8 : 12;
-    const size_t rows = U16(b, countAt), rowsStart = countAt + 2 + 2 * rows;
-    const std::string where = "data page " + std::to_string(page) + " of table " + table_;
-    if (rowsStart > b.size())
-      return Error{
-          Damaged(where + " claims " + std::to_string(rows) + " rows, more than a page holds")};
-    for (size_t r = 0; r < rows; ++r) {
-      const uint32_t offset = U16(b, countAt + 2 + 2 * r);
-      const size_t start = offset & 0x1FFF;
-      if (offset & 0x8000) continue;  // a deleted row, never read
-      if (start < rowsStart || start >= b.size())
-        return Error{Damaged("row " + std::to_string(r + 1) + " of " + where +
-                             " does not lie within its page")};
+  // The pages marked in bitmap, bit i standing for page first + i.
+  std::optional<Error> Bitmap(std::string_view bitmap, uint64_t first) const {
+    for (size_t byte = 0; byte < bitmap.size(); ++byte) {
+      const auto bits = static_cast<unsigned char>(bitmap[byte]);
+      for (int bit = 0; bit < 8; ++bit)
+        if (bits >> bit & 1) {
+          const uint64_t page = first + 8 * byte + static_cast<uint64_t>(bit);
+          if (page >= file_.pageCount)
+            return Error{Damaged("table " + table_ + " has rows on page " + std::to_string(page) +
+                                 ", beyond its last page " + std::to_string(file_.pageCount - 1) +
+                                 " (the file may be cut short)")};
+          if (auto bad = visit_(page)) return bad;
+        }
     }
     return std::nullopt;
   }
 
   const std::string& table_;
-  uint32_t owner_;
   const JetFileInfo& file_;
   const JetPageSource& readPage_;
+  const Visit& visit_;
 };
+
+// Checks one data page of the table whose definition is on page owner.
+std::optional<Error> CheckDataPage(std::string_view b, uint64_t page, const std::string& table,
+                                   uint32_t owner, const JetFileInfo& file) {
+  if (b[0] != '\x01' || U32(b, 4) != owner) return std::nullopt;
+  // The row count is followed by one offset per row; rows lie behind the offsets.
+  const size_t countAt = file.version == 0 ? 8 : 12;
+  const size_t rows = U16(b, countAt), rowsStart = countAt + 2 + 2 * rows;
+  const std::string where = "data page " + std::to_string(page) + " of table " + table;
+  if (rowsStart > b.size())
+    return Error{
+        Damaged(where + " claims " + std::to_string(rows) + " rows, more than a page holds")};
+  for (size_t r = 0; r < rows; ++r) {
+    const uint32_t offset = U16(b, countAt + 2 + 2 * r);
+    const size_t start = offset & 0x1FFF;
+    if (offset & 0x8000) continue;  // deleted or moved here: checked where it is read
+    if (start < rowsStart || start >= b.size())
+      return Error{Damaged("row " + std::to_string(r + 1) + " of " + where +
+                           " does not lie within its page")};
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
 std::optional<Error> CheckTablePages(const std::string& table, uint32_t definitionPage,
                                      std::string_view usageMap, const JetFileInfo& file,
                                      const JetPageSource& readPage) {
-  TablePageCheck check(table, definitionPage, file, readPage);
-  constexpr size_t kInlineHead = 5;  // the map type and the first page it covers
-  if (usageMap.empty() || (usageMap[0] == 0 && usageMap.size() < kInlineHead))
-    return Error{Damaged("the list of pages of table " + table + " is empty or cut short")};
-  if (usageMap[0] == 0) return check.Bitmap(usageMap.substr(kInlineHead), U32(usageMap, 1));
-  if (usageMap[0] != 1) return std::nullopt;  // read page by page, as Jet falls back to
-  // Each entry names the bitmap page of the next (page size - 4) x 8 pages.
-  const uint64_t perBitmapPage = (uint64_t{file.pageSize} - 4) * 8;
-  for (size_t i = 0; 1 + 4 * i + 4 <= usageMap.size(); ++i) {
-    const uint32_t bitmapPage = U32(usageMap, 1 + 4 * i);
-    if (bitmapPage == 0) continue;
-    auto bytes = check.Read(bitmapPage, "its list of pages");
+  UsageMapWalk::Visit visit;
+  UsageMapWalk walk(table, file, readPage, visit);
+  visit = [&](uint64_t page) -> std::optional<Error> {
+    auto bytes = walk.Read(page, "rows");
     if (!bytes) return bytes.error();
-    if (auto bad = check.Bitmap(std::string_view(*bytes).substr(4), i * perBitmapPage)) return bad;
-  }
-  return std::nullopt;
+    return CheckDataPage(*bytes, page, table, definitionPage, file);
+  };
+  // A kind of map this check does not know is the page list's to refuse.
+  if (usageMap.size() > 0 && static_cast<unsigned char>(usageMap[0]) > 1) return std::nullopt;
+  return walk.Run(usageMap);
+}
+
+Result<std::vector<uint32_t>> TablePageList(const std::string& table, std::string_view usageMap,
+                                            const JetFileInfo& file,
+                                            const JetPageSource& readPage) {
+  std::vector<uint32_t> pages;
+  const UsageMapWalk::Visit visit = [&](uint64_t page) -> std::optional<Error> {
+    pages.push_back(static_cast<uint32_t>(page));
+    return std::nullopt;
+  };
+  if (auto bad = UsageMapWalk(table, file, readPage, visit).Run(usageMap)) return *bad;
+  return pages;
 }
 
 Result<JetFileInfo> CheckJetHeader(std::string_view head, uint64_t fileSize) {

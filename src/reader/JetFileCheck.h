@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Result.h"
 
@@ -32,8 +33,9 @@ Result<JetFileInfo> CheckJetHeader(std::string_view head, uint64_t fileSize);
 // be opened or is not a regular file is an Error too.
 Result<JetFileInfo> CheckJetFile(const std::string& path);
 
-// Gives the bytes of page n of the file (pageSize of them), or "" when it cannot be read.
-using JetPageSource = std::function<std::string(uint64_t n)>;
+// Gives the bytes of page n of the file (pageSize of them), or "" when it cannot be read;
+// they stay valid while the source lives.
+using JetPageSource = std::function<std::string_view(uint64_t n)>;
 
 // Checks the pages of the table whose definition is on page definitionPage, before its
 // rows are read, against what file says of the whole file: its usage map (usageMap, the
@@ -42,10 +44,17 @@ using JetPageSource = std::function<std::string(uint64_t n)>;
 // be missing without a word); and every data page of the table among them claims no
 // more rows than a page can hold, each row not deleted starting within the page behind
 // the row offsets.
-// Pages that are not data pages of the table are left alone, as Jet itself skips them.
+// Pages that are not data pages of the table are left to the walk over its rows, which
+// refuses them.
 // nullopt when nothing is wrong; otherwise an Error naming the table and the page.
 std::optional<Error> CheckTablePages(const std::string& table, uint32_t definitionPage,
                                      std::string_view usageMap, const JetFileInfo& file,
                                      const JetPageSource& readPage);
+
+// The pages the usage map of the table marks, in the map's order, each within the file
+// (which the map's bitmap pages must be too). An Error names the table and the page when
+// the map is empty, cut short or of an unknown kind, or names a page beyond the file.
+Result<std::vector<uint32_t>> TablePageList(const std::string& table, std::string_view usageMap,
+                                            const JetFileInfo& file, const JetPageSource& readPage);
 
 }  // namespace orvane

@@ -1,5 +1,7 @@
 #include "reader/ReaderStream.h"
 
+#include "model/CountText.h"
+
 #include <bit>
 
 namespace orvane {
@@ -70,6 +72,11 @@ void PutValue(std::string& out, const Value& v) {
   }
 }
 
+std::string TooLarge(size_t maxBytes) {
+  return "its tables take more than " + std::to_string(maxBytes >> 20) +
+         " MiB, the most a board file may take";
+}
+
 bool IsGoodName(std::string_view s, const StreamLimits& caps) {
   return !s.empty() && s.size() <= caps.maxNameBytes && IsValidUtf8(s);
 }
@@ -117,7 +124,8 @@ bool StreamEncoder::BeginTable(std::string_view name, const std::vector<Column>&
       return Fail("a column name of table " + tableName_ +
                   " is empty, too long or not valid Unicode");
     if (!IsKnownColumnType(static_cast<uint8_t>(c.type)))
-      return Fail("column " + c.name + " of table " + tableName_ + " has a type that cannot be read");
+      return Fail("column " + c.name + " of table " + tableName_ +
+                  " has a type that cannot be read");
   }
   columns_ = columns;
   out_.push_back(kTableTag);
@@ -153,17 +161,19 @@ bool StreamEncoder::AddRow(const std::vector<Value>& row) {
   if (row.size() != columns_.size())
     return Fail("row " + std::to_string(tableRows_ + 1) + " of table " + tableName_ +
                 " has the wrong length");
-  if (rows_ + 1 > caps.maxRows || values_ + row.size() > caps.maxValues)
-    return Fail("it holds more rows than a board file can (more than " +
-                std::to_string(rows_) + ")");
+  if (rows_ + 1 > caps.maxRows)
+    return Fail("it holds more than " + CountText(caps.maxRows) +
+                " rows, the most a board file may hold");
+  if (values_ + row.size() > caps.maxValues)
+    return Fail("it holds more than " + CountText(caps.maxValues) +
+                " values (rows times columns), the most a board file may hold");
   for (size_t c = 0; c < row.size(); ++c) {
     const std::string* s = std::get_if<std::string>(&row[c]);
     if (s != nullptr && (s->size() > caps.maxTextBytes || !IsValidUtf8(*s)))
       return Fail(BadValue(row[c], c));
     PutValue(out_, row[c]);
   }
-  if (out_.size() > caps.maxBytes)
-    return Fail("its tables are too large for a board file");
+  if (out_.size() > caps.maxBytes) return Fail(TooLarge(caps.maxBytes));
   ++tableRows_;
   ++rows_;
   values_ += row.size();
@@ -180,7 +190,7 @@ std::string StreamEncoder::Finish() {
   if (!problem_.empty()) return EncodeError("the file cannot be read: " + problem_);
   PutEnd(out_, tables_, rows_);
   if (out_.size() > StreamLimits{}.maxBytes)
-    return EncodeError("the file cannot be read: its tables are too large for a board file");
+    return EncodeError("the file cannot be read: " + TooLarge(StreamLimits{}.maxBytes));
   return std::move(out_);
 }
 
@@ -341,8 +351,11 @@ class StreamDecoder {
     uint64_t values = rows * t.columns.size();  // both below 2^32: no overflow
     // Every value takes at least one byte, so a count the remaining bytes cannot hold is
     // refused before anything is allocated for it.
-    if (rows > limits_.maxRows - rows_ || values > limits_.maxValues - values_)
-      return Fail("it holds more rows than its limit");
+    if (rows > limits_.maxRows - rows_)
+      return Fail("it holds more rows than its limit of " + CountText(limits_.maxRows));
+    if (values > limits_.maxValues - values_)
+      return Fail("it holds more values than its limit of " + CountText(limits_.maxValues) +
+                  " (rows times columns)");
     if (values > rest_.size()) return Fail("table " + t.name + " claims more rows than it holds");
     rows_ += rows;
     values_ += values;

@@ -24,15 +24,16 @@
 
 namespace orvane {
 
-// Caps on what a stream may hold, generous for the largest healthy board.
+// Caps on what a stream may hold, generous for the largest healthy board (2 million pins
+// and their nails).
 struct StreamLimits {
-  size_t maxBytes = size_t{256} << 20;  // the whole stream
+  size_t maxBytes = size_t{512} << 20;  // the whole stream
   size_t maxTables = 16;
   size_t maxColumns = 255;                 // per table, Jet's own maximum
   size_t maxNameBytes = 256;               // table and column names
   size_t maxTextBytes = size_t{64} << 10;  // one text value or the error message
-  uint64_t maxRows = 4'000'000;            // over all tables
-  uint64_t maxValues = 8'000'000;          // over all tables, rows × columns
+  uint64_t maxRows = 8'000'000;            // over all tables
+  uint64_t maxValues = 32'000'000;         // over all tables, rows × columns
 };
 
 // Exit statuses of the reader process. It exits 0 whenever it wrote a whole stream, an

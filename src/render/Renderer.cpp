@@ -71,10 +71,7 @@ void DrawNails(Viewer& v) {
     const Rgb colour = PaletteColour(nail.Colour);
     const double x = nail.X, y = nail.Y;
     // From the top corner anticlockwise, ending at the top corner where the label goes.
-    canvas.Line(F(x), F(y - d), F(x - d), F(y), colour);
-    canvas.Line(F(x - d), F(y), F(x), F(y + d), colour);
-    canvas.Line(F(x), F(y + d), F(x + d), F(y), colour);
-    canvas.Line(F(x + d), F(y), F(x), F(y - d), colour);
+    canvas.Diamond(F(x), F(y), F(x - d), F(y - d), F(x + d), F(y + d), colour);
     if (nail.Colour != v.PinNailColour) canvas.Print(nail.Nail);
   }
 }

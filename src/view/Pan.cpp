@@ -5,13 +5,17 @@
 
 namespace orvane {
 
-void PanBy(Viewer& v, float dx, float dy) {
+void ShiftBy(Viewer& v, float dx, float dy) {
   // Read once; the sums are taken in double precision.
   const double x = dx, y = dy;
   RewriteCoordinates(
       v.board, [x](double value) { return value + x; }, [y](double value) { return value + y; });
   v.CentreX += x;
   v.CentreY += y;
+}
+
+void PanBy(Viewer& v, float dx, float dy) {
+  ShiftBy(v, dx, dy);
   RedrawBoard(v);
 }
 

@@ -331,6 +331,21 @@ Tables ManyNailBoard() {
   return tables;
 }
 
+// Outline points, pins and nails enough that each table fills several data pages.
+Tables ManyRowBoard() {
+  Tables t = ManyNailBoard();
+  std::vector<LayoutRow> outline;
+  for (int i = 0; i < 300; ++i) outline.push_back({i * 0.25, (i % 2) * 50.0});
+  t[0] = LayoutTable(outline);
+  for (int i = 0; i < 600; ++i) {
+    const bool bottom = i % 3 == 0;
+    t[1].rows.push_back({double(i % 40 + 1), double(i / 40 + 1), double(i % 8 + 1),
+                         std::to_string(i % 8 + 1), "P" + std::to_string(i / 8), bottom ? 2.0 : 1.0,
+                         "N" + std::to_string(i % 11), std::string(bottom ? "(B)" : "(T)")});
+  }
+  return t;
+}
+
 std::string MemoBoard() {
   const jet::Bytes text{'S', 0, 'i', 0, 'g', 0, 'n', 0, 'a', 0, 'l', 0};
   auto header = [&](uint32_t page) {

@@ -34,6 +34,10 @@ std::string BoardBytes(const Tables& tables);
 // the file short loses rows.
 Tables ManyNailBoard();
 
+// The many-nail board with outline points and pins enough that each of its tables fills
+// several data pages, so that rows can be moved between pages.
+Tables ManyRowBoard();
+
 // The small board with the nails' Type a memo, the first nail's held on a long-value page.
 std::string MemoBoard();
 

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "badfiles/BadBoards.h"
+#include "badfiles/ReaderRig.h"
 #include "commands/LoadBoard.h"
 #include "support/BoardFiles.h"
 #include "support/FakeShell.h"
@@ -19,6 +20,9 @@
 
 namespace orvane {
 namespace {
+
+using test::ReaderRig;
+using test::Shown;
 
 using Clock = std::chrono::steady_clock;
 
@@ -32,30 +36,6 @@ timespec ModificationTime(const std::string& path) {
   EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
   return st.st_mtim;
 }
-
-// What must stay as it was when a load fails.
-auto Shown(const Viewer& v, const test::FakeShell& shell) {
-  const Board& b = v.board;
-  return std::make_tuple(b.Outline.size(), b.TopPins.size(), b.BottomPins.size(), b.TopParts.size(),
-                         b.BottomParts.size(), b.TopNails.size(), b.BottomNails.size(),
-                         b.Outline.at(1).X, b.TopPins.at(0).Y, v.ShowTop, v.BoardScale, v.CentreX,
-                         v.CentreY, shell.windowCaption, shell.sideCaption);
-}
-
-struct ReaderRig {
-  test::RecordingSurface canvas{9000, 6000};
-  test::RecordingSurface navigator{1815, 1455};
-  test::FakeShell shell;
-  ReaderOptions options;
-  Viewer v{canvas, navigator, shell,
-           [this](const std::string& path) { return ReadBoardFile(path, options); }};
-
-  void Limit(const ReaderLimits& l) {
-    options.timeoutSeconds = l.timeoutSeconds;
-    options.cpuSeconds = l.cpuSeconds;
-    options.memoryBytes = l.memoryBytes;
-  }
-};
 
 TEST(BadFiles, EachFailsWithItsCauseAndChangesNothing) {
   test::TempDir dir;

@@ -44,10 +44,11 @@ std::string InlineMap(uint32_t start, std::initializer_list<uint32_t> pages) {
 struct Pages {
   JetFileInfo file{1, kPageSize, 12};
   std::map<uint64_t, std::string> pages;
+  std::string zeros = std::string(kPageSize, '\0');
   JetPageSource Source() const {
     return [this](uint64_t n) {
       auto it = pages.find(n);
-      return it == pages.end() ? std::string(kPageSize, '\0') : it->second;
+      return std::string_view(it == pages.end() ? zeros : it->second);
     };
   }
   std::string Check(std::string_view map) const {

@@ -37,5 +37,39 @@ TEST(RewriteCoordinates, TouchesEveryCoordinateOfBothSidesAndNothingElse) {
   }
 }
 
+// A board large enough to be rewritten in runs on several threads: every record, the
+// first and last of each run among them, gets exactly the value of one plain pass.
+TEST(RewriteCoordinates, ALargeBoardGetsTheValuesOfOnePass) {
+  Board b;
+  const auto x = [](size_t i) { return static_cast<double>(i) * 0.37 - 1e4; };
+  const auto y = [](size_t i) { return 5e3 - static_cast<double>(i) / 7; };
+  for (size_t i = 0; i < 400001; ++i) {
+    PinRecord pin;
+    pin.X = x(i), pin.Y = y(i), pin.Colour = 7;
+    (i % 2 ? b.TopPins : b.BottomPins).push_back(pin);
+    if (i % 3 == 0) {
+      NailRecord nail;
+      nail.X = x(i), nail.Y = y(i);
+      (i % 2 ? b.TopNails : b.BottomNails).push_back(nail);
+    }
+  }
+  const Board before = b;
+  const auto fx = [](double v) { return (v + 0.1) * 1.7; };
+  const auto fy = [](double v) { return 1234.5 - v; };
+  RewriteCoordinates(b, fx, fy);
+  const auto expectOnePass = [&](const auto& now, const auto& was) {
+    ASSERT_EQ(now.size(), was.size());
+    for (size_t i = 0; i < now.size(); ++i) {
+      ASSERT_EQ(now[i].X, fx(was[i].X)) << i;
+      ASSERT_EQ(now[i].Y, fy(was[i].Y)) << i;
+    }
+  };
+  expectOnePass(b.TopPins, before.TopPins);
+  expectOnePass(b.BottomPins, before.BottomPins);
+  expectOnePass(b.TopNails, before.TopNails);
+  expectOnePass(b.BottomNails, before.BottomNails);
+  EXPECT_EQ(b.TopPins.back().Colour, 7);
+}
+
 }  // namespace
 }  // namespace orvane

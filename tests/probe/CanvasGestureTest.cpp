@@ -8,6 +8,7 @@
 #include "ProbeRig.h"
 #include "qt/BoardCanvas.h"
 #include "qt/CoreGate.h"
+#include "render/Renderer.h"
 
 namespace orvane::test {
 namespace {
@@ -57,6 +58,49 @@ TEST_F(CanvasGestures, AClickProbesAndADragPans) {
   EXPECT_EQ(v.board.TopPins[0].Y, 1200 + 10 * 15);
   EXPECT_EQ(v.TopPinHighlights, " 0");  // no probe after a drag
   EXPECT_EQ(shell.status, "Part:U12  Pin:3  Net:GND");
+}
+
+// Each redraw draws the navigator afresh, starting with a Clear.
+int Redraws(const RecordingSurface& navigator) {
+  return static_cast<int>(navigator.Calls(RecordingSurface::Op::Clear).size());
+}
+
+TEST_F(CanvasGestures, AReleaseEndingADragRedrawsOnceWithTheHeldBackMovesPan) {
+  Hover({200, 150});
+  QTest::mousePress(&canvas, Qt::LeftButton, {}, {200, 150});
+  QTest::mouseMove(&canvas, {215, 150});
+  canvas.FlushPendingMove();
+  navigator.calls.clear();
+  QTest::mouseMove(&canvas, {240, 170});  // held back until the release
+  QTest::mouseRelease(&canvas, Qt::LeftButton, {}, {240, 170});
+  EXPECT_EQ(Redraws(navigator), 1);
+  EXPECT_EQ(v.board.TopPins[0].X, 1500 + 40 * 15);
+  EXPECT_EQ(v.board.TopPins[0].Y, 1200 + 20 * 15);
+  EXPECT_EQ(v.LastMouseX, 240 * 15);
+  // The one redraw is the whole picture of the panned board.
+  const QImage released = canvas.Surface().Image().copy();
+  RedrawBoard(v);
+  EXPECT_EQ(canvas.Surface().Image(), released);
+  EXPECT_NE(released.pixelColor(141, 100), QColor(Qt::black));  // the first pin's ring, moved
+}
+
+TEST_F(CanvasGestures, TheWindowsUpdateRequestRunsTheHeldBackMoveBeforeItPaints) {
+  Hover({200, 150});
+  QTest::mousePress(&canvas, Qt::LeftButton, {}, {200, 150});
+  QTest::mouseMove(&canvas, {230, 150});
+  EXPECT_EQ(v.board.TopPins[0].X, 1500);  // held back
+  QEvent request(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(canvas.window(), &request);
+  EXPECT_EQ(v.board.TopPins[0].X, 1500 + 30 * 15);
+  // Not while a core call runs (a modal dialog's loop can deliver the request).
+  QTest::mouseMove(&canvas, {240, 150});
+  {
+    CoreGate::Scope call(gate);
+    QCoreApplication::sendEvent(canvas.window(), &request);
+    EXPECT_EQ(v.board.TopPins[0].X, 1500 + 30 * 15);
+  }
+  QTest::mouseRelease(&canvas, Qt::LeftButton, {}, {240, 150});
+  EXPECT_EQ(v.board.TopPins[0].X, 1500 + 40 * 15);
 }
 
 TEST_F(CanvasGestures, ARightDragShowsTheBoxAndZoomsToIt) {

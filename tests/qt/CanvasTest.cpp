@@ -99,6 +99,21 @@ TEST_F(CanvasTest, BurstOfMovesPansOnceAtPaint) {
   EXPECT_EQ(form_->GetShell().StatusText(), "");
 }
 
+// The main window's update request, which starts its paint, runs the drag's held-back
+// move first: the frame it paints shows the board where the pointer is.
+TEST_F(CanvasTest, TheWindowsUpdateRequestRunsTheHeldBackMove) {
+  Move({100, 100}, Qt::NoButton);
+  Send(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
+  const double centreX = v_.CentreX;
+  Move({110, 100}, Qt::LeftButton);
+  EXPECT_EQ(v_.CentreX, centreX);
+  QEvent request(QEvent::UpdateRequest);
+  QApplication::sendEvent(form_.get(), &request);
+  EXPECT_NEAR(v_.CentreX, centreX + 10 * 15, 0.01);
+  Send(QEvent::MouseButtonRelease, {110, 100}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_NEAR(v_.CentreX, centreX + 10 * 15, 0.01);
+}
+
 TEST_F(CanvasTest, WheelZoomsInWholeStepsAboutThePointer) {
   const int32_t scale = v_.BoardScale;
   const auto wheel = [this](int delta) {

@@ -241,6 +241,47 @@ TEST(ReaderStream, CapsAreEnforced) {
   EXPECT_TRUE(DecodeReaderStream(stream, exact).ok());
 }
 
+// Past a cap of its own the encoder stops, and its message names the cap; the caps let a
+// board of 2 million pins (8 values each) through.
+TEST(ReaderStream, TheEncodersCapsNameThemselves) {
+  const StreamLimits caps;
+  EXPECT_GE(caps.maxRows, 2'100'000u);
+  EXPECT_GE(caps.maxValues, 2'000'000u * 8 + 100'000u * 7);
+  struct Case {
+    size_t columns;
+    uint64_t rows;
+    const char* says;
+  } cases[] = {
+      {1, caps.maxRows + 1,
+       "the file cannot be read: it holds more than 8,000,000 rows, the most a board file may "
+       "hold"},
+      {8, caps.maxValues / 8 + 1,
+       "the file cannot be read: it holds more than 32,000,000 values (rows times columns), the "
+       "most a board file may hold"},
+  };
+  for (const Case& c : cases) {
+    StreamEncoder encoder;
+    const std::vector<Column> columns(c.columns, Column{"c", ColumnType::Double});
+    ASSERT_TRUE(encoder.BeginTable("pin", columns));
+    const std::vector<Value> row(c.columns, Value(Null{}));
+    uint64_t added = 0;
+    while (added < c.rows && encoder.AddRow(row)) ++added;
+    EXPECT_EQ(added, c.rows - 1);
+    encoder.EndTable();
+    const auto decoded = DecodeReaderStream(encoder.Finish());
+    ASSERT_FALSE(decoded.ok());
+    EXPECT_EQ(decoded.error().message, c.says);
+  }
+  StreamLimits small;
+  small.maxRows = 19;
+  Table t{"pin", {{"Net", ColumnType::Text}}, std::vector<std::vector<Value>>(20, {Null{}})};
+  const auto decoded = DecodeReaderStream(EncodeTables({t}), small);
+  ASSERT_FALSE(decoded.ok());
+  EXPECT_NE(decoded.error().message.find("it holds more rows than its limit of 19"),
+            std::string::npos)
+      << decoded.error().message;
+}
+
 TEST(ReaderStream, GarbageAndMutationsNeverCrash) {
   std::mt19937 random(7);
   std::string garbage(4096, '\0');

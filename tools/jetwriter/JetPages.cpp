@@ -77,7 +77,7 @@ void DataPagePacker::StartPage() {
   freeEnd_ = kPageSize;
 }
 
-void DataPagePacker::Add(const Bytes& row) {
+DataPagePacker::Place DataPagePacker::Add(const Bytes& row, uint16_t flags) {
   const auto fits = [&] {
     return rowsOnPage_ < kMaxRowsPerPage &&
            kDataHeader + 2 * (rowsOnPage_ + 1) + row.size() <= freeEnd_;
@@ -86,10 +86,16 @@ void DataPagePacker::Add(const Bytes& row) {
   Page& page = pages_.back();
   freeEnd_ -= row.size();
   std::copy(row.begin(), row.end(), page.begin() + freeEnd_);
-  Put16(&page[kDataHeader + 2 * rowsOnPage_], static_cast<uint32_t>(freeEnd_));
+  Put16(&page[kDataHeader + 2 * rowsOnPage_], static_cast<uint32_t>(freeEnd_) | flags);
   ++rowsOnPage_;
   Put16(&page[12], static_cast<uint32_t>(rowsOnPage_));
   Put16(&page[2], static_cast<uint32_t>(freeEnd_ - kDataHeader - 2 * rowsOnPage_));
+  return {pages_.size() - 1, static_cast<uint32_t>(rowsOnPage_ - 1)};
+}
+
+size_t RowStart(const Page& page, uint32_t slot) {
+  const size_t at = kDataHeader + 2 * slot;
+  return (page[at] | page[at + 1] << 8) & 0x1FFF;
 }
 
 std::vector<Page> DataPagePacker::Finish() {

@@ -17,6 +17,10 @@ namespace orvane::jet {
 // tables always give the same file).
 Page HeaderPage();
 
+// Row offset flags: the row holds only a pointer (RowRef) to the row moved elsewhere; the
+// row was moved here and is reached only through such a pointer.
+inline constexpr uint16_t kPointerSlot = 0x4000, kMovedRowSlot = 0x8000;
+
 // Packs rows into data pages in the given order, at most 255 rows a page, each page
 // owned by the table definition set with SetOwner.
 class DataPagePacker {
@@ -24,8 +28,14 @@ class DataPagePacker {
   // The largest row an empty data page holds.
   static constexpr size_t kMaxRowSize = kPageSize - 14 - 2;
 
-  // Adds a row (at most kMaxRowSize bytes) after the rows added before.
-  void Add(const Bytes& row);
+  // Where a row went: the index of its page among the packed pages, and its slot.
+  struct Place {
+    size_t page = 0;
+    uint32_t slot = 0;
+  };
+  // Adds a row (at most kMaxRowSize bytes) after the rows added before, its row offset
+  // carrying flags (kPointerSlot, kMovedRowSlot or none).
+  Place Add(const Bytes& row, uint16_t flags = 0);
   // The pages, each holding at least one row; none when no row was added.
   std::vector<Page> Finish();
 
@@ -35,6 +45,9 @@ class DataPagePacker {
   size_t rowsOnPage_ = 0;
   size_t freeEnd_ = 0;  // where the last row stored on the current page begins
 };
+
+// The offset in a data page where the row in slot begins.
+size_t RowStart(const Page& page, uint32_t slot);
 
 // Makes a data page belong to the table whose definition is on page owner.
 void SetOwner(Page& page, uint32_t owner);

@@ -1,7 +1,9 @@
 #include "jetwriter/JetWriter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 
 #include "jetwriter/JetPages.h"
@@ -22,6 +24,8 @@ constexpr double kSystemObjectFlags = -2147483646.0;  // 0x80000002
 struct PlacedTable {
   TableLayout layout;
   std::vector<Page> data;
+  // Moved rows: where each pointer and its row went, by their pages' index in data.
+  std::vector<std::pair<DataPagePacker::Place, DataPagePacker::Place>> moved;
   uint32_t rowCount = 0;
   uint32_t definitionPage = 0;
   uint32_t firstDataPage = 0;
@@ -29,27 +33,79 @@ struct PlacedTable {
   std::vector<Page> bitmaps;
 };
 
-Result<PlacedTable> EncodeTable(const Table& table) {
+// Packs the rows, moved ones as a pointer in the row's slot and the row itself before
+// the first row or after the last, with the slot flags that say so.
+Result<PlacedTable> PackRows(const std::string& name, const std::vector<Bytes>& rows,
+                             const std::vector<MovedRow>& moved) {
+  DataPagePacker packer;
+  PlacedTable placed;
+  std::vector<DataPagePacker::Place> pointers(moved.size()), targets(moved.size());
+  auto addTargets = [&](bool early) {
+    for (size_t m = 0; m < moved.size(); ++m)
+      if (moved[m].toEarlierPage == early)
+        targets[m] = packer.Add(rows.at(moved[m].row), kMovedRowSlot);
+  };
+  addTargets(true);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const auto m = std::find_if(moved.begin(), moved.end(), [&](auto& r) { return r.row == i; });
+    if (m == moved.end())
+      packer.Add(rows[i]);
+    else
+      pointers[static_cast<size_t>(m - moved.begin())] = packer.Add(Bytes(4, 0), kPointerSlot);
+  }
+  addTargets(false);
+  for (size_t m = 0; m < moved.size(); ++m) {
+    if (pointers[m].page == targets[m].page)
+      return Error{"table " + name + ", row " + std::to_string(moved[m].row + 1) +
+                   " would be moved within its own page"};
+    placed.moved.emplace_back(pointers[m], targets[m]);
+  }
+  placed.data = packer.Finish();
+  return placed;
+}
+
+Result<PlacedTable> EncodeTable(const Table& table, const std::vector<MovedRow>& moved) {
   auto specs = ColumnSpecsOf(table);
   if (!specs) return specs.error();
   auto layout = LayOutTable(table.name, *specs);
   if (!layout) return layout.error();
   if (table.rows.size() > std::numeric_limits<int32_t>::max())
     return Error{"table " + table.name + " has too many rows for a Jet file"};
-  DataPagePacker packer;
+  std::vector<Bytes> rows;
   for (size_t i = 0; i < table.rows.size(); ++i) {
     auto row = EncodeRow(*layout, table.rows[i], i + 1);
     if (!row) return row.error();
     if (row->size() > DataPagePacker::kMaxRowSize)
       return Error{"table " + table.name + ", row " + std::to_string(i + 1) +
                    " is too long for a Jet page"};
-    packer.Add(*row);
+    rows.push_back(std::move(*row));
   }
-  PlacedTable placed;
-  placed.layout = std::move(*layout);
-  placed.data = packer.Finish();
-  placed.rowCount = static_cast<uint32_t>(table.rows.size());
+  for (const MovedRow& m : moved)
+    if (m.row >= rows.size())
+      return Error{"table " + table.name + " has no row " + std::to_string(m.row + 1) + " to move"};
+  auto placed = PackRows(table.name, rows, moved);
+  if (!placed) return placed.error();
+  placed->layout = std::move(*layout);
+  placed->rowCount = static_cast<uint32_t>(table.rows.size());
   return placed;
+}
+
+// Points each moved row's pointer at the row, now that the pages have their numbers.
+void PointAtMovedRows(PlacedTable& table) {
+  for (const auto& [pointer, row] : table.moved) {
+    Page& page = table.data[pointer.page];
+    Put32(&page[RowStart(page, pointer.slot)],
+          RowRef(table.firstDataPage + static_cast<uint32_t>(row.page), row.slot));
+  }
+}
+
+WrittenTable Report(const PlacedTable& table) {
+  WrittenTable out{table.layout.name, table.definitionPage, {}, {}};
+  for (uint32_t i = 0; i < table.data.size(); ++i) out.dataPages.push_back(table.firstDataPage + i);
+  for (const auto& [pointer, row] : table.moved)
+    out.moved.push_back({{table.firstDataPage + static_cast<uint32_t>(pointer.page), pointer.slot},
+                         {table.firstDataPage + static_cast<uint32_t>(row.page), row.slot}});
+  return out;
 }
 
 // Gives the table its pages from `next` on: the definition, the data pages and, when
@@ -60,6 +116,7 @@ Result<uint32_t> Place(PlacedTable& table, uint32_t next) {
   const auto count = static_cast<uint32_t>(table.data.size());
   next += count;
   for (auto& page : table.data) SetOwner(page, table.definitionPage);
+  PointAtMovedRows(table);
   if (count <= kInlineMapPages) return next;
   const uint32_t firstSlot = table.firstDataPage / kPagesPerBitmapPage;
   const uint32_t lastSlot = (table.firstDataPage + count - 1) / kPagesPerBitmapPage;
@@ -115,7 +172,8 @@ Result<Page> DefinitionOf(const PlacedTable& table, uint32_t mapRow, uint8_t typ
                         RowRef(kMapPage, mapRow + 1));
 }
 
-Result<std::vector<PlacedTable>> EncodeAndPlace(const Tables& tables) {
+Result<std::vector<PlacedTable>> EncodeAndPlace(const Tables& tables,
+                                                const std::vector<MovedRow>& moved) {
   if (tables.size() > kMaxTables)
     return Error{"at most " + std::to_string(kMaxTables) + " tables fit in one file"};
   std::vector<PlacedTable> placed;
@@ -126,7 +184,10 @@ Result<std::vector<PlacedTable>> EncodeAndPlace(const Tables& tables) {
     for (const auto& other : placed)
       if (SameName(other.layout.name, table.name))
         return Error{"two tables are named " + table.name};
-    auto encoded = EncodeTable(table);
+    std::vector<MovedRow> movedHere;
+    std::copy_if(moved.begin(), moved.end(), std::back_inserter(movedHere),
+                 [&](const MovedRow& m) { return SameName(m.table, table.name); });
+    auto encoded = EncodeTable(table, movedHere);
     if (!encoded) return encoded.error();
     auto after = Place(*encoded, next);
     if (!after) return after.error();
@@ -186,8 +247,13 @@ Result<Page> MapPage(const PlacedTable& catalog, const std::vector<PlacedTable>&
 
 }  // namespace
 
-Result<Written> WriteJetFile(const std::string& path, const Tables& tables) {
-  auto placed = EncodeAndPlace(tables);
+Result<Written> WriteJetFile(const std::string& path, const Tables& tables,
+                             const WriteOptions& options) {
+  for (const MovedRow& m : options.moved)
+    if (std::none_of(tables.begin(), tables.end(),
+                     [&](const Table& t) { return SameName(t.name, m.table); }))
+      return Error{"there is no table " + m.table + " to move a row of"};
+  auto placed = EncodeAndPlace(tables, options.moved);
   if (!placed) return placed.error();
   auto catalog = Catalog(*placed);
   if (!catalog) return catalog.error();
@@ -212,7 +278,34 @@ Result<Written> WriteJetFile(const std::string& path, const Tables& tables) {
     file.WriteAll((*placed)[i].data);
     file.WriteAll((*placed)[i].bitmaps);
   }
-  return file.Close();
+  auto closed = file.Close();
+  if (!closed) return closed;
+  Written written;
+  written.tables.push_back(Report(*catalog));
+  for (const auto& table : *placed) written.tables.push_back(Report(table));
+  return written;
+}
+
+Result<Written> DamagePage(const std::string& path, uint32_t page, PageDamage how) {
+  std::FILE* file = std::fopen(path.c_str(), "r+b");
+  if (!file) return Error{"cannot open the file " + path};
+  Page bytes{}, next{};
+  const long at = static_cast<long>(page) * static_cast<long>(kPageSize);
+  const bool swap = how == PageDamage::SwappedWithNext;
+  bool ok = std::fseek(file, at, SEEK_SET) == 0 &&
+            std::fread(bytes.data(), kPageSize, 1, file) == 1 &&
+            (!swap || std::fread(next.data(), kPageSize, 1, file) == 1);
+  if (how == PageDamage::Zeroed) bytes.fill(0);
+  // A pattern that no page starts with: no page type, owner or row count makes sense.
+  if (how == PageDamage::Overwritten)
+    for (size_t i = 0; i < kPageSize; ++i) bytes[i] = static_cast<uint8_t>(0xA7 + 31 * i);
+  if (swap) std::swap(bytes, next);
+  ok = ok && std::fseek(file, at, SEEK_SET) == 0 &&
+       std::fwrite(bytes.data(), kPageSize, 1, file) == 1 &&
+       (!swap || std::fwrite(next.data(), kPageSize, 1, file) == 1);
+  if (std::fclose(file) != 0) ok = false;
+  if (!ok) return Error{"cannot damage page " + std::to_string(page) + " of " + path};
+  return Written{};
 }
 
 }  // namespace orvane

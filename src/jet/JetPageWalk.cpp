@@ -1,0 +1,215 @@
+#include "jet/JetPageWalk.h"
+
+#include "model/CountText.h"
+
+namespace orvane::jet {
+
+namespace {
+
+std::string Damaged(const std::string& what) {
+  return "the file is damaged: " + what;
+}
+
+std::string RowOfPage(uint32_t slot, uint32_t page) {
+  return "row " + std::to_string(slot + 1) + " of page " + std::to_string(page);
+}
+
+uint64_t Key(uint32_t page, uint32_t slot) {
+  return uint64_t{page} << 8 | slot;
+}
+
+}  // namespace
+
+uint32_t TableWalk::Slots(std::string_view page) const {
+  return U16At(page, image_->RowCountAt());
+}
+uint32_t TableWalk::Offset(std::string_view page, uint32_t slot) const {
+  return U16At(page, image_->RowCountAt() + 2 + 2 * slot);
+}
+bool TableWalk::IsTablePage(std::string_view page) const {
+  return page.size() == image_->pageSize() && page[0] == '\x01' && U32At(page, 4) == owner_;
+}
+
+Result<StoredRow> TableWalk::Follow(std::string_view page, uint32_t pageNumber,
+                                    uint32_t slot) const {
+  const std::string from = RowOfPage(slot, pageNumber) + " of table " + table_;
+  const std::string_view pointer = RowBytes(*image_, page, slot);
+  if (pointer.size() < 4)
+    return Error{Damaged(from + " points to a moved row, but the pointer is cut short")};
+  const uint32_t to = U32At(pointer, 0), toPage = to >> 8, toSlot = to & 0xFF;
+  const std::string target = RowOfPage(toSlot, toPage);
+  if (!pageSet_.count(toPage))
+    return Error{Damaged(from + " points to " + target + ", and page " + std::to_string(toPage) +
+                         " is not one of its pages")};
+  const std::string_view targetPage = image_->Page(toPage);
+  if (toSlot >= Slots(targetPage))
+    return Error{Damaged(from + " points to " + target + ", a row that page does not hold")};
+  const uint32_t flags = Offset(targetPage, toSlot) & (kPointerFlag | kMovedHereFlag);
+  if (flags == kPointerFlag)
+    return Error{Damaged(from + " points to " + target + ", which points on again")};
+  if (flags != kMovedHereFlag)
+    return Error{Damaged(from + " points to " + target + ", which is not a moved row")};
+  const std::string_view bytes = RowBytes(*image_, targetPage, toSlot);
+  if (bytes.empty())
+    return Error{Damaged(from + " points to " + target + ", which does not lie within its page")};
+  return StoredRow{bytes, toPage, toSlot};
+}
+
+std::optional<Error> TableWalk::CheckPointer(std::string_view page, uint32_t pageNumber,
+                                             uint32_t slot) {
+  auto target = Follow(page, pageNumber, slot);
+  if (!target) return target.error();
+  const auto [it, first] = reached_.emplace(Key(target->page, target->slot), Key(pageNumber, slot));
+  if (first) return std::nullopt;
+  const auto other = static_cast<uint32_t>(it->second >> 8);
+  const auto otherSlot = static_cast<uint32_t>(it->second & 0xFF);
+  return Error{Damaged(RowOfPage(otherSlot, other) + " and " + RowOfPage(slot, pageNumber) +
+                       " of table " + table_ + " both point to " +
+                       RowOfPage(target->slot, target->page))};
+}
+
+Error TableWalk::NotTablePage(uint32_t page) const {
+  uint64_t readable = 0;
+  for (uint32_t p : pages_) {
+    const std::string_view bytes = image_->Page(p);
+    if (!IsTablePage(bytes)) continue;
+    for (uint32_t s = 0, n = Slots(bytes); s < n; ++s)
+      if ((Offset(bytes, s) & kMovedHereFlag) == 0) ++readable;
+  }
+  const std::string lost = readable < rowCount_ ? CountText(rowCount_ - readable) : "its";
+  return Error{Damaged("table " + table_ + " should hold " + CountText(rowCount_) +
+                       (rowCount_ == 1 ? " row" : " rows") + ", but page " + std::to_string(page) +
+                       " is not one of its pages (" + lost +
+                       (readable + 1 == rowCount_ ? " row" : " rows") + " cannot be read)")};
+}
+
+Error TableWalk::WrongCount(uint64_t rows) const {
+  std::string text = "table " + table_ + " should hold " + CountText(rowCount_) +
+                     (rowCount_ == 1 ? " row" : " rows") + ", but its pages hold " +
+                     CountText(rows);
+  // A page of the table that its usage map leaves out is where missing rows would be.
+  for (uint64_t p = 0; p < image_->pageCount() && rows < rowCount_; ++p)
+    if (!pageSet_.count(static_cast<uint32_t>(p)) && IsTablePage(image_->Page(p))) {
+      text += "; page " + std::to_string(p) + " holds rows of it but is not in its list of pages";
+      break;
+    }
+  return Error{Damaged(text)};
+}
+
+std::optional<Error> TableWalk::UnreachedMovedRow() const {
+  for (uint32_t p : pages_) {
+    const std::string_view bytes = image_->Page(p);
+    for (uint32_t s = 0, n = Slots(bytes); s < n; ++s)
+      if ((Offset(bytes, s) & (kPointerFlag | kMovedHereFlag)) == kMovedHereFlag &&
+          !reached_.count(Key(p, s)))
+        return Error{Damaged(RowOfPage(s, p) + " of table " + table_ +
+                             " is a moved row, but no row points to it")};
+  }
+  return std::nullopt;
+}
+
+std::optional<Error> TableWalk::CheckRows() {
+  for (uint32_t p : pages_)
+    if (!IsTablePage(image_->Page(p))) return NotTablePage(p);
+  uint64_t rows = 0, moved = 0;
+  for (uint32_t p : pages_) {
+    const std::string_view page = image_->Page(p);
+    for (uint32_t s = 0, n = Slots(page); s < n; ++s) {
+      const uint32_t flags = Offset(page, s) & (kPointerFlag | kMovedHereFlag);
+      if (flags == kMovedHereFlag) ++moved;
+      if (flags & kMovedHereFlag) continue;
+      if (flags == kPointerFlag) {
+        if (auto bad = CheckPointer(page, p, s)) return bad;
+      } else if (RowBytes(*image_, page, s).empty()) {
+        return Error{
+            Damaged(RowOfPage(s, p) + " of table " + table_ + " does not lie within its page")};
+      }
+      ++rows;
+    }
+  }
+  if (reached_.size() != moved)
+    if (auto bad = UnreachedMovedRow()) return bad;
+  if (rows != rowCount_) return WrongCount(rows);
+  return std::nullopt;
+}
+
+bool TableWalk::Visit(const RowVisit& visit) const {
+  for (uint32_t p : pages_) {
+    const std::string_view page = image_->Page(p);
+    for (uint32_t s = 0, n = Slots(page); s < n; ++s) {
+      const uint32_t flags = Offset(page, s) & (kPointerFlag | kMovedHereFlag);
+      if (flags & kMovedHereFlag) continue;
+      // Checked before: a pointer leads to its row.
+      const StoredRow row =
+          flags == kPointerFlag ? *Follow(page, p, s) : StoredRow{RowBytes(*image_, page, s), p, s};
+      if (!visit(row)) return false;
+    }
+  }
+  return true;
+}
+
+std::string_view RowBytes(const JetImage& image, std::string_view page, uint32_t row) {
+  const size_t countAt = image.RowCountAt();
+  if (page.size() < countAt + 2) return {};
+  const uint32_t rows = U16At(page, countAt);
+  const size_t rowsStart = countAt + 2 + 2 * size_t{rows};
+  if (row >= rows || rowsStart > page.size()) return {};
+  const size_t start = U16At(page, countAt + 2 + 2 * row) & kOffsetMask;
+  const size_t end = row == 0 ? page.size() : U16At(page, countAt + 2 * row) & kOffsetMask;
+  if (start < rowsStart || end > page.size() || start >= end) return {};
+  return page.substr(start, end - start);
+}
+
+Result<TableHead> ReadTableHead(const JetImage& image, const std::string& table,
+                                uint32_t definitionPage) {
+  const std::string_view page = image.Page(definitionPage);
+  if (page.empty() || page[0] != '\x02')
+    return Error{Damaged("table " + table + " cannot be read: page " +
+                         std::to_string(definitionPage) + ", where its definition should be, " +
+                         "is not a table definition")};
+  // A long definition continues on further pages, each named by the one before.
+  std::unordered_set<uint32_t> seen{definitionPage};
+  for (uint32_t next = U32At(page, 4); next != 0; next = U32At(image.Page(next), 4)) {
+    const std::string_view more = image.Page(next);
+    if (more.empty() || more[0] != '\x02' || !seen.insert(next).second)
+      return Error{Damaged("table " + table + " cannot be read: its definition continues on page " +
+                           std::to_string(next) + ", which is not the rest of it")};
+  }
+  TableHead head;
+  head.rowCount = U32At(page, image.DefinitionRowCountAt());
+  const uint32_t map = U32At(page, image.DefinitionUsageMapAt());
+  const std::string_view mapPage = image.Page(map >> 8);
+  if (mapPage.empty() || mapPage[0] != '\x01' ||
+      (head.usageMap = RowBytes(image, mapPage, map & 0xFF)).empty())
+    return Error{Damaged("the list of pages of table " + table + " is empty or cut short")};
+  return head;
+}
+
+std::optional<Error> TableWalk::Check(const JetImage& image, const std::string& table,
+                                      uint32_t definitionPage) {
+  image_ = &image;
+  table_ = table;
+  owner_ = definitionPage;
+  auto head = ReadTableHead(image, table, definitionPage);
+  if (!head) return head.error();
+  rowCount_ = head->rowCount;
+  const JetPageSource readPage = [&image](uint64_t n) { return image.Page(n); };
+  if (auto bad = CheckTablePages(table, definitionPage, head->usageMap, image.file(), readPage))
+    return bad;
+  auto pages = TablePageList(table, head->usageMap, image.file(), readPage);
+  if (!pages) return pages.error();
+  pages_ = std::move(*pages);
+  pageSet_ = {pages_.begin(), pages_.end()};
+  reached_.clear();
+  return CheckRows();
+}
+
+std::optional<Error> WalkTableRows(const JetImage& image, const std::string& table,
+                                   uint32_t definitionPage, const RowVisit& visit) {
+  TableWalk walk;
+  if (auto bad = walk.Check(image, table, definitionPage)) return bad;
+  walk.Visit(visit);
+  return std::nullopt;
+}
+
+}  // namespace orvane::jet

@@ -1,0 +1,67 @@
+#pragma once
+// The values of a stored Jet row, decoded from its bytes with no library: the row's
+// column count, fixed area, variable-length area, offset table and null mask are checked
+// before a value is taken from them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "jet/JetImage.h"
+#include "model/Result.h"
+#include "model/Table.h"
+
+namespace orvane::jet {
+
+// A column as its table's definition lays it out.
+struct StoredColumn {
+  std::string name;
+  ColumnType type = ColumnType::Text;
+  uint16_t number = 0;       // its bit in the null mask
+  uint16_t varIndex = 0;     // its place among the variable-length columns
+  uint16_t fixedOffset = 0;  // where it lies in the fixed-length area
+  uint16_t size = 0;         // a fixed-length column's bytes
+  bool fixed = false;
+  uint16_t fixedIndex = 0;  // a fixed-length column's place among all the table's
+};
+
+// Columns of a table (those to be read) as its definition lays them out.
+struct StoredLayout {
+  std::vector<StoredColumn> columns;
+  bool hasVariableArea = false;  // the definition counts variable-length column slots
+};
+
+class RowDecoder {
+ public:
+  RowDecoder(const JetImage& image, std::string table, StoredLayout layout);
+
+  // Decodes the row (rowNumber counts from 1, for messages) into values, one per column:
+  // numbers exactly, Boolean as -1 or 0, Text and Memo as UTF-8, NULL as Null but for the
+  // empty text. An Error names the table, row and column of what cannot be read.
+  std::optional<Error> Decode(std::string_view row, size_t rowNumber, std::vector<Value>& values);
+
+ private:
+  struct Field {
+    size_t start = 0, length = 0;
+    bool present = false;  // stored in this row, and not NULL
+    bool bit = false;      // its null-mask bit: not NULL, or a Boolean's value
+  };
+  bool Crack(std::string_view row);
+  bool VariableOffsets(std::string_view row, size_t trailer, size_t& tableStart);
+  Result<Value> Decoded(const StoredColumn& column, const Field& field, std::string_view row,
+                        size_t rowNumber) const;
+  Result<std::string> Memo(std::string_view header, const std::string& where) const;
+  std::string_view LongValueRow(uint32_t pageRow) const;
+  std::string Text(std::string_view bytes) const;
+  std::string Where(const StoredColumn& column, size_t rowNumber) const;
+
+  const JetImage& image_;
+  std::string table_;
+  StoredLayout layout_;
+  std::vector<Field> fields_;
+  std::vector<size_t> offsets_;  // the row's variable-length column offsets, then its end
+};
+
+}  // namespace orvane::jet

@@ -1,0 +1,20 @@
+#pragma once
+// Counts as messages print them.
+
+#include <cstdint>
+#include <string>
+
+namespace orvane {
+
+// n with a comma between each group of three digits: 1,215.
+inline std::string CountText(uint64_t n) {
+  const std::string digits = std::to_string(n);
+  std::string out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+}  // namespace orvane
