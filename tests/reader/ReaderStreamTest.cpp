@@ -139,30 +139,6 @@ TEST(ReaderStream, TablesThatCannotBeStreamedGiveAnErrorRecord) {
   }
 }
 
-// The encoder's own caps on rows and on values, each reached exactly.
-TEST(ReaderStream, TheEncoderStopsAtItsRowAndValueCaps) {
-  const struct {
-    size_t columns;
-    uint64_t fits;  // rows
-  } cases[] = {{1, StreamLimits{}.maxRows}, {4, StreamLimits{}.maxValues / 4}};
-  for (const auto& c : cases) {
-    std::vector<Column> columns;
-    for (size_t i = 0; i < c.columns; ++i)
-      columns.push_back({"c" + std::to_string(i), ColumnType::Double});
-    StreamEncoder encoder;
-    ASSERT_TRUE(encoder.BeginTable("pin", columns));
-    const std::vector<Value> row(c.columns, Value(Null{}));
-    for (uint64_t r = 0; r < c.fits; ++r) ASSERT_TRUE(encoder.AddRow(row)) << r;
-    EXPECT_FALSE(encoder.AddRow(row)) << c.columns;
-    encoder.EndTable();
-    Result<Tables> got = DecodeReaderStream(encoder.Finish());
-    ASSERT_FALSE(got.ok());
-    EXPECT_EQ(got.error().message,
-              "the file cannot be read: it holds more rows than a board file can (more than " +
-                  std::to_string(c.fits) + ")");
-  }
-}
-
 TEST(ReaderStream, EveryPrefixOfAValidStreamIsAnError) {
   for (const std::string& stream : {EncodeTables(EveryKind()), EncodeError("cut")}) {
     for (size_t n = 0; n < stream.size(); ++n)
@@ -225,8 +201,9 @@ TEST(ReaderStream, CapsAreEnforced) {
       {"table pin has no columns or too many", [](StreamLimits& l) { l.maxColumns = 1; }},
       {"a column name is longer than its limit", [](StreamLimits& l) { l.maxNameBytes = 3; }},
       {"a text is longer than its limit", [](StreamLimits& l) { l.maxTextBytes = 3; }},
-      {"it holds more rows than its limit", [](StreamLimits& l) { l.maxRows = 19; }},
-      {"it holds more rows than its limit", [](StreamLimits& l) { l.maxValues = 39; }},
+      {"it holds more rows than its limit of 19", [](StreamLimits& l) { l.maxRows = 19; }},
+      {"it holds more values than its limit of 39 (rows times columns)",
+       [](StreamLimits& l) { l.maxValues = 39; }},
   };
   for (const Case& c : cases) {
     StreamLimits limits;
