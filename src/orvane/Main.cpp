@@ -4,8 +4,11 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "orvane/DisplayCheck.h"
 #include "qt/BoardPrefetch.h"
 #include "qt/MainWindow.h"
 #include "reader/BoardFileReader.h"
@@ -24,6 +27,12 @@ std::string CommandLineText(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string missing = orvane::MissingDisplay(
+      std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+  if (!missing.empty()) {
+    std::fputs(missing.c_str(), stderr);
+    return 1;
+  }
   // Large images (the canvas, its snapshots) come straight from mmap: with the default
   // threshold, glibc copies between images allocated after a freed one run many times
   // slower.
@@ -37,5 +46,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Orvane"));
   orvane::MainWindow window(CommandLineText(argc, argv), std::move(prefetch));
   window.ShowMaximized();
-  return QApplication::exec();
+  const int code = QApplication::exec();
+  // The window has closed, and the program ends now: it waits neither for a board still
+  // being read ahead (its reader process dies with the program) nor for a large board to be
+  // freed record by record. Nothing is ever written, so nothing is lost.
+  std::fflush(nullptr);
+  std::_Exit(code);
 }

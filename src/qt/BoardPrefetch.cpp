@@ -8,15 +8,20 @@
 namespace orvane {
 
 BoardPrefetch::~BoardPrefetch() {
+  stop_ = true;
   if (tables_.valid()) tables_.wait();  // the reader process is always reaped
 }
 
 void BoardPrefetch::Start(const std::string& path, const std::string& readerPath) {
   if (!FileExists(path)) return;
   path_ = path;
-  tables_ = std::async(std::launch::async, [path, readerPath] {
+  tables_ = std::async(std::launch::async, [this, path, readerPath] {
     ReaderOptions options;
     options.readerPath = readerPath;
+    // Looked at every 20 ms or so while the reader runs; the throw stops the reader.
+    options.keepResponsive = [this] {
+      if (stop_) throw ReadAbandoned();
+    };
     return ReadBoardFile(path, options);
   });
 }

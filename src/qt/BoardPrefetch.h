@@ -3,6 +3,8 @@
 // program, so that the reader process works while the toolkit starts and the window is
 // shown. The first activation's load then takes the tables instead of reading the file.
 
+#include <atomic>
+#include <exception>
 #include <functional>
 #include <future>
 #include <optional>
@@ -13,9 +15,16 @@
 
 namespace orvane {
 
+// Thrown out of a board read that is no longer wanted (the program is closing); the read
+// stops its reader process on the way out.
+struct ReadAbandoned : std::exception {
+  const char* what() const noexcept override { return "the board read was abandoned"; }
+};
+
 class BoardPrefetch {
  public:
   BoardPrefetch() = default;
+  // Stops a read still under way (its reader process included) and waits only for that.
   ~BoardPrefetch();
   BoardPrefetch(const BoardPrefetch&) = delete;
   BoardPrefetch& operator=(const BoardPrefetch&) = delete;
@@ -32,6 +41,7 @@ class BoardPrefetch {
 
  private:
   std::string path_;
+  std::atomic<bool> stop_{false};
   std::future<Result<Tables>> tables_;
 };
 

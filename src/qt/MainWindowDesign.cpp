@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "qt/BoardCanvas.h"
+#include "qt/FittingFont.h"
 #include "qt/MainWindow.h"
 #include "qt/QtShell.h"
 #include "qt/Twips.h"
@@ -106,8 +107,13 @@ void MainWindow::BuildControls() {
   placeCheckBox(MakeCheckBox(client, "chkShowPartName", "&Show part Name"), kShowPartNamePlace);
   placeCheckBox(MakeCheckBox(client, "chkEnableRightMouse", "&Enable Right Mouse Function"),
                 kEnableRightMousePlace);
-  place(MakeLabel(client, "Label1", "View", 9.75, Qt::black), kLabel1Place);
-  place(MakeLabel(client, "lblTB", "No image", 12, QColor(0, 0, 255)), kSideLabelPlace);
+  // So does a label: "No image" would lose its last letter.
+  const auto placeLabel = [&](QLabel* label, const TwipRect& rect) {
+    place(label, rect);
+    WidenToText(*label);
+  };
+  placeLabel(MakeLabel(client, "Label1", "View", 9.75, Qt::black), kLabel1Place);
+  placeLabel(MakeLabel(client, "lblTB", "No image", 12, QColor(0, 0, 255)), kSideLabelPlace);
 
   auto* banner = new QLabel(client);
   banner->setObjectName(QStringLiteral("Image1"));
