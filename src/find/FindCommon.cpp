@@ -41,11 +41,9 @@ std::string NotFoundNote(std::string_view label, const std::vector<std::string>&
 
 std::string HiddenSideNote(const Viewer& v) {
   // A nail can stand several times in its list; it is still one nail.
-  const size_t hidden =
-      v.ShowTop ? DistinctEntries(v.BottomPinHighlights) + DistinctEntries(v.BottomNailHighlights) +
-                      DistinctEntries(v.BottomPartHighlights)
-                : DistinctEntries(v.TopPinHighlights) + DistinctEntries(v.TopNailHighlights) +
-                      DistinctEntries(v.TopPartHighlights);
+  const size_t hidden = DistinctEntries(HiddenPinHighlights(v)) +
+                        DistinctEntries(HiddenNailHighlights(v)) +
+                        DistinctEntries(HiddenPartHighlights(v));
   if (hidden == 0) return {};
   return std::to_string(hidden) + " found on the side not shown";
 }

@@ -82,7 +82,7 @@ void FindComponent(Viewer& v) {
   // longer names what an earlier probe or find showed.
   v.shell.SetStatusText(JoinStatus({pinsNote, HiddenSideNote(v)}));
   // A turn swaps the roles of X1 and X2, so on the bottom side this is the right corner.
-  const PartBox& box = (v.ShowTop ? v.board.TopParts : v.board.BottomParts)[found->index];
+  const PartBox& box = ShownParts(v)[found->index];
   CentreOn(v, box.X1, box.Y1);
 }
 

@@ -265,15 +265,11 @@ void MainWindow::LayOut() {
 
 void MainWindow::PlaceNavigatorOnce() {
   const TwipScale scale = TwipScale::Of(*this);
-  const NavigatorPlacement place =
-      PlaceNavigator(static_cast<float>(scale.TwipsY(canvas_->y())),
-                     static_cast<float>(scale.TwipsX(canvas_->width())),
-                     static_cast<float>(scale.TwipsY(canvas_->height())), kNavigatorDesignHeight);
-  QRect geometry = navigator_->geometry();
-  geometry.moveTo(scale.PixelsX(place.left), scale.PixelsY(place.top));
-  if (place.height) geometry.setHeight(scale.PixelsY(*place.height));
-  if (place.width) geometry.setWidth(scale.PixelsX(*place.width));
-  navigator_->setGeometry(geometry);
+  const TwipBox place = FirstNavigatorBox(static_cast<float>(scale.TwipsY(canvas_->y())),
+                                          static_cast<float>(scale.TwipsX(canvas_->width())),
+                                          static_cast<float>(scale.TwipsY(canvas_->height())));
+  navigator_->setGeometry(scale.PixelsX(place.left), scale.PixelsY(place.top),
+                          scale.PixelsX(place.width), scale.PixelsY(place.height));
   navigator_->SyncSurfaceSize();
   navigatorLeft_ = place.left;
 }

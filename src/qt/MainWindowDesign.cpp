@@ -15,6 +15,7 @@
 #include "qt/QtShell.h"
 #include "qt/Twips.h"
 #include "render/Renderer.h"
+#include "render/WindowLayout.h"
 
 namespace orvane {
 
@@ -27,7 +28,7 @@ constexpr TwipRect kLabel1Place{3360, 120, 615, 255};
 constexpr TwipRect kSideLabelPlace{4080, 120, 1215, 375};
 constexpr TwipRect kBannerPlace{6480, 0, 3900, 555};
 constexpr TwipRect kCanvasPlace{120, 600, 8895, 6135};
-constexpr TwipRect kNavigatorPlace{1320, 720, 1815, 1455};
+constexpr TwipRect kNavigatorPlace{1320, 720, kNavigatorDesignWidth, kNavigatorDesignHeight};
 constexpr double kStatusBarHeight = 375;
 
 struct CommandEntry {
@@ -183,17 +184,15 @@ void MainWindow::BuildStatusBar() {
   bar->addWidget(panel, 1);
 }
 
-// The check boxes hand the focus back to the canvas after every click; the part names
-// box redraws first, as its state changes what is printed.
 void MainWindow::ConnectCheckBoxes() {
-  auto* showPartName = findChild<QCheckBox*>(QStringLiteral("chkShowPartName"));
-  connect(showPartName, &QCheckBox::clicked, this, [this] {
-    CoreGate::Scope scope(gate_);
-    RedrawBoard(*viewer_);
-    shell_->FocusCanvas();
-  });
-  auto* enableRightMouse = findChild<QCheckBox*>(QStringLiteral("chkEnableRightMouse"));
-  connect(enableRightMouse, &QCheckBox::clicked, this, [this] { shell_->FocusCanvas(); });
+  const auto connectBox = [this](const char* name, CheckBox box) {
+    connect(findChild<QCheckBox*>(QLatin1String(name)), &QCheckBox::clicked, this, [this, box] {
+      CoreGate::Scope scope(gate_);
+      CheckBoxClicked(*viewer_, box);
+    });
+  };
+  connectBox("chkShowPartName", CheckBox::ShowPartName);
+  connectBox("chkEnableRightMouse", CheckBox::EnableRightMouse);
 }
 
 }  // namespace orvane

@@ -15,11 +15,6 @@ float F(double value) {
   return static_cast<float>(value);
 }
 
-// The size of a pin or nail mark, divided in double precision.
-double MarkSize(const Viewer& v) {
-  return static_cast<double>(v.BoardScale) / static_cast<double>(v.MarkSizeDivisor);
-}
-
 // One pin: its circle, and with labelled its label while it is highlighted. Only pins whose centre
 // lies strictly inside the canvas; the far edges are compared in single precision, as the canvas
 // measures itself.
@@ -53,10 +48,10 @@ bool Marked(const Viewer& v, int16_t colour) {
 // marked.
 void DrawHighlightsOnTop(Viewer& v) {
   const float radius = F(MarkSize(v));
-  for (const PinRecord& pin : v.ShowTop ? v.board.TopPins : v.board.BottomPins)
+  for (const PinRecord& pin : ShownPins(v))
     if (Marked(v, pin.Colour)) DrawPin(v, pin, radius, false);
   const double d = F(MarkSize(v));
-  for (const NailRecord& nail : v.ShowTop ? v.board.TopNails : v.board.BottomNails)
+  for (const NailRecord& nail : ShownNails(v))
     if (Marked(v, nail.Colour)) DrawNail(v, nail, d, false);
 }
 
@@ -85,14 +80,14 @@ void DrawOutline(Viewer& v) {
 
 void DrawPins(Viewer& v) {
   const float radius = F(MarkSize(v));
-  for (const PinRecord& pin : v.ShowTop ? v.board.TopPins : v.board.BottomPins)
+  for (const PinRecord& pin : ShownPins(v))
     DrawPin(v, pin, radius, true);
 }
 
 void DrawParts(Viewer& v) {
   DrawingSurface& canvas = v.Picture1;
   const bool showNames = v.shell.ShowPartNames();
-  for (const PartBox& part : v.ShowTop ? v.board.TopParts : v.board.BottomParts) {
+  for (const PartBox& part : ShownParts(v)) {
     // Drawn towards (X1, Y1) so that the name starts at that corner.
     canvas.Box(F(part.X2), F(part.Y2), F(part.X1), F(part.Y1), PaletteColour(part.Colour));
     if (part.Colour != v.PartColour || showNames) canvas.Print(part.Name);
@@ -101,7 +96,7 @@ void DrawParts(Viewer& v) {
 
 void DrawNails(Viewer& v) {
   const double d = F(MarkSize(v));
-  for (const NailRecord& nail : v.ShowTop ? v.board.TopNails : v.board.BottomNails)
+  for (const NailRecord& nail : ShownNails(v))
     DrawNail(v, nail, d, true);
 }
 
