@@ -41,6 +41,10 @@ ReaderLimits ScaledReaderLimits(uint64_t fileSize);
 // called about every 20 ms while the reader runs.
 Result<Tables> ReadBoardFile(const std::string& path, const ReaderOptions& options);
 
+// False in a build with AddressSanitizer, whose reader needs terabytes of address space:
+// there the reader runs without the address-space limit, its memory capped by the sanitizer.
+bool ReaderAddressSpaceLimited();
+
 // The orvane-reader beside the running executable, or where an installed program finds
 // it; the first of these that exists, otherwise the one beside the executable.
 std::string DefaultReaderPath();

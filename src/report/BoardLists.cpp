@@ -4,7 +4,8 @@
 
 #include "model/ValueText.h"
 #include "report/CsvLine.h"
-#include "report/NaturalOrder.h"
+#include "find/FindText.h"
+#include "find/NaturalOrder.h"
 
 namespace orvane {
 
@@ -165,9 +166,9 @@ void SortRows(const BoardList& list, std::vector<uint32_t>& rows, size_t column,
     });
     return;
   }
-  // The texts folded once, not at every comparison.
+  // The texts folded once, not at every comparison, as the find fields' names are.
   std::vector<std::string> keys(list.RowCount());
-  for (const uint32_t row : rows) keys[row] = FoldCase(list.Text(row, column));
+  for (const uint32_t row : rows) keys[row] = UpperCase(list.Text(row, column));
   std::stable_sort(rows.begin(), rows.end(), [&](uint32_t a, uint32_t b) {
     return order(NaturalCompareFolded(keys[a], keys[b]));
   });

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "report/NameGroups.h"
-#include "report/NaturalOrder.h"
+#include "find/NaturalOrder.h"
 
 namespace orvane {
 

@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QWindow>
 #include <type_traits>
@@ -23,19 +24,9 @@ class MainWindowFindTest : public ::testing::Test {
   std::string Status() { return Control<QLabel>(*form, "stbBarPanel1")->text().toStdString(); }
   std::string Side() { return Control<QLabel>(*form, "lblTB")->text().toStdString(); }
 
-  // Types into the shown dialog's focused control through the window system, then Esc
-  // or Enter as closing.
   template <class Dialog>
   static void Answer(const QString& typed, Qt::Key closing) {
-    WhenModal<Dialog>([typed, closing](Dialog& dialog) {
-      if constexpr (std::is_same_v<Dialog, QDialog>) {
-        EXPECT_EQ(dialog.objectName(), "frmFind");
-      }
-      QWindow* window = dialog.windowHandle();
-      QTest::keyClick(window, Qt::Key_Backspace);
-      for (const QChar c : typed) QTest::keyClick(window, c.toLatin1());
-      QTest::keyClick(window, closing);
-    });
+    AnswerDialog<Dialog>(typed, closing);
   }
 
   BoardFile board;
@@ -77,6 +68,41 @@ TEST_F(MainWindowFindTest, AFindThatFindsNothingSaysSoAndLeavesTheView) {
   EXPECT_EQ(Status(), "Nail: 9999 not found");
   EXPECT_EQ(form->GetViewer().BoardScale, scale);
   EXPECT_EQ(Side(), "TOP");
+}
+
+// The input boxes suggest the loaded board's names: a choice taken with Down and Enter,
+// then Enter answers the box. The nail dialog's "$" gives way to what is typed.
+TEST_F(MainWindowFindTest, TheFindFieldsSuggestTheNamesOfTheLoadedBoard) {
+  QStringList listed;
+  WhenModal<QInputDialog>([&listed](QInputDialog& box) {
+    QWindow* window = box.windowHandle();
+    QTest::keyClick(window, 'k');
+    const auto* list = box.findChild<QListWidget*>("lstSuggestions");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    QTest::keyClick(window, Qt::Key_Escape);  // closes the list, not the box
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(box.isVisible());
+    QTest::keyClick(window, Qt::Key_Backspace);
+    QTest::keyClick(window, 'c');
+    for (int i = 0; list != nullptr && i < list->count(); ++i) listed << list->item(i)->text();
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);  // takes CLK
+    EXPECT_TRUE(box.isVisible());
+    QTest::keyClick(window, Qt::Key_Return);
+  });
+  Control<QAction>(*form, "mnuFindNet")->trigger();
+  EXPECT_EQ(listed, QStringList{"CLK"});
+  EXPECT_EQ(Status(), "Net:CLK  2 found on the side not shown");
+
+  WhenModal<QDialog>([](QDialog& dialog) {
+    QWindow* window = dialog.windowHandle();
+    QTest::keyClick(window, '4');
+    QTest::keyClick(window, Qt::Key_Escape);  // closes the list
+    QTest::keyClick(window, Qt::Key_Escape);
+  });
+  PressKey(*form, Qt::Key_A);
+  EXPECT_EQ(Status(), "Nail:4 Net:CLK Type:Signal  Grid:D4");
 }
 
 }  // namespace

@@ -58,17 +58,6 @@ Shown ShownOf(MainWindow& form) {
           Control<QLabel>(form, "stbBarPanel1")->text().toStdString()};
 }
 
-// Types into the next modal dialog of type Dialog, after a Backspace, and closes it.
-template <class Dialog>
-void Answer(const QString& typed, Qt::Key closing) {
-  WhenModal<Dialog>([typed, closing](Dialog& dialog) {
-    QWindow* window = dialog.windowHandle();
-    QTest::keyClick(window, Qt::Key_Backspace);
-    for (const QChar c : typed) QTest::keyClick(window, c.toLatin1());
-    QTest::keyClick(window, closing);
-  });
-}
-
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
@@ -161,9 +150,9 @@ TEST_P(LocateTest, MarksAndShowsTheRowAsItsFindDoes) {
   {
     const auto form = ShowWindow(board.path);
     if (c.findDialog)
-      Answer<QDialog>(c.row, Qt::Key_Escape);
+      AnswerDialog<QDialog>(c.row, Qt::Key_Escape);
     else
-      Answer<QInputDialog>(c.row, Qt::Key_Return);
+      AnswerDialog<QInputDialog>(c.row, Qt::Key_Return);
     PressKey(*form, c.findKey);
     found = ShownOf(*form);
   }
@@ -178,6 +167,16 @@ INSTANTIATE_TEST_SUITE_P(
                       LocateCase{"NailOfTheBottom", ListKind::Nails, "3", false, Qt::Key_A, true},
                       LocateCase{"NailOfTheTop", ListKind::Nails, "2", true, Qt::Key_A, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListsWindowTest, TheStepKeysWalkThroughWhatALocateMarked) {
+  const auto form = ShowWindow(board.path);
+  ListTab& nets = Open(*form, ListKind::Nets).Tab(ListKind::Nets);
+  Click(nets.Table(), RowNamed(nets, "CLK"));
+  QTest::keyClick(&nets.Table(), Qt::Key_Return);  // U1.3, R1.2 and nail 4
+  PressKey(*form, Qt::Key_PageDown);
+  const std::string status = ShownOf(*form).status;
+  EXPECT_NE(status.find(" of 3"), std::string::npos) << status;
+}
 
 TEST_F(ListsWindowTest, ANetsMembersAreListedAndLocated) {
   const auto form = ShowWindow(board.path);
