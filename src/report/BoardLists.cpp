@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "model/ValueText.h"
 #include "report/CsvLine.h"
 #include "find/FindText.h"
 #include "find/NaturalOrder.h"
@@ -143,13 +142,15 @@ std::string BoardList::Text(uint32_t row, size_t column) const {
   }
 }
 
+// Names hold the text as the find fields' suggestions match it: letters folded as the
+// finds fold them.
 std::vector<uint32_t> FilterRows(const BoardList& list, std::span<const uint32_t> rows,
                                  std::string_view text) {
   if (text.empty()) return {rows.begin(), rows.end()};
-  const std::string needle = FoldCase(text);
+  const std::string needle = UpperCase(text);
   std::vector<uint32_t> kept;
   for (const uint32_t row : rows) {
-    if (FoldCase(list.Name(row)).find(needle) != std::string::npos) kept.push_back(row);
+    if (UpperCase(list.Name(row)).find(needle) != std::string::npos) kept.push_back(row);
   }
   return kept;
 }
