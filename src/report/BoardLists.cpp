@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "report/CsvLine.h"
 #include "find/FindText.h"
 #include "find/NaturalOrder.h"
+#include "report/CsvLine.h"
 
 namespace orvane {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "report/NameGroups.h"
 #include "find/NaturalOrder.h"
+#include "report/NameGroups.h"
 
 namespace orvane {
 
