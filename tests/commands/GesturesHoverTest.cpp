@@ -11,11 +11,10 @@ namespace {
 // 6000) with no pin in it; on the bottom side pin J1.1 at (2000, 3000).
 struct HoverBoard : ProbeRig {
   HoverBoard() {
-    v.board.TopPins = {MakePin(2000, 3000, "U1", "1", "GND"),
-                       MakePin(3000, 3000, "U1", "2", "CLK")};
-    v.board.TopNails = {MakeNail(2000, 3000, "7", "GND", "T", "A1")};
-    v.board.TopParts = {MakeBox(7000, 5000, 9000, 7000, "R1")};
-    v.board.BottomPins = {MakePin(2000, 3000, "J1", "1", "GND")};
+    v.board.TopPins = {Pin(2000, 3000), Pin(3000, 3000, "U1", "2", "CLK")};
+    v.board.TopNails = {Nail(2000, 3000, "7")};
+    v.board.TopParts = {Box(7000, 5000, 9000, 7000, "R1")};
+    v.board.BottomPins = {Pin(2000, 3000, "J1")};
   }
 };
 

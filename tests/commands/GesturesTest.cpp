@@ -17,12 +17,10 @@ const Rgb kYellow{255, 255, 0};
 // U1 round both pins; part R1 with no pin at (8000, 6000).
 struct GestureBoard : ProbeRig {
   GestureBoard() {
-    v.board.TopPins = {MakePin(2000, 3000, "U1", "1", "GND"),
-                       MakePin(3000, 3000, "U1", "2", "CLK")};
-    v.board.TopNails = {MakeNail(2000, 3000, "7", "GND", "T", "A1")};
-    v.board.TopParts = {MakeBox(1900, 2900, 3100, 3100, "U1"),
-                        MakeBox(7000, 5000, 9000, 7000, "R1")};
-    v.board.BottomPins = {MakePin(2000, 3000, "J1", "1", "GND")};
+    v.board.TopPins = {Pin(2000, 3000), Pin(3000, 3000, "U1", "2", "CLK")};
+    v.board.TopNails = {Nail(2000, 3000, "7")};
+    v.board.TopParts = {Box(1900, 2900, 3100, 3100), Box(7000, 5000, 9000, 7000, "R1")};
+    v.board.BottomPins = {Pin(2000, 3000, "J1")};
   }
   void Click(int button, float x, float y) {
     MousePress(v, button, x, y);

@@ -1,19 +1,20 @@
 #pragma once
-// A viewer on recording surfaces whose board file reads as in-memory tables, for tests of
-// LoadBoard's logic. The file itself only has to exist.
+// A viewer on recording surfaces (RecordingViewer) whose board file reads as in-memory
+// tables, for tests of LoadBoard's logic. The file itself only has to exist.
 
 #include <fstream>
 #include <string>
 
 #include "commands/LoadBoard.h"
 #include "support/BoardFiles.h"
-#include "support/FakeShell.h"
-#include "support/RecordingSurface.h"
+#include "support/RecordingViewer.h"
 
 namespace orvane::test {
 
-struct LoadRig {
-  explicit LoadRig(float width = 9000, float height = 6000) : canvas(width, height) {
+struct LoadRig : RecordingViewer {
+  explicit LoadRig(float width = 9000, float height = 6000)
+      : RecordingViewer({width, height}, {1815, 1455},
+                        [this](const std::string&) { return ReadTables(); }) {
     std::ofstream(path) << "stand-in";
   }
 
@@ -25,15 +26,14 @@ struct LoadRig {
 
   TempDir dir;
   std::string path = dir.File("board.ovd");
-  RecordingSurface canvas;
-  RecordingSurface navigator{1815, 1455};
-  FakeShell shell;
   Tables tables;
   bool readFails = false;
-  Viewer v{canvas, navigator, shell, [this](const std::string&) -> Result<Tables> {
-             if (readFails) return Error{"the file is not a Jet database"};
-             return tables;
-           }};
+
+ private:
+  Result<Tables> ReadTables() const {
+    if (readFails) return Error{"the file is not a Jet database"};
+    return tables;
+  }
 };
 
 }  // namespace orvane::test

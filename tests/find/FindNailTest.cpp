@@ -11,10 +11,11 @@ using Fields = std::array<std::string, 3>;
 
 struct NailBoard : FindRig {
   NailBoard() {
-    v.board.TopNails = {Nail("10", 1000, 1000, "GND", "Signal", "A1"), Nail("20", 2000, 1000),
-                        Nail("A5", 3000, 1000), Nail("b7", 4000, 1000), Nail("44", 5000, 1000)};
-    v.board.BottomNails = {Nail("", 1000, 2000), Nail("10", 2000, 2000),
-                           Nail("30", 6000, 5000, "VCC", "Power", "C3")};
+    v.board.TopNails = {Nail(1000, 1000, "10", "GND", "Signal"), Nail(2000, 1000, "20", "", "", ""),
+                        Nail(3000, 1000, "A5", "", "", ""), Nail(4000, 1000, "b7", "", "", ""),
+                        Nail(5000, 1000, "44", "", "", "")};
+    v.board.BottomNails = {Nail(1000, 2000, "", "", "", ""), Nail(2000, 2000, "10", "", "", ""),
+                           Nail(6000, 5000, "30", "VCC", "Power", "C3")};
   }
 };
 
@@ -121,7 +122,7 @@ TEST_F(FindNailTest, ATopNailFoundWhileTheBottomIsShownTurnsBack) {
 TEST_F(FindNailTest, BlankTermsStillClearEveryHighlight) {
   v.board.TopNails[3].Colour = 10;
   v.TopNailHighlights = " 3";
-  v.board.BottomParts = {Box("R1", 0, 0, 10, 10)};
+  v.board.BottomParts = {Box(0, 0, 10, 10, "R1")};
   v.board.BottomParts[0].Colour = 10;
   v.BottomPartHighlights = "0";
   FindNail(v);  // the dialog closed from its title bar

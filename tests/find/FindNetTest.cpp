@@ -10,11 +10,13 @@ struct NetBoard : FindRig {
   NetBoard() {
     Board& b = v.board;
     b.Outline = {{.X = 0, .Y = 0}, {.X = 9000, .Y = 6000}};
-    b.TopPins = {Pin("U1", 1, 1000, 1000, "1", "GND"), Pin("U1", 2, 2000, 1000, "2", "VCC"),
-                 Pin("U1", 3, 3000, 1000, "3", "vcc")};
-    b.BottomPins = {Pin("R1", 1, 1000, 2000, "1", "GND"), Pin("R1", 2, 2000, 2000, "2", "SENSE")};
-    b.TopNails = {Nail("1", 1000, 3000, "GND"), Nail("2", 2000, 3000, "VCC")};
-    b.BottomNails = {Nail("3", 1000, 4000, "SENSE"), Nail("4", 2000, 4000, "GND")};
+    b.TopPins = {Pin(1000, 1000, "U1", "1", "GND", 7, 1, 1),
+                 Pin(2000, 1000, "U1", "2", "VCC", 7, 2, 1),
+                 Pin(3000, 1000, "U1", "3", "vcc", 7, 3, 1)};
+    b.BottomPins = {Pin(1000, 2000, "R1", "1", "GND", 7, 1, 1),
+                    Pin(2000, 2000, "R1", "2", "SENSE", 7, 2, 1)};
+    b.TopNails = {Nail(1000, 3000, "1", "GND", "", ""), Nail(2000, 3000, "2", "VCC", "", "")};
+    b.BottomNails = {Nail(1000, 4000, "3", "SENSE", "", ""), Nail(2000, 4000, "4", "GND", "", "")};
   }
 };
 
@@ -97,7 +99,7 @@ TEST_F(FindNetTest, EndsFittedToTheWholeBoardOnTheSideShown) {
 TEST_F(FindNetTest, ACancelledAnswerKeepsHighlightsAndView) {
   v.board.TopPins[2].Colour = 13;
   v.TopPinHighlights = " 2";
-  v.board.TopParts = {Box("U1", 0, 0, 10, 10)};
+  v.board.TopParts = {Box(0, 0, 10, 10)};
   v.board.TopParts[0].Colour = 10;
   v.TopPartHighlights = "0";
   shell.status = "before";
@@ -117,7 +119,7 @@ TEST_F(FindNetTest, ACancelledAnswerKeepsHighlightsAndView) {
 TEST_F(FindNetTest, ClearsEveryEarlierHighlightFirst) {
   v.board.TopPins[2].Colour = 13;
   v.TopPinHighlights = " 2";
-  v.board.TopParts = {Box("U1", 0, 0, 10, 10)};
+  v.board.TopParts = {Box(0, 0, 10, 10)};
   v.board.TopParts[0].Colour = 10;
   v.TopPartHighlights = "0";
   shell.inputAnswers = {"SENSE"};

@@ -13,14 +13,16 @@ struct MixedCaseBoard : FindRig {
   MixedCaseBoard() {
     Board& b = v.board;
     b.Outline = {{.X = 0, .Y = 0}, {.X = 9000, .Y = 6000}};
-    b.TopPins = {Pin("U1", 1, 1000, 1000, "VIN", "VCC"), Pin("u7", 1, 2000, 1000, "A", "sense_ü"),
-                 Pin("Widerstand_Ü1", 2, 3000, 1000, "B", "GND")};
-    b.BottomPins = {Pin("R1", 1, 6000, 5000, "A", "GND")};
-    b.TopParts = {Box("U1", 900, 900, 1100, 1100), Box("u7", 1900, 900, 2100, 1100),
-                  Box("Widerstand_Ü1", 2900, 900, 3100, 1100)};
-    b.BottomParts = {Box("R1", 5900, 4900, 6100, 5100)};
-    b.TopNails = {Nail("300", 4000, 2000, "GND", "Signal", "B2"), Nail("n5", 4500, 2000)};
-    b.BottomNails = {Nail("12", 5000, 3000, "VCC", "Power", "A1")};
+    b.TopPins = {Pin(1000, 1000, "U1", "VIN", "VCC", 7, 1, 1),
+                 Pin(2000, 1000, "u7", "A", "sense_ü", 7, 1, 1),
+                 Pin(3000, 1000, "Widerstand_Ü1", "B", "GND", 7, 2, 1)};
+    b.BottomPins = {Pin(6000, 5000, "R1", "A", "GND", 7, 1, 1)};
+    b.TopParts = {Box(900, 900, 1100, 1100), Box(1900, 900, 2100, 1100, "u7"),
+                  Box(2900, 900, 3100, 1100, "Widerstand_Ü1")};
+    b.BottomParts = {Box(5900, 4900, 6100, 5100, "R1")};
+    b.TopNails = {Nail(4000, 2000, "300", "GND", "Signal", "B2"),
+                  Nail(4500, 2000, "n5", "", "", "")};
+    b.BottomNails = {Nail(5000, 3000, "12", "VCC", "Power")};
   }
 };
 

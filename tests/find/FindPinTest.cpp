@@ -11,10 +11,11 @@ using Fields = std::array<std::string, 3>;
 
 struct PinBoard : FindRig {
   PinBoard() {
-    v.board.TopPins = {Pin("U1", 1, 1000, 1000, "VIN", "VCC"),
-                       Pin("U1", 2, 2000, 1000, "OUT", "SW"), Pin("u3", 1, 3000, 1000)};
-    v.board.BottomPins = {Pin("R1", 1, 6000, 5000, "A", "GND"),
-                          Pin("R1", 2, 7000, 5000, "B", "GND")};
+    v.board.TopPins = {Pin(1000, 1000, "U1", "VIN", "VCC", 7, 1, 1),
+                       Pin(2000, 1000, "U1", "OUT", "SW", 7, 2, 1),
+                       Pin(3000, 1000, "u3", "", "", 7, 1, 1)};
+    v.board.BottomPins = {Pin(6000, 5000, "R1", "A", "GND", 7, 1, 1),
+                          Pin(7000, 5000, "R1", "B", "GND", 7, 2, 1)};
   }
 };
 
@@ -100,7 +101,7 @@ TEST_F(FindPinTest, ATopPinFoundWithTheBottomShownTurnsBackWithTheTopSpacing) {
 TEST_F(FindPinTest, ClearsEveryEarlierHighlightEvenWhenNothingIsFound) {
   v.board.TopPins[2].Colour = 10;
   v.TopPinHighlights = " 2";
-  v.board.TopNails = {Nail("1")};
+  v.board.TopNails = {Nail(0, 0, "1", "", "", "")};
   v.board.TopNails[0].Colour = 13;
   v.TopNailHighlights = " 0";
   shell.findAnswers = {{"NONE.1", "", ""}};

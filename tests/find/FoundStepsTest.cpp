@@ -16,12 +16,14 @@ struct StepBoard : FindRig {
   StepBoard() {
     Board& b = v.board;
     b.Outline = {{.X = 0, .Y = 0}, {.X = 9000, .Y = 6000}};
-    b.TopPins = {Pin("U1", 1, 1000, 1000, "1", "GND"), Pin("U1", 2, 2000, 1000, "2", "CLK")};
-    b.BottomPins = {Pin("R1", 1, 3000, 2000, "1", "GND")};
-    b.TopNails = {Nail("7", 1500, 1500, "GND", "Signal", "A1")};
-    b.BottomNails = {Nail("8", 4000, 3000, "CLK"), Nail("9", 5000, 3500, "GND", "Power", "B2")};
-    b.TopParts = {Box("U1", 900, 900, 2100, 1100)};
-    b.BottomParts = {Box("R1", 2900, 1900, 3100, 2100)};
+    b.TopPins = {Pin(1000, 1000, "U1", "1", "GND", 7, 1, 1),
+                 Pin(2000, 1000, "U1", "2", "CLK", 7, 2, 1)};
+    b.BottomPins = {Pin(3000, 2000, "R1", "1", "GND", 7, 1, 1)};
+    b.TopNails = {Nail(1500, 1500, "7", "GND", "Signal")};
+    b.BottomNails = {Nail(4000, 3000, "8", "CLK", "", ""),
+                     Nail(5000, 3500, "9", "GND", "Power", "B2")};
+    b.TopParts = {Box(900, 900, 2100, 1100)};
+    b.BottomParts = {Box(2900, 1900, 3100, 2100, "R1")};
   }
 
   // The canvas point of the item in the middle, which the step must have put there.

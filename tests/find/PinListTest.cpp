@@ -7,10 +7,12 @@ namespace {
 
 struct PinBoard : FindRig {
   PinBoard() {
-    v.board.TopPins = {Pin("U1", 1), Pin("U1", 2),  Pin("U1", 3),
-                       Pin("u2", 1), Pin("J1", -1), Pin("U1", 1)};
-    v.board.BottomPins = {Pin("R1", 1), Pin("R1", 2), Pin("R1", 3),
-                          Pin("R1", 4), Pin("R1", 5), Pin("Q1", 2)};
+    v.board.TopPins = {Pin(0, 0, "U1", "", "", 7, 1, 1),  Pin(0, 0, "U1", "", "", 7, 2, 1),
+                       Pin(0, 0, "U1", "", "", 7, 3, 1),  Pin(0, 0, "u2", "", "", 7, 1, 1),
+                       Pin(0, 0, "J1", "", "", 7, -1, 1), Pin(0, 0, "U1", "", "", 7, 1, 1)};
+    v.board.BottomPins = {Pin(0, 0, "R1", "", "", 7, 1, 1), Pin(0, 0, "R1", "", "", 7, 2, 1),
+                          Pin(0, 0, "R1", "", "", 7, 3, 1), Pin(0, 0, "R1", "", "", 7, 4, 1),
+                          Pin(0, 0, "R1", "", "", 7, 5, 1), Pin(0, 0, "Q1", "", "", 7, 2, 1)};
   }
 };
 
@@ -84,9 +86,9 @@ TEST_F(PinListTest, TermColoursAreReadAsTheyStand) {
 TEST(PinListLimits, ListsAndBoardsBeyondSixteenBitCountersWork) {
   FindRig rig;
   Viewer& v = rig.v;
-  v.board.TopPins.assign(40000, Pin("U1", 1));
-  v.board.TopPins.back() = Pin("U9", 9);
-  v.board.BottomPins = {Pin("R1", 1)};
+  v.board.TopPins.assign(40000, Pin(0, 0, "U1", "", "", 7, 1, 1));
+  v.board.TopPins.back() = Pin(0, 0, "U9", "", "", 7, 9, 1);
+  v.board.BottomPins = {Pin(0, 0, "R1", "", "", 7, 1, 1)};
   std::string list;
   for (int i = 0; i < 40000; ++i) list += "X" + std::to_string(i) + ".1 ";
   list += "U9.9 R1.1";

@@ -24,9 +24,10 @@ using Texts = std::array<std::string, 3>;
 // Parts U1, U2, U10 and R1..R20; U1 has pins 1, 2 and 14.
 BoardNames SomeNames() {
   Board b;
-  b.TopParts = {Box("U10", 0, 0, 1, 1), Box("U2", 0, 0, 1, 1), Box("U1", 0, 0, 1, 1)};
-  for (int i = 1; i <= 20; ++i) b.BottomParts.push_back(Box("R" + std::to_string(i), 0, 0, 1, 1));
-  b.TopPins = {Pin("U1", 14), Pin("U1", 2), Pin("U1", 1)};
+  b.TopParts = {Box(0, 0, 1, 1, "U10"), Box(0, 0, 1, 1, "U2"), Box(0, 0, 1, 1)};
+  for (int i = 1; i <= 20; ++i) b.BottomParts.push_back(Box(0, 0, 1, 1, "R" + std::to_string(i)));
+  b.TopPins = {Pin(0, 0, "U1", "", "", 7, 14, 1), Pin(0, 0, "U1", "", "", 7, 2, 1),
+               Pin(0, 0, "U1", "", "", 7, 1, 1)};
   return BoardNames(b);
 }
 

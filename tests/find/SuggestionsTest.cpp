@@ -145,14 +145,15 @@ class BoardNamesTest : public testing::Test {
  protected:
   BoardNamesTest() {
     Board b;
-    b.TopParts = {Box("U1", 0, 0, 1, 1), Box("U10", 0, 0, 1, 1), Box("", 0, 0, 0, 0)};
-    b.BottomParts = {Box("U2", 0, 0, 1, 1), Box("C1", 0, 0, 1, 1), Box("U1", 0, 0, 1, 1)};
-    b.TopPins = {Pin("U1", 14, 0, 0, "", "GND"), Pin("U1", 1, 0, 0, "", "N1"),
-                 Pin("U1", 10, 0, 0, "", "VCC"), Pin("U10", 1)};
-    b.BottomPins = {Pin("U1", 2, 0, 0, "", "GND"), Pin("U1", 10, 0, 0, "", "VCC"), Pin("C1", 1),
-                    Pin("U2", 3)};
-    b.TopNails = {Nail("12", 0, 0, "GND"), Nail("1"), Nail("T5")};
-    b.BottomNails = {Nail("2", 0, 0, "N1")};
+    b.TopParts = {Box(0, 0, 1, 1), Box(0, 0, 1, 1, "U10"), Box(0, 0, 0, 0, "")};
+    b.BottomParts = {Box(0, 0, 1, 1, "U2"), Box(0, 0, 1, 1, "C1"), Box(0, 0, 1, 1)};
+    b.TopPins = {Pin(0, 0, "U1", "", "GND", 7, 14, 1), Pin(0, 0, "U1", "", "N1", 7, 1, 1),
+                 Pin(0, 0, "U1", "", "VCC", 7, 10, 1), Pin(0, 0, "U10", "", "", 7, 1, 1)};
+    b.BottomPins = {Pin(0, 0, "U1", "", "GND", 7, 2, 1), Pin(0, 0, "U1", "", "VCC", 7, 10, 1),
+                    Pin(0, 0, "C1", "", "", 7, 1, 1), Pin(0, 0, "U2", "", "", 7, 3, 1)};
+    b.TopNails = {Nail(0, 0, "12", "GND", "", ""), Nail(0, 0, "1", "", "", ""),
+                  Nail(0, 0, "T5", "", "", "")};
+    b.BottomNails = {Nail(0, 0, "2", "N1", "", "")};
     names_ = BoardNames(b);
   }
 

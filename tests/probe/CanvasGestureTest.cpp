@@ -27,7 +27,7 @@ class CanvasGestures : public testing::Test {
     canvas.Attach(v, gate);
     v.ShowTop = true;
     v.BoardScale = 130 * 15;  // marks of one pixel's half-side
-    v.board.TopPins = {MakePin(1500, 1200, "U12", "3", "GND"), MakePin(4500, 2700, "C1", "1")};
+    v.board.TopPins = {Pin(1500, 1200, "U12", "3"), Pin(4500, 2700, "C1")};
   }
 
   // A move with no button held. The pointer stays where an earlier test left it, and

@@ -56,12 +56,12 @@ TEST(HighlightListFormat, EmptinessOfListsJoinedEndToEnd) {
 struct HighlightBoard : ProbeRig {
   HighlightBoard() {
     for (int i = 0; i < 4; ++i) {
-      v.board.TopPins.push_back(MakePin(i, 0));
-      v.board.BottomPins.push_back(MakePin(i, 0));
-      v.board.TopNails.push_back(MakeNail(i, 0));
-      v.board.BottomNails.push_back(MakeNail(i, 0));
-      v.board.TopParts.push_back(MakeBox(i, 0, i + 1, 1));
-      v.board.BottomParts.push_back(MakeBox(i, 0, i + 1, 1));
+      v.board.TopPins.push_back(Pin(i, 0));
+      v.board.BottomPins.push_back(Pin(i, 0));
+      v.board.TopNails.push_back(Nail(i, 0));
+      v.board.BottomNails.push_back(Nail(i, 0));
+      v.board.TopParts.push_back(Box(i, 0, i + 1, 1));
+      v.board.BottomParts.push_back(Box(i, 0, i + 1, 1));
     }
   }
   template <class Record>

@@ -13,12 +13,11 @@ using Items = std::vector<std::string>;
 // Nets GND and gnd on both sides; J1.1 is a layer-0 pin, held in both pin arrays.
 struct NetBoard : ProbeRig {
   NetBoard() {
-    v.board.TopPins = {MakePin(10, 10, "U1", "1", "GND"), MakePin(20, 10, "U1", "2", "gnd"),
-                       MakePin(30, 10, "J1", "1", "GND"), MakePin(40, 10, "U1", "3", "")};
-    v.board.BottomPins = {MakePin(30, 10, "J1", "1", "GND"), MakePin(50, 10, "R1", "A", "GND")};
-    v.board.TopNails = {MakeNail(100, 100, "7", "GND"), MakeNail(200, 100, "8", "CLK"),
-                        MakeNail(300, 100, "9", "")};
-    v.board.BottomNails = {MakeNail(100, 100, "12", "gnd"), MakeNail(200, 100, "3", "GND")};
+    v.board.TopPins = {Pin(10, 10), Pin(20, 10, "U1", "2", "gnd"), Pin(30, 10, "J1"),
+                       Pin(40, 10, "U1", "3", "")};
+    v.board.BottomPins = {Pin(30, 10, "J1"), Pin(50, 10, "R1", "A")};
+    v.board.TopNails = {Nail(100, 100, "7"), Nail(200, 100, "8", "CLK"), Nail(300, 100, "9", "")};
+    v.board.BottomNails = {Nail(100, 100, "12", "gnd"), Nail(200, 100, "3")};
   }
 };
 
@@ -32,8 +31,12 @@ struct DetailCase {
 
 TEST(BuildNailDetail, PinsThenNailsOfBothSidesOnTheExactNet) {
   const DetailCase cases[] = {
-      {"GND: top pins, bottom pins (J1.1 twice), top nails, bottom nails", true, 0, "Nail:7",
-       "Net:GND", {"U1.1", "J1.1", "J1.1", "R1.A", "7", "3"}},
+      {"GND: top pins, bottom pins (J1.1 twice), top nails, bottom nails",
+       true,
+       0,
+       "Nail:7",
+       "Net:GND",
+       {"U1.1", "J1.1", "J1.1", "R1.A", "7", "3"}},
       {"letter case makes another net", false, 0, "Nail:12", "Net:gnd", {"U1.2", "12"}},
       {"a net no pin is on lists nails only", true, 1, "Nail:8", "Net:CLK", {"8"}},
       {"an empty net lists what has an empty net", true, 2, "Nail:9", "Net:", {"U1.3", "9"}},
@@ -75,7 +78,7 @@ TEST(ShowNailDetail, RebuiltOnEveryCall) {
   NetBoard b;
   b.v.TopNailHighlights = " 1";
   ShowNailDetail(b.v);
-  b.v.board.BottomPins.push_back(MakePin(0, 0, "C5", "2", "CLK"));
+  b.v.board.BottomPins.push_back(Pin(0, 0, "C5", "2", "CLK"));
   ShowNailDetail(b.v);
   ASSERT_EQ(b.shell.nailDetails.size(), 2u);
   EXPECT_EQ(b.shell.nailDetails[0].items, (Items{"8"}));

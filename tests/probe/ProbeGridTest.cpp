@@ -49,7 +49,7 @@ std::vector<PinRecord> RasterPins(Noise& noise, size_t count) {
     double y = std::round(noise.Next() * 2 * kCanvasHeight) / 2 - kCanvasHeight / 4;
     if (i % 997 == 0) x = odd[(i / 997) % 7];
     if (i % 1009 == 0) y = odd[(i / 1009) % 7];
-    pins.push_back(MakePin(x, y));
+    pins.push_back(Pin(x, y));
   }
   return pins;
 }
@@ -130,8 +130,8 @@ TEST(ProbeGridTest, ProbesAfterPanZoomAndTurnFindTheScansMarks) {
   for (int side = 0; side < 2; ++side) {
     for (int i = 0; i < 6000; ++i) {
       const double x = std::round(noise.Next() * 300) * 50, y = std::round(noise.Next() * 180) * 50;
-      (side ? v.board.BottomPins : v.board.TopPins).push_back(MakePin(x, y));
-      if (i % 2) (side ? v.board.BottomNails : v.board.TopNails).push_back(MakeNail(x + 25, y));
+      (side ? v.board.BottomPins : v.board.TopPins).push_back(Pin(x, y));
+      if (i % 2) (side ? v.board.BottomNails : v.board.TopNails).push_back(Nail(x + 25, y));
     }
   }
   v.BoardScale = 130 * 20;  // marks of 20 twips' half-side
@@ -162,7 +162,7 @@ TEST(ProbeGridTest, ProbesAfterPanZoomAndTurnFindTheScansMarks) {
   PanBy(v, 0, 0);
   expectScanAnswers("a pan by nothing");
   v.board.BottomPins[4321].X = v.board.BottomPins[0].X;  // edited by hand, and grown
-  v.board.BottomPins.insert(v.board.BottomPins.begin(), MakePin(-5e6, -5e6));
+  v.board.BottomPins.insert(v.board.BottomPins.begin(), Pin(-5e6, -5e6));
   expectScanAnswers("an edit of the array");
 }
 

@@ -9,8 +9,12 @@
 namespace orvane::test {
 namespace {
 
-float Above(float x) { return std::nextafter(x, 1e30f); }
-float Below(float x) { return std::nextafter(x, -1e30f); }
+float Above(float x) {
+  return std::nextafter(x, 1e30f);
+}
+float Below(float x) {
+  return std::nextafter(x, -1e30f);
+}
 
 struct MarkCase {
   const char* what;
@@ -59,28 +63,26 @@ TEST(HitsPartBox, StrictlyInsideAndMirroredOnTheBottomSide) {
   const float narrowed = static_cast<float>(edge);
   ASSERT_LT(edge, static_cast<double>(narrowed));
   const BoxCase cases[] = {
-      {"inside", MakeBox(10, 20, 30, 40), true, 15, 25, true},
-      {"on the left edge", MakeBox(10, 20, 30, 40), true, 10, 25, false},
-      {"on the right edge", MakeBox(10, 20, 30, 40), true, 30, 25, false},
-      {"on the top edge", MakeBox(10, 20, 30, 40), true, 15, 20, false},
-      {"on the bottom edge", MakeBox(10, 20, 30, 40), true, 15, 40, false},
-      {"narrowed left edge", MakeBox(edge, 20, 6000, 40), true, narrowed, 25, false},
-      {"inside narrowed left edge", MakeBox(edge, 20, 6000, 40), true, Above(narrowed), 25, true},
-      {"mirrored box on the bottom", MakeBox(30, 20, 10, 40), false, 15, 25, true},
-      {"mirrored box, on X2", MakeBox(30, 20, 10, 40), false, 10, 25, false},
-      {"mirrored box, on X1", MakeBox(30, 20, 10, 40), false, 30, 25, false},
-      {"mirrored box read as top", MakeBox(30, 20, 10, 40), true, 15, 25, false},
-      {"unmirrored box read as bottom", MakeBox(10, 20, 30, 40), false, 15, 25, false},
+      {"inside", Box(10, 20, 30, 40), true, 15, 25, true},
+      {"on the left edge", Box(10, 20, 30, 40), true, 10, 25, false},
+      {"on the right edge", Box(10, 20, 30, 40), true, 30, 25, false},
+      {"on the top edge", Box(10, 20, 30, 40), true, 15, 20, false},
+      {"on the bottom edge", Box(10, 20, 30, 40), true, 15, 40, false},
+      {"narrowed left edge", Box(edge, 20, 6000, 40), true, narrowed, 25, false},
+      {"inside narrowed left edge", Box(edge, 20, 6000, 40), true, Above(narrowed), 25, true},
+      {"mirrored box on the bottom", Box(30, 20, 10, 40), false, 15, 25, true},
+      {"mirrored box, on X2", Box(30, 20, 10, 40), false, 10, 25, false},
+      {"mirrored box, on X1", Box(30, 20, 10, 40), false, 30, 25, false},
+      {"mirrored box read as top", Box(30, 20, 10, 40), true, 15, 25, false},
+      {"unmirrored box read as bottom", Box(10, 20, 30, 40), false, 15, 25, false},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(HitsPartBox(c.box, c.showTop, c.px, c.py), c.hit) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(HitsPartBox(c.box, c.showTop, c.px, c.py), c.hit) << c.what;
 }
 
 TEST(Readouts, ExactConcatenations) {
-  EXPECT_EQ(PinReadout(MakePin(0, 0, "U12", "3", "GND")), "Part:U12  Pin:3  Net:GND");
-  EXPECT_EQ(NailReadout(MakeNail(0, 0, "17", "+3V3", "P", "C4")),
-            "Nail:17  Type:P  Grid:C4  Net:+3V3");
-  EXPECT_EQ(PartReadout(MakeBox(0, 0, 1, 1, "R1")), "Part:R1");
+  EXPECT_EQ(PinReadout(Pin(0, 0, "U12", "3")), "Part:U12  Pin:3  Net:GND");
+  EXPECT_EQ(NailReadout(Nail(0, 0, "17", "+3V3", "P", "C4")), "Nail:17  Type:P  Grid:C4  Net:+3V3");
+  EXPECT_EQ(PartReadout(Box(0, 0, 1, 1, "R1")), "Part:R1");
   // The placeholder record of an empty side has empty texts.
   EXPECT_EQ(PinReadout(PinRecord{}), "Part:  Pin:  Net:");
   EXPECT_EQ(NailReadout(NailRecord{}), "Nail:  Type:  Grid:  Net:");
@@ -93,8 +95,8 @@ struct ProbeBoard : ProbeRig {
 
 TEST(ProbePinsAndNails, LowerIndexWinsAndIsNamedByItsName) {
   ProbeBoard b;
-  b.v.board.TopPins = {MakePin(500, 500, "U9", "9"), MakePin(100, 100, "U12", "3", "GND"),
-                       MakePin(100.5, 100, "U13", "4")};
+  b.v.board.TopPins = {Pin(500, 500, "U9", "9"), Pin(100, 100, "U12", "3"),
+                       Pin(100.5, 100, "U13", "4")};
   b.PressAt(100.2f, 100);
   ProbePinsAndNails(b.v);
   EXPECT_EQ(b.v.TopPinHighlights, " 1");
@@ -105,8 +107,8 @@ TEST(ProbePinsAndNails, LowerIndexWinsAndIsNamedByItsName) {
 
 TEST(ProbePinsAndNails, PinAndNailBothHitShowTheNailReadout) {
   ProbeBoard b;
-  b.v.board.TopPins = {MakePin(100, 100, "U1", "1", "GND")};
-  b.v.board.TopNails = {MakeNail(900, 900, "1"), MakeNail(100.5, 100, "2", "GND", "T", "B7")};
+  b.v.board.TopPins = {Pin(100, 100)};
+  b.v.board.TopNails = {Nail(900, 900), Nail(100.5, 100, "2", "GND", "T", "B7")};
   b.PressAt(100, 100);
   ProbePinsAndNails(b.v);
   EXPECT_EQ(b.v.TopPinHighlights, " 0");
@@ -118,10 +120,10 @@ TEST(ProbePinsAndNails, PinAndNailBothHitShowTheNailReadout) {
 
 TEST(ProbePinsAndNails, MissClearsEveryHighlightAndKeepsTheStatusText) {
   ProbeBoard b;
-  b.v.board.TopPins = {MakePin(100, 100, "U1", "1", "GND", 10)};
-  b.v.board.BottomNails = {MakeNail(100, 100, "5", "GND", "T", "A1", 12)};
-  b.v.board.TopParts = {MakeBox(0, 0, 200, 200, "U1", 10)};
-  b.v.board.BottomParts = {MakeBox(200, 0, 0, 200, "R1", 10)};
+  b.v.board.TopPins = {Pin(100, 100, "U1", "1", "GND", 10)};
+  b.v.board.BottomNails = {Nail(100, 100, "5", "GND", "T", "A1", 12)};
+  b.v.board.TopParts = {Box(0, 0, 200, 200, "U1", 10)};
+  b.v.board.BottomParts = {Box(200, 0, 0, 200, "R1", 10)};
   b.v.TopPinHighlights = " 0";
   b.v.BottomNailHighlights = " 0";
   b.v.TopPartHighlights = "0";
@@ -156,9 +158,9 @@ TEST(ProbePinsAndNails, BottomSideSearchesAndWritesTheBottomArrays) {
   ProbeBoard b;
   b.v.ShowTop = false;
   // A layer-0 pin is held in both arrays; only the shown side's copy is marked.
-  b.v.board.TopPins = {MakePin(100, 100, "J1", "1", "VCC")};
-  b.v.board.BottomPins = {MakePin(700, 700, "R1", "2"), MakePin(100, 100, "J1", "1", "VCC")};
-  b.v.board.TopNails = {MakeNail(100, 100, "1")};
+  b.v.board.TopPins = {Pin(100, 100, "J1", "1", "VCC")};
+  b.v.board.BottomPins = {Pin(700, 700, "R1", "2"), Pin(100, 100, "J1", "1", "VCC")};
+  b.v.board.TopNails = {Nail(100, 100)};
   b.PressAt(100, 100);
   ProbePinsAndNails(b.v);
   EXPECT_EQ(b.v.BottomPinHighlights, " 1");
@@ -170,7 +172,7 @@ TEST(ProbePinsAndNails, BottomSideSearchesAndWritesTheBottomArrays) {
 
 TEST(ProbePinsAndNails, HitSizeFollowsTheScale) {
   ProbeBoard b;
-  b.v.board.TopPins = {MakePin(1000, 1000)};
+  b.v.board.TopPins = {Pin(1000, 1000)};
   b.PressAt(1001.5f, 1000);
   ProbePinsAndNails(b.v);  // r = 130 / 130 = 1
   EXPECT_EQ(b.v.TopPinHighlights, "");
@@ -181,8 +183,8 @@ TEST(ProbePinsAndNails, HitSizeFollowsTheScale) {
 
 TEST(ProbePinsAndNails, IndicesBeyondSixteenBits) {
   ProbeBoard b;
-  b.v.board.TopNails.assign(70001, MakeNail(0, 0));
-  b.v.board.TopNails.back() = MakeNail(5000, 5000, "70001");
+  b.v.board.TopNails.assign(70001, Nail(0, 0));
+  b.v.board.TopNails.back() = Nail(5000, 5000, "70001");
   b.PressAt(5000, 5000);
   ProbePinsAndNails(b.v);
   EXPECT_EQ(b.v.TopNailHighlights, " 70000");
@@ -191,9 +193,9 @@ TEST(ProbePinsAndNails, IndicesBeyondSixteenBits) {
 
 TEST(ProbeParts, HitReplacesAnEarlierPartHighlight) {
   ProbeBoard b;
-  b.v.board.TopParts = {MakeBox(0, 0, 50, 50, "C1"), MakeBox(100, 100, 300, 300, "U1"),
-                        MakeBox(150, 150, 250, 250, "U2")};
-  b.v.board.BottomParts = {MakeBox(300, 0, 0, 300, "R1", 10)};
+  b.v.board.TopParts = {Box(0, 0, 50, 50, "C1"), Box(100, 100, 300, 300),
+                        Box(150, 150, 250, 250, "U2")};
+  b.v.board.BottomParts = {Box(300, 0, 0, 300, "R1", 10)};
   b.v.BottomPartHighlights = " 0";
   b.PressAt(200, 200);
   ProbeParts(b.v);
@@ -207,7 +209,7 @@ TEST(ProbeParts, HitReplacesAnEarlierPartHighlight) {
 
 TEST(ProbeParts, MissKeepsAnEarlierPartHighlightAndTheStatus) {
   ProbeBoard b;
-  b.v.board.TopParts = {MakeBox(0, 0, 50, 50, "C1", 10)};
+  b.v.board.TopParts = {Box(0, 0, 50, 50, "C1", 10)};
   b.v.TopPartHighlights = "0";
   b.shell.status = "Part:C1";
   b.PressAt(50, 25);  // on the edge
@@ -220,8 +222,8 @@ TEST(ProbeParts, MissKeepsAnEarlierPartHighlightAndTheStatus) {
 TEST(ProbeParts, BottomSideTestsBetweenTheMirroredEdges) {
   ProbeBoard b;
   b.v.ShowTop = false;
-  b.v.board.TopParts = {MakeBox(100, 100, 300, 300, "U1")};
-  b.v.board.BottomParts = {MakeBox(300, 100, 100, 300, "R1")};
+  b.v.board.TopParts = {Box(100, 100, 300, 300)};
+  b.v.board.BottomParts = {Box(300, 100, 100, 300, "R1")};
   b.PressAt(200, 200);
   ProbeParts(b.v);
   EXPECT_EQ(b.v.BottomPartHighlights, " 0");

@@ -7,8 +7,8 @@
 #include "RendererFixture.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
-#include "view/Turn.h"
 #include "view/Pan.h"
+#include "view/Turn.h"
 
 namespace orvane::test {
 namespace {
@@ -23,9 +23,9 @@ std::vector<RecordingSurface::Op> Ops(const RecordingSurface& s) {
 
 TEST_F(RendererTest, RedrawClearsThenDrawsOutlinePinsPartsNailsInThatOrder) {
   v.board.Outline = {{100, 100}, {900, 100}, {900, 500}};
-  v.board.TopPins = {Pin(200, 200, 7)};
-  v.board.TopParts = {Part(150, 150, 250, 250, 7)};
-  v.board.TopNails = {Nail(300, 300, 7)};
+  v.board.TopPins = {Pin(200, 200, "U1", "1", "")};
+  v.board.TopParts = {Box(150, 150, 250, 250)};
+  v.board.TopNails = {Nail(300, 300, "7", "", "", "")};
   canvas.background = std::make_shared<RecordedPicture>(99);
   RedrawBoard(v);
   EXPECT_EQ(Ops(canvas),
@@ -39,9 +39,9 @@ TEST_F(RendererTest, RedrawClearsThenDrawsOutlinePinsPartsNailsInThatOrder) {
 // A part box's edge runs through a found pin: the pin is drawn again over the box (and a
 // marked nail again over the other nails), the plain ones only once.
 TEST_F(RendererTest, HighlightedPinsAndNailsAreDrawnAgainOverTheBoxes) {
-  v.board.TopPins = {Pin(200, 150, 10), Pin(220, 250, 7)};
-  v.board.TopParts = {Part(150, 150, 250, 250, 7)};
-  v.board.TopNails = {Nail(300, 300, 13), Nail(300, 300, 7)};
+  v.board.TopPins = {Pin(200, 150, "U1", "1", "", 10), Pin(220, 250, "U1", "1", "")};
+  v.board.TopParts = {Box(150, 150, 250, 250)};
+  v.board.TopNails = {Nail(300, 300, "7", "", "", "", 13), Nail(300, 300, "7", "", "", "")};
   RedrawBoard(v);
   const std::vector<Op> ops = Ops(canvas);
   const auto box = std::find(ops.begin(), ops.end(), Op::Box);
@@ -97,7 +97,7 @@ TEST_F(RendererTest, PinsAreDrawnOnlyWithTheirCentreStrictlyInsideTheCanvas) {
   for (const Case& c : cases) {
     canvas.calls.clear();
     // Highlighted, so that a drawn pin is also labelled.
-    v.board.TopPins = {Pin(c.x, c.y, 10)};
+    v.board.TopPins = {Pin(c.x, c.y, "U1", "1", "", 10)};
     DrawPins(v);
     EXPECT_EQ(canvas.Calls(Op::Circle).size(), c.drawn ? 1u : 0u) << c.x << ", " << c.y;
     EXPECT_EQ(canvas.Calls(Op::Print).size(), c.drawn ? 1u : 0u) << c.x << ", " << c.y;
@@ -106,8 +106,8 @@ TEST_F(RendererTest, PinsAreDrawnOnlyWithTheirCentreStrictlyInsideTheCanvas) {
 
 TEST_F(RendererTest, PinIsACircleOfTheMarkSizeLabelledOnlyWhenNotInItsNormalColour) {
   v.BoardScale = 1000;  // mark size 7.6923... twips
-  v.board.TopPins = {Pin(1000.3, 2000.6, 7, "U1", "1"), Pin(3000, 1000, 12, "R17", "A2")};
-  v.board.BottomPins = {Pin(500, 500, 10, "J9", "9")};
+  v.board.TopPins = {Pin(1000.3, 2000.6, "U1", "1", ""), Pin(3000, 1000, "R17", "A2", "", 12)};
+  v.board.BottomPins = {Pin(500, 500, "J9", "9", "", 10)};
   DrawPins(v);
   const auto circles = canvas.Calls(Op::Circle);
   ASSERT_EQ(circles.size(), 2u);
@@ -131,8 +131,8 @@ TEST_F(RendererTest, PinIsACircleOfTheMarkSizeLabelledOnlyWhenNotInItsNormalColo
 }
 
 TEST_F(RendererTest, PartBoxRunsFromItsSecondCornerToItsFirstWhereTheNameGoes) {
-  v.board.TopParts = {Part(100, 200, 300, 400, 7, "U1"), Part(500, 600, 700, 800, 10, "C3"),
-                      Part(-900, -900, -800, -800, 10, "OFF")};
+  v.board.TopParts = {Box(100, 200, 300, 400), Box(500, 600, 700, 800, "C3", 10),
+                      Box(-900, -900, -800, -800, "OFF", 10)};
   DrawParts(v);
   const auto boxes = canvas.Calls(Op::Box);
   ASSERT_EQ(boxes.size(), 3u);
@@ -154,8 +154,8 @@ TEST_F(RendererTest, PartBoxRunsFromItsSecondCornerToItsFirstWhereTheNameGoes) {
 }
 
 TEST_F(RendererTest, AfterATurnThePartNameStartsAtTheTopRightCorner) {
-  v.board.TopParts = {Part(100, 200, 300, 400, 7, "U1")};
-  v.board.BottomParts = {Part(1000, 2000, 1500, 2500, 7, "R1")};
+  v.board.TopParts = {Box(100, 200, 300, 400)};
+  v.board.BottomParts = {Box(1000, 2000, 1500, 2500, "R1")};
   shell.showPartNames = true;
   TurnBoard(v);  // mirrors about X = 4500 and shows the bottom side
   DrawParts(v);
@@ -173,7 +173,7 @@ TEST_F(RendererTest, AfterATurnThePartNameStartsAtTheTopRightCorner) {
 TEST_F(RendererTest, NailIsADiamondFromItsTopCornerAnticlockwiseLabelledThere) {
   v.BoardScale = 1000;
   const double x = 1000.3, y = 2000.6;
-  v.board.TopNails = {Nail(x, y, 12, "N42")};
+  v.board.TopNails = {Nail(x, y, "N42", "", "", "", 12)};
   DrawNails(v);
   const double d = static_cast<float>(1000.0 / 130.0);
   const auto f = [](double value) { return static_cast<float>(value); };
@@ -198,8 +198,9 @@ TEST_F(RendererTest, NailIsADiamondFromItsTopCornerAnticlockwiseLabelledThere) {
 }
 
 TEST_F(RendererTest, NailsAreNotCulledAndShownSideOnly) {
-  v.board.TopNails = {Nail(0, 0, 7), Nail(-50000, 3000, 10, "FAR")};
-  v.board.BottomNails = {Nail(100, 100, 7), Nail(200, 200, 7), Nail(300, 300, 7)};
+  v.board.TopNails = {Nail(0, 0, "7", "", "", ""), Nail(-50000, 3000, "FAR", "", "", "", 10)};
+  v.board.BottomNails = {Nail(100, 100, "7", "", "", ""), Nail(200, 200, "7", "", "", ""),
+                         Nail(300, 300, "7", "", "", "")};
   DrawNails(v);
   EXPECT_EQ(canvas.Calls(Op::Line).size(), 8u);
   // A highlighted nail off the canvas still prints its label, which the surface clips.
@@ -213,9 +214,9 @@ TEST_F(RendererTest, NailsAreNotCulledAndShownSideOnly) {
 
 TEST_F(RendererTest, NormalColoursAndNoPartNamesShowNoText) {
   v.board.Outline = {{0, 0}, {9000, 6000}};
-  v.board.TopPins = {Pin(100, 100, 7), Pin(200, 200, 7)};
-  v.board.TopParts = {Part(50, 50, 250, 250, 7)};
-  v.board.TopNails = {Nail(400, 400, 7)};
+  v.board.TopPins = {Pin(100, 100, "U1", "1", ""), Pin(200, 200, "U1", "1", "")};
+  v.board.TopParts = {Box(50, 50, 250, 250)};
+  v.board.TopNails = {Nail(400, 400, "7", "", "", "")};
   RedrawBoard(v);
   EXPECT_TRUE(canvas.Calls(Op::Print).empty());
 }
@@ -237,12 +238,12 @@ TEST_F(RendererTest, PlaceholderRecordsAreDrawnInColourZero) {
 
 TEST_F(RendererTest, PanShiftsEveryArrayAndTheCentreInDoublePrecisionThenRedraws) {
   v.board.Outline = {{1, 2, 3}};
-  v.board.TopPins = {Pin(10, 20, 7)};
-  v.board.BottomPins = {Pin(30, 40, 7)};
-  v.board.TopParts = {Part(1, 2, 3, 4, 7)};
-  v.board.BottomParts = {Part(5, 6, 7, 8, 7)};
-  v.board.TopNails = {Nail(50, 60, 7)};
-  v.board.BottomNails = {Nail(70, 80, 7)};
+  v.board.TopPins = {Pin(10, 20, "U1", "1", "")};
+  v.board.BottomPins = {Pin(30, 40, "U1", "1", "")};
+  v.board.TopParts = {Box(1, 2, 3, 4)};
+  v.board.BottomParts = {Box(5, 6, 7, 8)};
+  v.board.TopNails = {Nail(50, 60, "7", "", "", "")};
+  v.board.BottomNails = {Nail(70, 80, "7", "", "", "")};
   v.CentreX = 100, v.CentreY = 200;
   const float dx = 0.1f, dy = -1e-3f;
   const double x = dx, y = dy;
@@ -266,7 +267,7 @@ TEST_F(RendererTest, PanShiftsEveryArrayAndTheCentreInDoublePrecisionThenRedraws
 
 TEST_F(RendererTest, PanByNothingRedrawsWithoutMoving) {
   v.board.Outline = {{0.1, 0.2}, {900.3, 600.7}};
-  v.board.TopPins = {Pin(1234.5678, 2345.6789, 7)};
+  v.board.TopPins = {Pin(1234.5678, 2345.6789, "U1", "1", "")};
   v.CentreX = 4500.25, v.CentreY = 3000.75;
   const Board before = v.board;
   PanBy(v, 0, 0);
