@@ -2,20 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Records.h"
+
 namespace orvane {
 namespace {
 
 TEST(RewriteCoordinates, TouchesEveryCoordinateOfBothSidesAndNothingElse) {
   Board b;
   b.Outline = {{1, 2, 9}};
-  b.TopPins = {{1, 2, 3, "n", "p", 1, "net", 7}};
-  b.BottomPins = {{1, 2, 0, "", "", 0, "", 0}};
-  b.TopParts = {{1, 2, 3, 4, "U1", 7}};
-  b.BottomParts = {{1, 2, 3, 4, "", 0}};
-  b.TopNails = {{1, 2, "5", "", "", "", 0}};
-  b.BottomNails = {{1, 2, "", "", "", "", 0}};
+  b.TopPins = {test::Pin(1, 2, "p", "n", "net", 7, 3, 1)};
+  b.BottomPins = {test::Pin(1, 2, "", "", "", 0)};
+  b.TopParts = {test::Box(1, 2, 3, 4)};
+  b.BottomParts = {test::Box(1, 2, 3, 4, "", 0)};
+  b.TopNails = {test::Nail(1, 2, "5", "", "", "", 0)};
+  b.BottomNails = {test::Nail(1, 2, "", "", "", "", 0)};
 
-  RewriteCoordinates(b, [](double x) { return x + 10; }, [](double y) { return y * 2; });
+  RewriteCoordinates(
+      b, [](double x) { return x + 10; }, [](double y) { return y * 2; });
 
   EXPECT_EQ(b.Outline[0].X, 11);
   EXPECT_EQ(b.Outline[0].Y, 4);
@@ -44,13 +47,9 @@ TEST(RewriteCoordinates, ALargeBoardGetsTheValuesOfOnePass) {
   const auto x = [](size_t i) { return static_cast<double>(i) * 0.37 - 1e4; };
   const auto y = [](size_t i) { return 5e3 - static_cast<double>(i) / 7; };
   for (size_t i = 0; i < 400001; ++i) {
-    PinRecord pin;
-    pin.X = x(i), pin.Y = y(i), pin.Colour = 7;
-    (i % 2 ? b.TopPins : b.BottomPins).push_back(pin);
+    (i % 2 ? b.TopPins : b.BottomPins).push_back(test::Pin(x(i), y(i), "", "", ""));
     if (i % 3 == 0) {
-      NailRecord nail;
-      nail.X = x(i), nail.Y = y(i);
-      (i % 2 ? b.TopNails : b.BottomNails).push_back(nail);
+      (i % 2 ? b.TopNails : b.BottomNails).push_back(test::Nail(x(i), y(i), "", "", "", "", 0));
     }
   }
   const Board before = b;

@@ -12,6 +12,7 @@
 #include "qt/BoardCanvas.h"
 #include "qt/CoreGate.h"
 #include "render/Renderer.h"
+#include "support/MouseClicks.h"
 
 namespace orvane::test {
 namespace {
@@ -128,9 +129,7 @@ TEST_F(CanvasGestures, ARightDragShowsTheBoxAndZoomsToIt) {
 
 TEST_F(CanvasGestures, ADoubleClickZoomsAndProbesAgainAfterTheZoom) {
   Hover({300, 180});
-  QTest::mouseClick(&canvas, Qt::LeftButton, {}, {300, 180});
-  QTest::mouseDClick(&canvas, Qt::LeftButton, {}, {300, 180});
-  QTest::mouseRelease(&canvas, Qt::LeftButton, {}, {300, 180});
+  DoubleClick(canvas, Qt::LeftButton, {300, 180});
   EXPECT_EQ(v.BoardScale, 2 * 130 * 15);
   EXPECT_EQ(v.board.TopPins[1].X, 4500);  // under the pointer, so it stays
   EXPECT_EQ(v.board.TopPins[0].X, 4500 - 2 * 3000);

@@ -11,6 +11,7 @@
 #include "AppTestSupport.h"
 #include "qt/BoardCanvas.h"
 #include "qt/QtShell.h"
+#include "support/MouseClicks.h"
 
 namespace orvane::test {
 namespace {
@@ -58,11 +59,8 @@ TEST_F(CanvasTest, PositionsAreTwipsAndButtonsAreCoded) {
 TEST_F(CanvasTest, DoubleClickZoomsOnceAboutTheLastMovePosition) {
   const int32_t scale = v_.BoardScale;
   Move({100, 80}, Qt::NoButton);
-  Send(QEvent::MouseButtonPress, {100, 80}, Qt::LeftButton, Qt::LeftButton);
-  Send(QEvent::MouseButtonRelease, {100, 80}, Qt::LeftButton, Qt::NoButton);
   const double centreX = v_.CentreX, centreY = v_.CentreY;
-  Send(QEvent::MouseButtonDblClick, {100, 80}, Qt::LeftButton, Qt::LeftButton);
-  Send(QEvent::MouseButtonRelease, {100, 80}, Qt::LeftButton, Qt::NoButton);
+  DoubleClick(*canvas_, Qt::LeftButton, {100, 80});
   EXPECT_EQ(v_.BoardScale, scale * 2);
   // The point under the pointer stays put: the centre moves away from it twice as far.
   EXPECT_NEAR(v_.CentreX, 1500 + 2 * (centreX - 1500), 0.01);
@@ -72,10 +70,7 @@ TEST_F(CanvasTest, DoubleClickZoomsOnceAboutTheLastMovePosition) {
 TEST_F(CanvasTest, RightDoubleClickZoomsOut) {
   const int32_t scale = v_.BoardScale;
   Move({50, 50}, Qt::NoButton);
-  Send(QEvent::MouseButtonPress, {50, 50}, Qt::RightButton, Qt::RightButton);
-  Send(QEvent::MouseButtonRelease, {50, 50}, Qt::RightButton, Qt::NoButton);
-  Send(QEvent::MouseButtonDblClick, {50, 50}, Qt::RightButton, Qt::RightButton);
-  Send(QEvent::MouseButtonRelease, {50, 50}, Qt::RightButton, Qt::NoButton);
+  DoubleClick(*canvas_, Qt::RightButton, {50, 50});
   EXPECT_EQ(v_.BoardScale, static_cast<int32_t>(std::nearbyint(scale * 0.5)));
 }
 

@@ -24,6 +24,7 @@
 #include "qt/AppTestSupport.h"
 #include "qt/BoardCanvas.h"
 #include "qt/lists/ListsWindow.h"
+#include "support/MouseClicks.h"
 #include "view/Zoom.h"
 
 namespace orvane::test {
@@ -138,12 +139,11 @@ TEST_P(LocateTest, MarksAndShowsTheRowAsItsFindDoes) {
     ListTab& tab = Open(*form, c.kind).Tab(c.kind);
     QTest::keyClicks(&tab.Filter(), c.row);
     const QModelIndex index = RowNamed(tab, c.row);
-    Click(tab.Table(), index);
     if (c.byEnter) {
+      Click(tab.Table(), index);
       QTest::keyClick(&tab.Table(), Qt::Key_Return);
-    } else {  // the second press of a double click comes as a double-click event
-      QTest::mouseDClick(tab.Table().viewport(), Qt::LeftButton, {},
-                         tab.Table().visualRect(index).center());
+    } else {
+      DoubleClick(*tab.Table().viewport(), Qt::LeftButton, tab.Table().visualRect(index).center());
     }
     located = ShownOf(*form);
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/RecordingViewer.h"
+#include "support/Records.h"
 
 namespace orvane::test {
 
@@ -15,12 +16,12 @@ class ViewFixture : public ::testing::Test, protected RecordingViewer {
   void Reset() {
     Board& b = v.board;
     b.Outline = {{100, 100}, {900, 100}, {900, 500}, {100, 100}};
-    b.TopPins = {{200, 200, 1, "1", "U1", 1, "GND", 7}};
-    b.BottomPins = {{300, 250, 2, "2", "R1", 2, "VCC", 7}};
-    b.TopParts = {{150, 150, 250, 260, "U1", 7}};
-    b.BottomParts = {{280, 230, 320, 270, "R1", 7}};
-    b.TopNails = {{400, 300, "1", "T", "A1", "GND", 7}};
-    b.BottomNails = {{450, 350, "2", "T", "B2", "VCC", 7}};
+    b.TopPins = {Pin(200, 200, "U1", "1", "GND", 7, 1, 1)};
+    b.BottomPins = {Pin(300, 250, "R1", "2", "VCC", 7, 2, 2)};
+    b.TopParts = {Box(150, 150, 250, 260)};
+    b.BottomParts = {Box(280, 230, 320, 270, "R1")};
+    b.TopNails = {Nail(400, 300)};
+    b.BottomNails = {Nail(450, 350, "2", "VCC", "T", "B2")};
     v.ShowTop = true;
     v.BoardScale = 1000;
     v.CentreX = 500;
