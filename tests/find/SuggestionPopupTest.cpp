@@ -9,11 +9,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <functional>
 
 #include "FindRig.h"
+#include "qt/AppTestSupport.h"
 #include "qt/FindDialog.h"
 
 namespace orvane::test {
@@ -41,15 +41,7 @@ class SuggestionPopupTest : public ::testing::Test {
 
   // Runs a find pin dialog that suggests from names while script plays the user.
   Texts Run(std::function<void(QDialog&)> script) {
-    QTimer::singleShot(0, [&] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (dialog == nullptr) return ADD_FAILURE() << "no modal dialog";
-      EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
-      script(*dialog);
-      if (!dialog->isVisible()) return;
-      ADD_FAILURE() << "the script left the dialog open";
-      dialog->reject();
-    });
+    PlayOnNextDialog(std::move(script), [](QDialog& dialog) { dialog.reject(); });
     const FindDialogRequest request{"Find Pin", "", {}, NameList::PartsAndPins};
     return RunFindDialog(&owner, request, [this](const std::string& text) {
       return names.Suggest(NameList::PartsAndPins, text);

@@ -8,8 +8,8 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QString>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <functional>
@@ -70,6 +70,11 @@ void WhenModal(std::function<void(T&)> act) {
   });
   timer->start();
 }
+
+// Plays script on the modal dialog that opens next, once it is the active window (the
+// caller then runs the dialog). A dialog the script leaves open fails the test and is closed
+// by close, so that the test ends either way.
+void PlayOnNextDialog(std::function<void(QDialog&)> script, std::function<void(QDialog&)> close);
 
 // Whether the list of suggestions that typing into a find field opens is shown.
 inline bool SuggestionsOpen(const QWidget& dialog) {

@@ -9,9 +9,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <functional>
+
+#include "AppTestSupport.h"
 
 namespace orvane {
 namespace {
@@ -33,14 +34,8 @@ class FindDialogTest : public ::testing::Test {
   // Runs the dialog while script plays the user on it; a dialog the script leaves open
   // is closed with Esc so that the test ends either way.
   Texts Run(const FindDialogRequest& request, std::function<void(QDialog&)> script) {
-    QTimer::singleShot(0, [&] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (dialog == nullptr) return ADD_FAILURE() << "no modal dialog";
-      EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
-      script(*dialog);
-      if (!dialog->isVisible()) return;
-      ADD_FAILURE() << "the script left the dialog open";
-      QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+    test::PlayOnNextDialog(std::move(script), [](QDialog& dialog) {
+      QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
     });
     return RunFindDialog(&owner, request);
   }
