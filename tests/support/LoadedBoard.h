@@ -1,7 +1,6 @@
 #pragma once
 // The small board of BoardFiles as a real file (our Jet writer, the board reader),
-// loaded as the window loads it on a 15000 x 9000 twip canvas, with recording surfaces
-// and a fake shell.
+// loaded as the window loads it into a RecordingViewer with a 15000 x 9000 twip canvas.
 
 #include <gtest/gtest.h>
 
@@ -11,14 +10,16 @@
 #include "commands/LoadBoard.h"
 #include "reader/BoardFileReader.h"
 #include "support/BoardFiles.h"
-#include "support/FakeShell.h"
-#include "support/RecordingSurface.h"
+#include "support/RecordingViewer.h"
 
 namespace orvane::test {
 
-class LoadedBoard : public ::testing::Test {
+class LoadedBoard : public ::testing::Test, protected RecordingViewer {
  protected:
-  LoadedBoard() {
+  LoadedBoard()
+      : RecordingViewer({15000, 9000}, {1815, 1455}, [](const std::string& path) {
+          return ReadBoardFile(path, ReaderOptions{});
+        }) {
     const LoadResult loaded = LoadBoard(v, WriteBoard(dir, SmallBoard()));
     EXPECT_TRUE(loaded.loaded) << loaded.error;
     fitScale = v.BoardScale;
@@ -33,11 +34,6 @@ class LoadedBoard : public ::testing::Test {
   }
 
   TempDir dir;
-  RecordingSurface canvas{15000, 9000};
-  RecordingSurface navigator{1815, 1455};
-  FakeShell shell;
-  Viewer v{canvas, navigator, shell,
-           [](const std::string& path) { return ReadBoardFile(path, ReaderOptions{}); }};
   int32_t fitScale = 0;  // the scale the load fitted the board at
 };
 
