@@ -9,7 +9,7 @@
 #include <string>
 
 #include "model/Result.h"
-#include "model/Table.h"
+#include "model/ReadBoard.h"
 
 namespace orvane {
 
@@ -24,15 +24,15 @@ class BoardPrefetch {
   // an existing file; otherwise nothing is read.
   void Start(const std::string& path, const std::string& readerPath);
 
-  // The tables of path when they are being read ahead: waits for them, calling
+  // The board file of path when it is being read ahead: waits for them, calling
   // keepResponsive about every 20 ms meanwhile. Nothing when path is not the board read
   // ahead, or when its tables were taken already (a later load reads the file anew).
-  std::optional<Result<Tables>> Take(const std::string& path,
+  std::optional<Result<BoardFile>> Take(const std::string& path,
                                      const std::function<void()>& keepResponsive);
 
  private:
   std::string path_;
-  std::future<Result<Tables>> tables_;
+  std::future<Result<BoardFile>> tables_;
 };
 
 }  // namespace orvane

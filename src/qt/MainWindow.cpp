@@ -54,16 +54,16 @@ MainWindow::MainWindow(std::string commandFile, std::unique_ptr<BoardPrefetch> p
   BuildStatusBar();
   openDialog_ = new OpenFileDialog(*this);
   shell_ = std::make_unique<QtShell>(*this);
-  BoardFileReader reader = [this](const std::string& path) -> Result<Tables> {
+  BoardFileReader reader = [this](const std::string& path) -> Result<BoardFile> {
     const auto keepResponsive = [this] { shell_->KeepResponsive(); };
     if (prefetch_) {
-      if (std::optional<Result<Tables>> tables = prefetch_->Take(path, keepResponsive))
-        return std::move(*tables);
+      if (std::optional<Result<BoardFile>> file = prefetch_->Take(path, keepResponsive))
+        return std::move(*file);
     }
     ReaderOptions options;
     options.readerPath = DefaultReaderPath();
     options.keepResponsive = keepResponsive;
-    return ReadBoardFile(path, options);
+    return ReadBoardFileForLoad(path, options);
   };
   // The viewer starts with the initial values of the board model's settings.
   viewer_ = std::make_unique<Viewer>(canvas_->Surface(), navigator_->Surface(), *shell_,

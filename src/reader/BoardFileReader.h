@@ -7,6 +7,7 @@
 #include <string>
 
 #include "reader/ReaderStream.h"
+#include "model/ReadBoard.h"
 #include "model/Result.h"
 #include "model/Table.h"
 
@@ -40,6 +41,15 @@ ReaderLimits ScaledReaderLimits(uint64_t fileSize);
 // and the reader is always stopped and reaped before this returns. keepResponsive is
 // called about every 20 ms while the reader runs.
 Result<Tables> ReadBoardFile(const std::string& path, const ReaderOptions& options);
+
+// The reader's stream for the board file at path, with the failures ReadBoardFile gives
+// before it decodes the stream.
+Result<std::string> ReadReaderStream(const std::string& path, const ReaderOptions& options);
+
+// The board file at path for a load, read as ReadBoardFile reads it, but its stream kept
+// as it came and read into the board in one pass (reader/StreamBoard.h): a failure of the
+// file or the reader is the Error; an invalid stream is the failure of its reading.
+Result<BoardFile> ReadBoardFileForLoad(const std::string& path, const ReaderOptions& options);
 
 // The orvane-reader beside the running executable, or where an installed program finds
 // it; the first of these that exists, otherwise the one beside the executable.

@@ -164,7 +164,7 @@ int Info(const Args& args) {
   reader.readerPath = DefaultReaderPath();
   reader.keepResponsive = [&shell] { shell.KeepResponsive(); };
   Viewer v(canvas, navigator, shell,
-           [&reader](const std::string& path) { return ReadBoardFile(path, reader); });
+           [&reader](const std::string& path) { return ReadBoardFileForLoad(path, reader); });
   const LoadResult result = LoadBoard(v, options->file);
   const std::string json = InfoJson(*options, v, result, shell.Messages());
   std::fwrite(json.data(), 1, json.size(), stdout);
