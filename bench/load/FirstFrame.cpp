@@ -57,7 +57,7 @@ int Child(long long startNs, char* board, char* program) {
   char* argv[] = {program, board, nullptr};
   int argc = 2;
   std::unique_ptr<FirstPaint> watch;
-  return orvane::RunViewer(argc, argv, [&](orvane::MainWindow& window) {
+  orvane::RunViewer(argc, argv, [&](orvane::MainWindow& window) {
     watch = std::make_unique<FirstPaint>(window, startNs);
   });
 }

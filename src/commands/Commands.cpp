@@ -70,4 +70,9 @@ bool HandleKeyDown(Viewer& v, int keyCode) {
   return true;
 }
 
+void CheckBoxClicked(Viewer& v, CheckBox box) {
+  if (box == CheckBox::ShowPartName) RedrawBoard(v);
+  v.shell.FocusCanvas();
+}
+
 }  // namespace orvane

@@ -31,6 +31,7 @@ void ShowLoaded(Viewer& v, const std::string& path, LoadedBoard loaded) {
   v.ExtentY = loaded.fit.ExtentY;
   v.shell.SetSideCaption("TOP");
   v.shell.SetWindowCaption(path);
+  v.shell.SetStatusText("");  // the readout named a pin or nail of the board before
   const float W = v.Picture1.Width(), H = v.Picture1.Height();
   PanBy(v, static_cast<float>(W / 2 - v.CentreX), static_cast<float>(H / 2 - v.CentreY));
   DrawNavigatorThumbnail(v);

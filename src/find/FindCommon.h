@@ -2,6 +2,9 @@
 // What the four find commands share: where a find landed, and bringing it into view.
 
 #include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Viewer.h"
@@ -29,6 +32,20 @@ void ClearAllHighlights(Viewer& v);
 // Turns the board over when side top is not the one shown, then zooms about the canvas
 // origin to BoardScale = FindScale. Does not redraw.
 void TurnAndZoomToFind(Viewer& v, bool top);
+
+// "Nail: 9999, 12 not found": what a find looked for and the board does not hold, after
+// label; "" when every term was found.
+std::string NotFoundNote(std::string_view label, const std::vector<std::string>& terms);
+
+// "3 found on the side not shown": how many distinct pins, nails and part boxes are marked
+// on the side not shown; "" when none are.
+std::string HiddenSideNote(const Viewer& v);
+
+// The parts of a find's status text that are not empty, two blanks apart.
+std::string JoinStatus(std::initializer_list<std::string> parts);
+
+// Adds term to terms unless it is there already, so each missing term is named once.
+void AddOnce(std::vector<std::string>& terms, const std::string& term);
 
 // Pans so that the canvas point (x, y) comes to the middle of Picture1; redraws.
 void CentreOn(Viewer& v, double x, double y);

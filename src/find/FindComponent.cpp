@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "find/FindCommands.h"
 #include "find/FindCommon.h"
@@ -42,7 +43,7 @@ ComponentQuery ParseComponentAnswer(const std::string& answer) {
 std::optional<size_t> MarkBox(Viewer& v, std::vector<PartBox>& parts, std::string& list,
                               const std::string& name) {
   for (size_t i = 0; i < parts.size(); ++i) {
-    if (parts[i].Name != name) continue;
+    if (!NameMatches(parts[i].Name, name)) continue;
     parts[i].Colour = v.PartHighlightColour;
     list = std::to_string(i);
     return i;
@@ -66,15 +67,22 @@ void FindComponent(Viewer& v) {
   if (answer.empty()) return;  // cancelled: highlights and view stay
   ClearAllHighlights(v);
   const ComponentQuery query = ParseComponentAnswer(answer);
-  if (query.pins) HighlightPinList(v, *query.pins);
+  std::vector<std::string> missingPins;
+  if (query.pins) MarkPinList(v, *query.pins, &missingPins);
   const std::optional<FoundItem> found = MarkComponent(v, query.name);
+  const std::string pinsNote = NotFoundNote("Pin: ", missingPins);
   if (!found) {
-    RedrawBoard(v);
+    v.shell.SetStatusText(
+        JoinStatus({NotFoundNote("Part: ", {query.name}), pinsNote, HiddenSideNote(v)}));
+    RedrawBoard(v);  // pins marked through the list stay marked
     return;
   }
   TurnAndZoomToFind(v, found->top);
+  // A found box has no readout of its own; the status bar says only what is amiss, and no
+  // longer names what an earlier probe or find showed.
+  v.shell.SetStatusText(JoinStatus({pinsNote, HiddenSideNote(v)}));
   // A turn swaps the roles of X1 and X2, so on the bottom side this is the right corner.
-  const PartBox& box = (v.ShowTop ? v.board.TopParts : v.board.BottomParts)[found->index];
+  const PartBox& box = ShownParts(v)[found->index];
   CentreOn(v, box.X1, box.Y1);
 }
 

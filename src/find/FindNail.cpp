@@ -2,6 +2,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "find/FindCommands.h"
 #include "find/FindCommon.h"
@@ -43,7 +44,7 @@ class NailScan {
 
   void MarkSide(std::vector<NailRecord>& nails, std::string& highlights, bool top) {
     for (size_t k = 0; k < nails.size() && budget_ != kTermCount; ++k) {
-      if (std::find(terms_.begin(), terms_.end(), nails[k].Nail) == terms_.end()) continue;
+      if (!Matches(nails[k])) continue;
       ++budget_;
       nails[k].Colour = v_.TermColours[budget_];
       AppendHighlight(highlights, static_cast<int64_t>(k));
@@ -53,10 +54,40 @@ class NailScan {
 
   std::optional<FoundItem> First() const { return first_; }
 
+  // The non-blank terms, each once, that name no nail of either side. A term left
+  // unmarked because the budget was spent still names a nail and is not missing.
+  std::vector<std::string> Missing() const {
+    std::vector<std::string> missing;
+    for (size_t t = 0; t < terms_.size(); ++t) {
+      if (matched_[t] || IsBlankTerm(terms_[t]) || Names(terms_[t], v_.board.TopNails) ||
+          Names(terms_[t], v_.board.BottomNails))
+        continue;
+      AddOnce(missing, terms_[t]);
+    }
+    return missing;
+  }
+
  private:
+  // Whether the nail matches a term; every term it matches counts as found.
+  bool Matches(const NailRecord& nail) {
+    bool any = false;
+    for (size_t t = 0; t < terms_.size(); ++t) {
+      if (!NameMatches(nail.Nail, terms_[t])) continue;
+      matched_[t] = true;
+      any = true;
+    }
+    return any;
+  }
+
+  static bool Names(const std::string& term, const std::vector<NailRecord>& nails) {
+    return std::any_of(nails.begin(), nails.end(),
+                       [&](const NailRecord& n) { return NameMatches(n.Nail, term); });
+  }
+
   Viewer& v_;
   const Terms& terms_;
   int budget_;
+  std::array<bool, kTermCount> matched_{};
   std::optional<FoundItem> first_;
 };
 
@@ -76,13 +107,16 @@ void FindNail(Viewer& v) {
     scan.MarkSide(v.board.BottomNails, v.BottomNailHighlights, false);
   }
   const std::optional<FoundItem> first = scan.First();
+  const std::string notFound = NotFoundNote("Nail: ", scan.Missing());
   if (!first) {
+    if (!notFound.empty()) v.shell.SetStatusText(notFound);
     RedrawBoard(v);
     return;
   }
   const NailRecord& found = (first->top ? v.board.TopNails : v.board.BottomNails)[first->index];
-  v.shell.SetStatusText(NailStatus(found));
+  const std::string readout = NailStatus(found);
   TurnAndZoomToFind(v, first->top);
+  v.shell.SetStatusText(JoinStatus({readout, notFound, HiddenSideNote(v)}));
   CentreOn(v, found.X, found.Y);  // where the turn and zoom have moved it
 }
 

@@ -4,21 +4,26 @@
 #include "find/FindCommon.h"
 #include "find/FindText.h"
 #include "probe/Highlights.h"
+#include "render/Renderer.h"
 #include "view/Zoom.h"
 
 namespace orvane {
 
 namespace {
 
-// Gives every record of one array whose net field equals net the colour, and lists it.
+// Gives every record of one array whose net field names net the colour, and lists it.
+// Returns how many it marked.
 template <class Record>
-void MarkNet(std::vector<Record>& records, std::string Record::*netField, std::string& list,
-             const std::string& net, int16_t colour) {
+size_t MarkNet(std::vector<Record>& records, std::string Record::*netField, std::string& list,
+               const std::string& net, int16_t colour) {
+  size_t marked = 0;
   for (size_t i = 0; i < records.size(); ++i) {
-    if (records[i].*netField != net) continue;
+    if (!NameMatches(records[i].*netField, net)) continue;
     records[i].Colour = colour;
     AppendHighlight(list, static_cast<int64_t>(i));
+    ++marked;
   }
+  return marked;
 }
 
 }  // namespace
@@ -29,11 +34,18 @@ void FindNet(Viewer& v) {
   if (net.empty()) return;  // cancelled: highlights and view stay
   ClearAllHighlights(v);
   const int16_t colour = v.PinNailHighlightColour;
-  MarkNet(v.board.TopPins, &PinRecord::Net, v.TopPinHighlights, net, colour);
-  MarkNet(v.board.BottomPins, &PinRecord::Net, v.BottomPinHighlights, net, colour);
-  MarkNet(v.board.TopNails, &NailRecord::NetName, v.TopNailHighlights, net, colour);
-  MarkNet(v.board.BottomNails, &NailRecord::NetName, v.BottomNailHighlights, net, colour);
-  v.shell.SetStatusText("Net:" + net);
+  const size_t marked =
+      MarkNet(v.board.TopPins, &PinRecord::Net, v.TopPinHighlights, net, colour) +
+      MarkNet(v.board.BottomPins, &PinRecord::Net, v.BottomPinHighlights, net, colour) +
+      MarkNet(v.board.TopNails, &NailRecord::NetName, v.TopNailHighlights, net, colour) +
+      MarkNet(v.board.BottomNails, &NailRecord::NetName, v.BottomNailHighlights, net, colour);
+  if (marked == 0) {
+    // Nothing to show: the view stays where it was.
+    v.shell.SetStatusText(NotFoundNote("Net:", {net}));
+    RedrawBoard(v);
+    return;
+  }
+  v.shell.SetStatusText(JoinStatus({"Net:" + net, HiddenSideNote(v)}));
   ZoomToFit(v);
 }
 

@@ -1,6 +1,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "find/FindCommands.h"
 #include "find/FindCommon.h"
@@ -36,14 +37,18 @@ std::string PinStatus(const PinRecord& p, bool top) {
 void FindPin(Viewer& v) {
   const std::string list = AskPinList(v);
   ClearAllHighlights(v);
-  const std::optional<FoundItem> first = MarkPinList(v, list);
+  std::vector<std::string> missing;
+  const std::optional<FoundItem> first = MarkPinList(v, list, &missing);
+  const std::string notFound = NotFoundNote("Pin: ", missing);
   if (!first) {
+    if (!notFound.empty()) v.shell.SetStatusText(notFound);
     RedrawBoard(v);
     return;
   }
   const PinRecord& found = (first->top ? v.board.TopPins : v.board.BottomPins)[first->index];
-  v.shell.SetStatusText(PinStatus(found, first->top));
+  const std::string readout = PinStatus(found, first->top);
   TurnAndZoomToFind(v, first->top);
+  v.shell.SetStatusText(JoinStatus({readout, notFound, HiddenSideNote(v)}));
   CentreOn(v, found.X, found.Y);  // where the turn and zoom have moved it
 }
 

@@ -60,4 +60,10 @@ std::string CleanAnswer(std::string_view answer) {
   return UpperCase(TrimSpaces(answer));
 }
 
+bool NameMatches(std::string_view name, std::string_view cleanAnswer) {
+  // Upper-casing keeps the length, so most names are told apart without a copy.
+  if (name.size() != cleanAnswer.size()) return false;
+  return name == cleanAnswer || UpperCase(name) == cleanAnswer;
+}
+
 }  // namespace orvane

@@ -17,4 +17,8 @@ std::string UpperCase(std::string_view text);
 // An answer as the find commands compare it: trimmed of spaces, then upper-cased.
 std::string CleanAnswer(std::string_view answer);
 
+// Whether a name of the board equals a cleaned answer without regard to case, as the
+// board's queries compare and group names: "u7" and "U7" are one name.
+bool NameMatches(std::string_view name, std::string_view cleanAnswer);
+
 }  // namespace orvane

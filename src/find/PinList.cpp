@@ -1,6 +1,7 @@
 #include "find/PinList.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -23,8 +24,9 @@ std::vector<std::string_view> SplitAtBlanks(std::string_view list) {
   return entries;
 }
 
+// The key a pin is looked up by, upper-cased, so that entries match it whatever the case.
 std::string PinKey(const PinRecord& pin) {
-  return pin.Part + "." + std::to_string(pin.Pin);
+  return UpperCase(pin.Part + "." + std::to_string(pin.Pin));
 }
 
 // One scan over the pins of both sides. The budget starts at the number of empty entries
@@ -34,13 +36,17 @@ class PinListScan {
  public:
   PinListScan(Viewer& v, const std::vector<std::string_view>& entries)
       : v_(v),
-        names_(entries.begin(), entries.end()),
         entryCount_(entries.size()),
-        budget_(static_cast<size_t>(std::count(entries.begin(), entries.end(), ""))) {}
+        budget_(static_cast<size_t>(std::count(entries.begin(), entries.end(), ""))) {
+    for (const std::string_view entry : entries)
+      if (!entry.empty()) matched_.emplace(UpperCase(entry), false);
+  }
 
   void MarkSide(std::vector<PinRecord>& pins, std::string& highlights, bool top) {
     for (size_t p = 0; p < pins.size() && budget_ != entryCount_; ++p) {
-      if (!names_.contains(PinKey(pins[p]))) continue;
+      const auto entry = matched_.find(PinKey(pins[p]));
+      if (entry == matched_.end()) continue;
+      entry->second = true;
       ++budget_;
       // Top pins take entry 2; bottom pins walk the term colours with the budget.
       pins[p].Colour = v_.TermColours[top ? 2 : budget_ % 4];
@@ -49,11 +55,28 @@ class PinListScan {
     }
   }
 
+  // The entries, in list order, that name no pin of either side. An entry left unmarked
+  // because the budget was spent still names a pin and is not missing.
+  std::vector<std::string> Missing(const std::vector<std::string_view>& entries) const {
+    std::unordered_set<std::string> unmatched;
+    for (const auto& [key, found] : matched_)
+      if (!found) unmatched.insert(key);
+    if (unmatched.empty()) return {};
+    for (const auto* pins : {&v_.board.TopPins, &v_.board.BottomPins})
+      for (const PinRecord& pin : *pins) unmatched.erase(PinKey(pin));
+    std::vector<std::string> missing;
+    for (const std::string_view entry : entries) {
+      const std::string key = UpperCase(entry);
+      if (unmatched.contains(key)) AddOnce(missing, key);
+    }
+    return missing;
+  }
+
   std::optional<FoundItem> First() const { return first_; }
 
  private:
   Viewer& v_;
-  std::unordered_set<std::string_view> names_;
+  std::unordered_map<std::string, bool> matched_;  // entry -> whether a pin matched it
   size_t entryCount_;
   size_t budget_;
   std::optional<FoundItem> first_;
@@ -61,13 +84,15 @@ class PinListScan {
 
 }  // namespace
 
-std::optional<FoundItem> MarkPinList(Viewer& v, std::string_view list) {
+std::optional<FoundItem> MarkPinList(Viewer& v, std::string_view list,
+                                     std::vector<std::string>* missing) {
   // The counters are wide, so a list of any length takes part in full.
   const std::vector<std::string_view> entries = SplitAtBlanks(TrimSpaces(list));
   if (entries.empty()) return std::nullopt;
   PinListScan scan(v, entries);
   scan.MarkSide(v.board.TopPins, v.TopPinHighlights, true);
   scan.MarkSide(v.board.BottomPins, v.BottomPinHighlights, false);
+  if (missing) *missing = scan.Missing(entries);
   return scan.First();
 }
 

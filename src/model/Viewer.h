@@ -73,4 +73,49 @@ struct Viewer {
   float LastMouseY = 0;
 };
 
+// The arrays and highlight lists of the side shown, and the highlight lists of the other
+// side; const or not as the viewer is.
+template <class V>
+auto& ShownPins(V& v) {
+  return v.ShowTop ? v.board.TopPins : v.board.BottomPins;
+}
+template <class V>
+auto& ShownParts(V& v) {
+  return v.ShowTop ? v.board.TopParts : v.board.BottomParts;
+}
+template <class V>
+auto& ShownNails(V& v) {
+  return v.ShowTop ? v.board.TopNails : v.board.BottomNails;
+}
+template <class V>
+auto& ShownPinHighlights(V& v) {
+  return v.ShowTop ? v.TopPinHighlights : v.BottomPinHighlights;
+}
+template <class V>
+auto& ShownPartHighlights(V& v) {
+  return v.ShowTop ? v.TopPartHighlights : v.BottomPartHighlights;
+}
+template <class V>
+auto& ShownNailHighlights(V& v) {
+  return v.ShowTop ? v.TopNailHighlights : v.BottomNailHighlights;
+}
+template <class V>
+auto& HiddenPinHighlights(V& v) {
+  return v.ShowTop ? v.BottomPinHighlights : v.TopPinHighlights;
+}
+template <class V>
+auto& HiddenPartHighlights(V& v) {
+  return v.ShowTop ? v.BottomPartHighlights : v.TopPartHighlights;
+}
+template <class V>
+auto& HiddenNailHighlights(V& v) {
+  return v.ShowTop ? v.BottomNailHighlights : v.TopNailHighlights;
+}
+
+// Half the side of a pin or nail mark, divided in double precision: the size drawn and the
+// size a probe hits. It follows the zoom, so it is taken afresh each time.
+inline double MarkSize(const Viewer& v) {
+  return static_cast<double>(v.BoardScale) / static_cast<double>(v.MarkSizeDivisor);
+}
+
 }  // namespace orvane

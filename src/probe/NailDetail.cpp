@@ -36,8 +36,8 @@ NailDetail BuildNailDetail(const Board& board, const NailRecord& nail) {
 }
 
 void ShowNailDetail(Viewer& v) {
-  const std::string& list = v.ShowTop ? v.TopNailHighlights : v.BottomNailHighlights;
-  const auto& nails = v.ShowTop ? v.board.TopNails : v.board.BottomNails;
+  const std::string& list = ShownNailHighlights(v);
+  const auto& nails = ShownNails(v);
   const std::vector<int64_t> entries = ReadHighlightList(list);
   if (entries.empty()) return;
   // Right after a probe the list names one nail of the current board.

@@ -81,34 +81,33 @@ std::string PartReadout(const PartBox& box) { return "Part:" + box.Name; }
 void ProbePinsAndNails(Viewer& v) {
   ClearPinNailHighlights(v);
   ClearPartHighlights(v);
-  // The mark size follows the zoom, so it is taken afresh at every probe.
-  const double r = static_cast<double>(v.BoardScale) / static_cast<double>(v.MarkSizeDivisor);
-  auto& pins = v.ShowTop ? v.board.TopPins : v.board.BottomPins;
-  auto& nails = v.ShowTop ? v.board.TopNails : v.board.BottomNails;
+  const double r = MarkSize(v);
+  auto& pins = ShownPins(v);
+  auto& nails = ShownNails(v);
 
   if (const int64_t i = FirstMarkHit(v, pins, r, v.PressX, v.PressY); i >= 0) {
     PinRecord& pin = pins[static_cast<size_t>(i)];
     pin.Colour = v.PinNailHighlightColour;
-    AppendHighlight(v.ShowTop ? v.TopPinHighlights : v.BottomPinHighlights, i);
+    AppendHighlight(ShownPinHighlights(v), i);
     v.shell.SetStatusText(PinReadout(pin));
   }
   // The nail is looked for whether or not a pin was hit; its readout wins.
   if (const int64_t i = FirstMarkHit(v, nails, r, v.PressX, v.PressY); i >= 0) {
     NailRecord& nail = nails[static_cast<size_t>(i)];
     nail.Colour = v.PinNailHighlightColour;
-    AppendHighlight(v.ShowTop ? v.TopNailHighlights : v.BottomNailHighlights, i);
+    AppendHighlight(ShownNailHighlights(v), i);
     v.shell.SetStatusText(NailReadout(nail));
   }
 }
 
 void ProbeParts(Viewer& v) {
-  auto& parts = v.ShowTop ? v.board.TopParts : v.board.BottomParts;
+  auto& parts = ShownParts(v);
   const int64_t i = FirstBoxHit(parts, v.ShowTop, v.PressX, v.PressY);
   if (i < 0) return;
   ClearPartHighlights(v);
   PartBox& box = parts[static_cast<size_t>(i)];
   box.Colour = v.PartHighlightColour;
-  AppendHighlight(v.ShowTop ? v.TopPartHighlights : v.BottomPartHighlights, i);
+  AppendHighlight(ShownPartHighlights(v), i);
   v.shell.SetStatusText(PartReadout(box));
 }
 

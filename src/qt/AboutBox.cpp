@@ -5,11 +5,11 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "qt/Twips.h"
 #include "qt/EtchedRule.h"
 #include "qt/FittingFont.h"
 #include "qt/FixedDialog.h"
 #include "qt/SystemLauncher.h"
+#include "qt/Twips.h"
 #include "qt/Version.h"
 
 // The logo lives in a resource of this static library; it must be registered by hand.
@@ -76,9 +76,11 @@ void AboutBox::AddTexts() {
   QFont bold = title->font();
   bold.setBold(true);
   title->setFont(bold);
-  AddLabel(*this, "lblVersion", VersionLine(), twips.Pixels({4920, 1140, 2805, 225}));
-  AddLabel(*this, "lblDescription", kCredit, twips.Pixels({120, 2520, 7845, 210}));
-  AddLabel(*this, "Label1", kContact, twips.Pixels({120, 2880, 7845, 210}));
+  QLabel* version =
+      AddLabel(*this, "lblVersion", VersionLine(), twips.Pixels({4920, 1140, 2805, 225}));
+  QLabel* credit = AddLabel(*this, "lblDescription", kCredit, twips.Pixels({120, 2520, 7845, 210}));
+  QLabel* contact = AddLabel(*this, "Label1", kContact, twips.Pixels({120, 2880, 7845, 210}));
+  for (QLabel* line : {title, version, credit, contact}) WidenToText(*line);
   QLabel* disclaimer =
       AddLabel(*this, "lblDisclaimer", kDisclaimer, twips.Pixels({135, 3465, 6030, 585}));
   disclaimer->setWordWrap(true);

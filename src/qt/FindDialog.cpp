@@ -8,8 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "qt/Twips.h"
+#include "qt/FittingFont.h"
 #include "qt/FixedDialog.h"
+#include "qt/Twips.h"
 
 namespace orvane {
 
@@ -83,6 +84,7 @@ QLabel* FindDialogWindow::AddLabel(const char* name, const QString& text, double
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   Place(label, 120, top, width, 255);
+  WidenToText(*label);
   return label;
 }
 
@@ -95,6 +97,7 @@ FindField* FindDialogWindow::AddField(const char* name, double top) {
 
 void FindDialogWindow::Fill(const FindDialogRequest& request) {
   example_->setText(QString::fromStdString(request.example));
+  WidenToText(*example_);  // the example's PART.PIN form comes last and must show
   setWindowTitle(QString::fromStdString(request.caption));
   for (size_t i = 0; i < fields_.size(); ++i)
     fields_[i]->setText(QString::fromStdString(request.fields[i]));

@@ -1,6 +1,8 @@
 #include "qt/FittingFont.h"
 
+#include <QDialog>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
@@ -29,6 +31,14 @@ void FitButtonCaption(QPushButton& button) {
   const QString caption = QString(button.text()).remove('&');  // the access-key mark takes no room
   const int margins = button.sizeHint().width() - WidestText(button.font(), {caption});
   button.setFont(FittingFont(button.font(), {caption}, button.width() - margins));
+}
+
+void WidenToText(QLabel& label) {
+  label.resize(std::max(label.width(), label.sizeHint().width()), label.height());
+  auto* dialog = qobject_cast<QDialog*>(label.parentWidget());
+  constexpr int kMargin = 8;  // pixels: the dialogs' left margin of 120 twips
+  const int needed = label.geometry().right() + 1 + kMargin;
+  if (dialog != nullptr && needed > dialog->width()) dialog->setFixedWidth(needed);
 }
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QStringList>
 
+class QLabel;
 class QPushButton;
 
 namespace orvane {
@@ -16,5 +17,9 @@ QFont FittingFont(QFont font, const QStringList& texts, int room);
 // Gives button a smaller font if its caption does not fit inside it with the style's
 // margins.
 void FitButtonCaption(QPushButton& button);
+
+// Widens label to the width its text needs in its font (never narrower than placed). A
+// fixed-size dialog holding it grows to keep the label inside, with a margin of 8 pixels.
+void WidenToText(QLabel& label);
 
 }  // namespace orvane

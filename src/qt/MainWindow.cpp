@@ -2,23 +2,25 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <stdexcept>
 
+#include "commands/LoadBoard.h"
+#include "qt/AboutBox.h"
 #include "qt/BoardCanvas.h"
 #include "qt/BoardPrefetch.h"
 #include "qt/FileExists.h"
+#include "qt/HelpWindow.h"
 #include "qt/KeyPreview.h"
 #include "qt/OpenFileDialog.h"
 #include "qt/QtShell.h"
 #include "qt/Twips.h"
-#include "qt/AboutBox.h"
-#include "qt/HelpWindow.h"
 #include "reader/BoardFileReader.h"
-#include "commands/LoadBoard.h"
+#include "reader/LargePageHeap.h"
 #include "render/WindowLayout.h"
 
 // The banner is a resource of a static library, which the linker keeps only when asked.
@@ -41,6 +43,19 @@ std::optional<std::string> DroppedBoard(const QMimeData* data) {
   return std::nullopt;
 }
 
+// Takes a drop as a copy (or else a link), whatever the source proposes: a source told
+// that its file was moved may delete it. False when the source offers neither.
+bool AcceptAsCopy(QDropEvent& event) {
+  for (const Qt::DropAction action : {Qt::CopyAction, Qt::LinkAction}) {
+    if (!(event.possibleActions() & action)) continue;
+    event.setDropAction(action);
+    event.accept();
+    return true;
+  }
+  event.ignore();
+  return false;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(std::string commandFile, std::unique_ptr<BoardPrefetch> prefetch)
@@ -55,7 +70,12 @@ MainWindow::MainWindow(std::string commandFile, std::unique_ptr<BoardPrefetch> p
   openDialog_ = new OpenFileDialog(*this);
   shell_ = std::make_unique<QtShell>(*this);
   BoardFileReader reader = [this](const std::string& path) -> Result<BoardFile> {
-    const auto keepResponsive = [this] { shell_->KeepResponsive(); };
+    // Once the window has closed, a read under way is given up and its reader stopped, so
+    // that the program ends at once rather than when the read is done.
+    const auto keepResponsive = [this] {
+      shell_->KeepResponsive();
+      if (closing_) throw ReadAbandoned();
+    };
     if (prefetch_) {
       if (std::optional<Result<BoardFile>> file = prefetch_->Take(path, keepResponsive))
         return std::move(*file);
@@ -109,7 +129,12 @@ void MainWindow::OnActivated() {
   if (!FileExists(v.CommandFile)) return;
   CoreGate::Scope scope(gate_);
   const std::string path = v.CommandFile;
-  LoadBoard(v, path);
+  try {
+    LoadBoard(v, path);
+  } catch (const ReadAbandoned&) {
+    return;  // closing
+  }
+  ReturnFreedMemory();
   v.CommandFile.clear();
   shell_->SetBusyPointer(false);
 }
@@ -164,6 +189,9 @@ void MainWindow::OpenChosenFile(const std::string& path) {
     return;
   }
   LoadBoard(*viewer_, path);
+  // The tables and the board before are freed by now; a large one leaves hundreds of MiB
+  // in the heap, which go back to the system rather than stay resident.
+  ReturnFreedMemory();
 }
 
 void MainWindow::FileExit() {
@@ -174,6 +202,7 @@ void MainWindow::FileExit() {
 // open dialogs included, and no further dialog opens.
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
+  closing_ = true;
   QCoreApplication::exit(0);
 }
 
@@ -192,13 +221,16 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (DroppedBoard(event->mimeData())) event->acceptProposedAction();
+  if (DroppedBoard(event->mimeData())) AcceptAsCopy(*event);
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (DroppedBoard(event->mimeData())) AcceptAsCopy(*event);
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
   const std::optional<std::string> path = DroppedBoard(event->mimeData());
-  if (!path) return;
-  event->acceptProposedAction();
+  if (!path || !AcceptAsCopy(*event)) return;
   OpenFile(*path);
 }
 
@@ -233,15 +265,11 @@ void MainWindow::LayOut() {
 
 void MainWindow::PlaceNavigatorOnce() {
   const TwipScale scale = TwipScale::Of(*this);
-  const NavigatorPlacement place =
-      PlaceNavigator(static_cast<float>(scale.TwipsY(canvas_->y())),
-                     static_cast<float>(scale.TwipsX(canvas_->width())),
-                     static_cast<float>(scale.TwipsY(canvas_->height())), kNavigatorDesignHeight);
-  QRect geometry = navigator_->geometry();
-  geometry.moveTo(scale.PixelsX(place.left), scale.PixelsY(place.top));
-  if (place.height) geometry.setHeight(scale.PixelsY(*place.height));
-  if (place.width) geometry.setWidth(scale.PixelsX(*place.width));
-  navigator_->setGeometry(geometry);
+  const TwipBox place = FirstNavigatorBox(static_cast<float>(scale.TwipsY(canvas_->y())),
+                                          static_cast<float>(scale.TwipsX(canvas_->width())),
+                                          static_cast<float>(scale.TwipsY(canvas_->height())));
+  navigator_->setGeometry(scale.PixelsX(place.left), scale.PixelsY(place.top),
+                          scale.PixelsX(place.width), scale.PixelsY(place.height));
   navigator_->SyncSurfaceSize();
   navigatorLeft_ = place.left;
 }

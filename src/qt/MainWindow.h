@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "commands/Commands.h"
+#include "model/Viewer.h"
 #include "qt/BoardPrefetch.h"
 #include "qt/CoreGate.h"
-#include "model/Viewer.h"
-#include "commands/Commands.h"
 
 namespace orvane {
 
@@ -57,6 +57,7 @@ class MainWindow : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
@@ -88,6 +89,7 @@ class MainWindow : public QMainWindow {
   bool activationPending_ = false;
   bool layoutPending_ = false;
   bool shown_ = false;
+  bool closing_ = false;      // a board read under way is abandoned
   double navigatorLeft_ = 0;  // twips; the design left until the first layout
 };
 

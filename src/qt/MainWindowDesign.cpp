@@ -10,10 +10,12 @@
 #include <algorithm>
 
 #include "qt/BoardCanvas.h"
+#include "qt/FittingFont.h"
 #include "qt/MainWindow.h"
 #include "qt/QtShell.h"
 #include "qt/Twips.h"
 #include "render/Renderer.h"
+#include "render/WindowLayout.h"
 
 namespace orvane {
 
@@ -26,7 +28,7 @@ constexpr TwipRect kLabel1Place{3360, 120, 615, 255};
 constexpr TwipRect kSideLabelPlace{4080, 120, 1215, 375};
 constexpr TwipRect kBannerPlace{6480, 0, 3900, 555};
 constexpr TwipRect kCanvasPlace{120, 600, 8895, 6135};
-constexpr TwipRect kNavigatorPlace{1320, 720, 1815, 1455};
+constexpr TwipRect kNavigatorPlace{1320, 720, kNavigatorDesignWidth, kNavigatorDesignHeight};
 constexpr double kStatusBarHeight = 375;
 
 struct CommandEntry {
@@ -106,8 +108,13 @@ void MainWindow::BuildControls() {
   placeCheckBox(MakeCheckBox(client, "chkShowPartName", "&Show part Name"), kShowPartNamePlace);
   placeCheckBox(MakeCheckBox(client, "chkEnableRightMouse", "&Enable Right Mouse Function"),
                 kEnableRightMousePlace);
-  place(MakeLabel(client, "Label1", "View", 9.75, Qt::black), kLabel1Place);
-  place(MakeLabel(client, "lblTB", "No image", 12, QColor(0, 0, 255)), kSideLabelPlace);
+  // So does a label: "No image" would lose its last letter.
+  const auto placeLabel = [&](QLabel* label, const TwipRect& rect) {
+    place(label, rect);
+    WidenToText(*label);
+  };
+  placeLabel(MakeLabel(client, "Label1", "View", 9.75, Qt::black), kLabel1Place);
+  placeLabel(MakeLabel(client, "lblTB", "No image", 12, QColor(0, 0, 255)), kSideLabelPlace);
 
   auto* banner = new QLabel(client);
   banner->setObjectName(QStringLiteral("Image1"));
@@ -177,17 +184,15 @@ void MainWindow::BuildStatusBar() {
   bar->addWidget(panel, 1);
 }
 
-// The check boxes hand the focus back to the canvas after every click; the part names
-// box redraws first, as its state changes what is printed.
 void MainWindow::ConnectCheckBoxes() {
-  auto* showPartName = findChild<QCheckBox*>(QStringLiteral("chkShowPartName"));
-  connect(showPartName, &QCheckBox::clicked, this, [this] {
-    CoreGate::Scope scope(gate_);
-    RedrawBoard(*viewer_);
-    shell_->FocusCanvas();
-  });
-  auto* enableRightMouse = findChild<QCheckBox*>(QStringLiteral("chkEnableRightMouse"));
-  connect(enableRightMouse, &QCheckBox::clicked, this, [this] { shell_->FocusCanvas(); });
+  const auto connectBox = [this](const char* name, CheckBox box) {
+    connect(findChild<QCheckBox*>(QLatin1String(name)), &QCheckBox::clicked, this, [this, box] {
+      CoreGate::Scope scope(gate_);
+      CheckBoxClicked(*viewer_, box);
+    });
+  };
+  connectBox("chkShowPartName", CheckBox::ShowPartName);
+  connectBox("chkEnableRightMouse", CheckBox::EnableRightMouse);
 }
 
 }  // namespace orvane

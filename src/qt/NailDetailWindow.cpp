@@ -4,9 +4,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QString>
+#include <algorithm>
 
-#include "qt/Twips.h"
+#include "qt/FittingFont.h"
 #include "qt/FixedDialog.h"
+#include "qt/Twips.h"
 
 namespace orvane {
 namespace {
@@ -54,8 +56,22 @@ NailDetailWindow::NailDetailWindow(QWidget* owner) : QDialog(owner) {
 void NailDetailWindow::Fill(const NailDetail& detail) {
   labNail_->setText(QString::fromStdString(detail.nailLabel));
   labNet_->setText(QString::fromStdString(detail.netLabel));
+  FitLabels();
   lstDetail_->clear();
   for (const std::string& item : detail.items) lstDetail_->addItem(QString::fromStdString(item));
+}
+
+// Long nail and net names are shown whole: each label as wide as its text, the net label
+// moved right of the nail label where they would meet, the window as wide as they need.
+void NailDetailWindow::FitLabels() {
+  const TwipScale twips = TwipScale::Of(*this);
+  setFixedWidth(twips.PixelsX(kWindowWidth));
+  labNail_->setGeometry(twips.Pixels(kLabNail));
+  labNet_->setGeometry(twips.Pixels(kLabNet));
+  WidenToText(*labNail_);
+  const int gap = twips.PixelsX(kLabNet.left - (kLabNail.left + kLabNail.width));
+  labNet_->move(std::max(labNet_->x(), labNail_->geometry().right() + 1 + gap), labNet_->y());
+  WidenToText(*labNet_);
 }
 
 void NailDetailWindow::ShowDetail(const NailDetail& detail) {

@@ -24,6 +24,8 @@ class NailDetailWindow : public QDialog {
   void Fill(const NailDetail& detail);
 
  private:
+  void FitLabels();
+
   QLabel* labNail_;
   QLabel* labNet_;
   QListWidget* lstDetail_;

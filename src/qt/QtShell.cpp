@@ -11,6 +11,7 @@
 
 #include "qt/BoardCanvas.h"
 #include "qt/FindDialog.h"
+#include "qt/FittingFont.h"
 #include "qt/NailDetailWindow.h"
 
 namespace orvane {
@@ -27,6 +28,24 @@ T* Control(QMainWindow& form, const char* name) {
 QString ToQt(const std::string& text) {
   return QString::fromStdString(text);
 }
+
+// While installed on the application, drops what the user types, clicks and drops, so
+// that a long wait can run every other event (repaints, resizes, the window's close)
+// without starting a command inside the one that waits.
+class InputHold : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::Drop:
+      case QEvent::Shortcut:
+        return true;
+      default:
+        return event->isInputEvent() || QObject::eventFilter(watched, event);
+    }
+  }
+};
 
 }  // namespace
 
@@ -103,6 +122,7 @@ void QtShell::SetWindowCaption(const std::string& text) {
 
 void QtShell::SetSideCaption(const std::string& text) {
   side_->setText(ToQt(text));
+  WidenToText(*side_);
 }
 
 bool QtShell::NavigatorVisible() const {
@@ -135,8 +155,13 @@ bool QtShell::RightMouseEnabled() const {
 }
 
 // Repaints and the like, but no clicks or keys: nothing the user does runs meanwhile.
+// The toolkit counts a close from the window system as user input too, so input is held
+// back by a filter rather than left queued: a close during a long read must be seen.
 void QtShell::KeepResponsive() {
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  InputHold hold;
+  QCoreApplication::instance()->installEventFilter(&hold);
+  QCoreApplication::processEvents();
+  QCoreApplication::instance()->removeEventFilter(&hold);
 }
 
 }  // namespace orvane

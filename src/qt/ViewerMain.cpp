@@ -3,6 +3,8 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -25,7 +27,7 @@ std::string CommandLineText(int argc, char** argv) {
 
 }  // namespace
 
-int RunViewer(int argc, char** argv, const std::function<void(MainWindow&)>& shown) {
+void RunViewer(int argc, char** argv, const std::function<void(MainWindow&)>& shown) {
   // Large images (the canvas, its snapshots) come straight from mmap: with the default
   // threshold, glibc copies between images allocated after a freed one run many times
   // slower.
@@ -40,7 +42,12 @@ int RunViewer(int argc, char** argv, const std::function<void(MainWindow&)>& sho
   MainWindow window(CommandLineText(argc, argv), std::move(prefetch));
   window.ShowMaximized();
   if (shown) shown(window);
-  return QApplication::exec();
+  const int code = QApplication::exec();
+  // The window has closed, and the program ends now: it waits neither for a board still
+  // being read ahead (its reader process dies with the program) nor for a large board to be
+  // freed record by record. Nothing is ever written, so nothing is lost.
+  std::fflush(nullptr);
+  std::_Exit(code);
 }
 
 }  // namespace orvane

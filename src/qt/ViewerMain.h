@@ -10,7 +10,9 @@ class MainWindow;
 
 // Starts the viewer: the board named by the command line is read ahead while the toolkit
 // starts, the main window is shown maximized and the event loop runs. shown, when given,
-// is called with the window right after it is shown. Gives the exit status.
-int RunViewer(int argc, char** argv, const std::function<void(MainWindow&)>& shown = {});
+// is called with the window right after it is shown. Ends the program when the window has
+// closed, with the event loop's exit status.
+[[noreturn]] void RunViewer(int argc, char** argv,
+                            const std::function<void(MainWindow&)>& shown = {});
 
 }  // namespace orvane

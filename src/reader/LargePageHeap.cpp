@@ -35,4 +35,10 @@ void UseLargePagesForHeap() {
 #endif
 }
 
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace orvane

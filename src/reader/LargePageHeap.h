@@ -12,4 +12,8 @@ namespace orvane {
 // had (a memory limit), the heap stays as it was apart from those two settings.
 void UseLargePagesForHeap();
 
+// Gives the heap's free memory back to the system (whole free pages of every arena), where
+// the C library offers the means. The settings above stay as they are.
+void ReturnFreedMemory();
+
 }  // namespace orvane

@@ -29,6 +29,13 @@ NavigatorPlacement PlaceNavigator(float canvasTop, float canvasWidth, float canv
   return placement;
 }
 
+TwipBox FirstNavigatorBox(float canvasTop, float canvasWidth, float canvasHeight) {
+  const NavigatorPlacement place =
+      PlaceNavigator(canvasTop, canvasWidth, canvasHeight, kNavigatorDesignHeight);
+  return {place.left, place.top, place.width.value_or(kNavigatorDesignWidth),
+          place.height.value_or(kNavigatorDesignHeight)};
+}
+
 MillimetrePoint BannerOrigin(double drawableWidthMm, double drawableHeightMm,
                              double pictureWidthHimetric, double pictureHeightHimetric) {
   return {(drawableWidthMm - pictureWidthHimetric / 100) / 2,

@@ -10,6 +10,7 @@ namespace orvane {
 inline constexpr float kCanvasTop = 600;        // the design top of Picture1
 inline constexpr float kCanvasBottomGap = 650;  // below the canvas, above the status bar
 inline constexpr float kNavigatorLeft = 10;     // the navigator's left edge once placed
+inline constexpr float kNavigatorDesignWidth = 1815;  // the design size of picNavigate
 inline constexpr float kNavigatorDesignHeight = 1455;
 
 // Where the resize handler puts Picture1. height is empty when it would be negative (a
@@ -42,6 +43,13 @@ struct NavigatorPlacement {
 // k = canvasHeight / navigatorHeight rounded to the nearest integer, halves to even.
 NavigatorPlacement PlaceNavigator(float canvasTop, float canvasWidth, float canvasHeight,
                                   float navigatorHeight);
+
+// The navigator's box after the first layout, for a navigator still at its design size:
+// PlaceNavigator's, with the design size where that leaves the size alone.
+struct TwipBox {
+  float left = 0, top = 0, width = 0, height = 0;
+};
+TwipBox FirstNavigatorBox(float canvasTop, float canvasWidth, float canvasHeight);
 
 // The top-left corner, in millimetres, that centres a picture of the given size (in
 // hundredths of a millimetre) in a drawable area of the given size (in millimetres).

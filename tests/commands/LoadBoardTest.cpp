@@ -36,7 +36,7 @@ std::string State(const LoadRig& rig) {
     for (const auto& p : *parts) add(p.X1), add(p.Y1), add(p.X2), add(p.Y2), s += p.Name;
   for (const auto* nails : {&v.board.TopNails, &v.board.BottomNails})
     for (const auto& n : *nails) add(n.X), add(n.Y), s += n.Nail + n.Type + n.Grid + n.NetName;
-  return s + rig.shell.sideCaption + "|" + rig.shell.windowCaption;
+  return s + rig.shell.sideCaption + "|" + rig.shell.windowCaption + "|" + rig.shell.status;
 }
 
 std::vector<std::string> Texts(const test::FakeShell& shell) {
@@ -247,6 +247,7 @@ TEST(LoadBoard, EveryFailureShowsOneCriticalMessageAndChangesNothing) {
     LoadRig rig;
     ASSERT_TRUE(rig.Load(SmallBoard()).loaded);
     TurnBoard(rig.v);
+    rig.shell.status = "Nail:2  Type:Power  Grid:B2  Net:+3V3";  // a readout: kept
     const std::string before = State(rig);
     rig.shell.messages.clear();
     rig.shell.pointerChanges.clear();
@@ -280,14 +281,16 @@ TEST(LoadBoard, TheOwnMessagesOfAMissingFileAndOfNoOutline) {
   EXPECT_EQ(State(rig), before);
 }
 
-TEST(LoadBoard, ASecondLoadAfterATurnShowsTheNewTopSide) {
+TEST(LoadBoard, ASecondLoadAfterATurnShowsTheNewTopSideWithoutTheOldReadout) {
   LoadRig rig;
   ASSERT_TRUE(rig.Load(SmallBoard()).loaded);
   TurnBoard(rig.v);
   ASSERT_FALSE(rig.v.ShowTop);
+  rig.shell.status = "Part:U1  Pin:1  Net:N";  // names a pin of the board before
   Tables other = SmallBoard();
   other[1].rows.resize(1);
   ASSERT_TRUE(rig.Load(other).loaded);
+  EXPECT_EQ(rig.shell.status, "");
   EXPECT_TRUE(rig.v.ShowTop);
   EXPECT_EQ(rig.shell.sideCaption, "TOP");
   ASSERT_EQ(rig.v.board.TopPins.size(), 1u);

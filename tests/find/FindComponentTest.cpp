@@ -32,22 +32,25 @@ struct ComponentCase {
   bool topShown;
   std::string topParts, bottomParts;  // part highlight lists afterwards
   std::string topPins, bottomPins;    // pin highlight lists afterwards
+  std::string status;                 // what the status bar says afterwards
 };
 
 TEST(FindComponent, FindsTheBoxMarksItsPinsAndCentresItsCorner) {
   const ComponentCase cases[] = {
-      {"u1", 0, true, "0", "", "", ""},
-      {"  c5  ", 1, true, "1", "", "", ""},
-      {"U7", std::nullopt, true, "", "", "", ""},  // stored as u7: never found
-      {"BOTH", 3, true, "3", "", "", ""},          // top side searched first
-      {"r9", 0, false, "", "0", "", ""},           // on the hidden side: turned
-      {".U1.2", 4, true, "4", "", "", ""},         // a leading "." names no pins
-      {"U1.1.2", 0, true, "0", "", " 0 1", ""},
-      {"U1.2", 0, true, "0", "", " 1", ""},  // the bottom U1.2 is beyond the budget
-      {"U1.", 0, true, "0", "", "", ""},     // the entry U1. matches no pin
-      {"U1..", 0, true, "0", "", "", ""},
-      {"Q3.1.2", std::nullopt, true, "", "", " 2", " 1"},  // pins, but no box Q3
-      {".", std::nullopt, true, "", "", "", ""},
+      {"u1", 0, true, "0", "", "", "", ""},
+      {"  c5  ", 1, true, "1", "", "", "", ""},
+      {"U7", 2, true, "2", "", "", "", ""},     // stored as u7: found whatever the case
+      {"BOTH", 3, true, "3", "", "", "", ""},   // top side searched first
+      {"r9", 0, false, "", "0", "", "", ""},    // on the hidden side: turned
+      {".U1.2", 4, true, "4", "", "", "", ""},  // a leading "." names no pins
+      {"U1.1.2", 0, true, "0", "", " 0 1", "", ""},
+      {"U1.2", 0, true, "0", "", " 1", "", ""},  // the bottom U1.2 is beyond the budget
+      {"U1.", 0, true, "0", "", "", "", "Pin: U1. not found"},  // the entry U1. matches no pin
+      {"U1..", 0, true, "0", "", "", "", "Pin: U1. not found"},
+      // Pins, but no box Q3.
+      {"Q3.1.2", std::nullopt, true, "", "", " 2", " 1",
+       "Part: Q3 not found  1 found on the side not shown"},
+      {".", std::nullopt, true, "", "", "", "", "Part: . not found"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer);
@@ -60,7 +63,7 @@ TEST(FindComponent, FindsTheBoxMarksItsPinsAndCentresItsCorner) {
     EXPECT_EQ(rig.v.TopPinHighlights, c.topPins);
     EXPECT_EQ(rig.v.BottomPinHighlights, c.bottomPins);
     EXPECT_EQ(rig.Redraws(), 1u);
-    EXPECT_EQ(rig.shell.status, "");
+    EXPECT_EQ(rig.shell.status, c.status);
     if (!c.box) {
       EXPECT_EQ(rig.v.BoardScale, 1000);
       EXPECT_EQ(rig.v.board.TopParts[0].X1, 1000);

@@ -41,8 +41,8 @@ TEST(FindNail, SpendsTheBudgetOverThreePassesInTermColours) {
       {{"10", "$", "$"}, {13, 7, 7, 7, 7}, bottom, " 0", "", true},
       // An emptied field is blank yet matches the nail with the empty name.
       {{"", "A5", "30"}, {7, 7, 10, 7, 7}, {13, 7, 7}, " 2", " 0", true},
-      // Typed text is upper-cased; a name stored in lower case cannot be found.
-      {{"b7", "XX", "YY"}, top, bottom, "", "", false},
+      // A name stored in lower case is found whatever the case typed.
+      {{"B7", "XX", "YY"}, {7, 7, 7, 13, 7}, bottom, " 3 3 3", "", true},
       {{"$", "$", "$"}, top, bottom, "", "", false},
       {{"", "", ""}, top, bottom, "", "", false},  // closed from the title bar
   };
@@ -58,8 +58,8 @@ TEST(FindNail, SpendsTheBudgetOverThreePassesInTermColours) {
     EXPECT_EQ(rig.v.BottomNailHighlights, c.bottomList);
     EXPECT_EQ(rig.Redraws(), 1u);
     EXPECT_EQ(rig.v.BoardScale, c.found ? 4000 : 1000);
-    if (!c.found) {
-      EXPECT_EQ(rig.shell.status, "before");
+    if (c.fields == Fields{"$", "$", "$"} || c.fields == Fields{"", "", ""}) {
+      EXPECT_EQ(rig.shell.status, "before");  // nothing was asked for
     }
   }
 }
@@ -79,7 +79,7 @@ TEST_F(FindNailTest, ANailNamedDollarMatchesEveryFieldLeftAtDollar) {
   FindNail(v);
   EXPECT_EQ(Colours(v.board.TopNails), (std::vector<int16_t>{7, 7, 7, 7, 13}));
   EXPECT_EQ(v.TopNailHighlights, " 4");
-  EXPECT_EQ(shell.status, "Nail:$ Net: Type:  Grid:");
+  EXPECT_EQ(shell.status, "Nail:$ Net: Type:  Grid:  Nail: ZZ not found");
 }
 
 TEST_F(FindNailTest, DescribesTheFirstHitAndCentresIt) {

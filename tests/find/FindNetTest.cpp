@@ -29,12 +29,30 @@ struct NetCase {
 
 TEST(FindNet, MarksEveryPinAndNailOfTheNetOnBothSides) {
   const NetCase cases[] = {
-      {"gnd", "Net:GND", {10, 7, 7}, {10, 7}, {10, 7}, {7, 10}, " 0", " 0", " 0", " 1"},
-      // Stored in lower case: never found.
-      {" vcc ", "Net:VCC", {7, 10, 7}, {7, 7}, {7, 10}, {7, 7}, " 1", "", " 1", ""},
+      {"gnd",
+       "Net:GND  2 found on the side not shown",
+       {10, 7, 7},
+       {10, 7},
+       {10, 7},
+       {7, 10},
+       " 0",
+       " 0",
+       " 0",
+       " 1"},
+      // Names match whatever their case: "vcc" and "VCC" are one net.
+      {" vcc ", "Net:VCC", {7, 10, 10}, {7, 7}, {7, 10}, {7, 7}, " 1 2", "", " 1", ""},
       // Only on the hidden side: marked there, nothing marked on the side shown.
-      {"SENSE", "Net:SENSE", {7, 7, 7}, {7, 10}, {7, 7}, {10, 7}, "", " 1", "", " 0"},
-      {"NONE", "Net:NONE", {7, 7, 7}, {7, 7}, {7, 7}, {7, 7}, "", "", "", ""},
+      {"SENSE",
+       "Net:SENSE  2 found on the side not shown",
+       {7, 7, 7},
+       {7, 10},
+       {7, 7},
+       {10, 7},
+       "",
+       " 1",
+       "",
+       " 0"},
+      {"NONE", "Net:NONE not found", {7, 7, 7}, {7, 7}, {7, 7}, {7, 7}, "", "", "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer);

@@ -34,14 +34,23 @@ TEST(FindPin, MarksTheNamedPinsAndDescribesTheFirst) {
       // A bottom pin: turned, and spaced the other way.
       {{"", " r1.2 ", ""}, "Part:R1 Number:2 Name:B  Net:GND", false, top, {7, 11}},
       // The empty middle field is an entry of its own and spends a unit of the budget.
-      {{"R1.1", "", "U1.2"}, "Part:U1  Number:2 Name:OUT Net:SW", true, {7, 10, 7}, {13, 7}},
+      {{"R1.1", "", "U1.2"},
+       "Part:U1  Number:2 Name:OUT Net:SW  1 found on the side not shown",
+       true,
+       {7, 10, 7},
+       {13, 7}},
       // Top pins are scanned first, whatever the order of the fields.
-      {{"R1.2", "U1.1", "R1.1"}, "Part:U1  Number:1 Name:VIN Net:VCC", true, {10, 7, 7}, {10, 13}},
+      {{"R1.2", "U1.1", "R1.1"},
+       "Part:U1  Number:1 Name:VIN Net:VCC  2 found on the side not shown",
+       true,
+       {10, 7, 7},
+       {10, 13}},
       // One field may hold several entries.
       {{"U1.1 U1.2", "", ""}, "Part:U1  Number:1 Name:VIN Net:VCC", true, {10, 10, 7}, bottom},
-      {{"U3.1", "", ""}, "", true, top, bottom},  // stored as u3: never found
-      {{"U1", "", ""}, "", true, top, bottom},    // no "." never matches
-      {{"U1.01", "", ""}, "", true, top, bottom},
+      // Stored as u3: found whatever the case.
+      {{"U3.1", "", ""}, "Part:u3  Number:1 Name: Net:", true, {7, 7, 10}, bottom},
+      {{"U1", "", ""}, "Pin: U1 not found", true, top, bottom},  // no "." never matches
+      {{"U1.01", "", ""}, "Pin: U1.01 not found", true, top, bottom},
       {{"", "", ""}, "", true, top, bottom},  // closed from the title bar
   };
   for (const auto& c : cases) {
@@ -54,7 +63,9 @@ TEST(FindPin, MarksTheNamedPinsAndDescribesTheFirst) {
     EXPECT_EQ(rig.v.ShowTop, c.topShown);
     EXPECT_EQ(Colours(rig.v.board.TopPins), c.top);
     EXPECT_EQ(Colours(rig.v.board.BottomPins), c.bottom);
-    EXPECT_EQ(rig.v.BoardScale, c.status.empty() ? 1000 : 4000);
+    const bool marked =
+        Colours(rig.v.board.TopPins) != top || Colours(rig.v.board.BottomPins) != bottom;
+    EXPECT_EQ(rig.v.BoardScale, marked ? 4000 : 1000);
     EXPECT_EQ(rig.Redraws(), 1u);
   }
 }

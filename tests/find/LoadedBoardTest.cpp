@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
+#include "commands/LoadBoard.h"
 #include "find/FindCommands.h"
 #include "reader/BoardFileReader.h"
-#include "commands/LoadBoard.h"
 #include "support/BoardFiles.h"
 #include "support/FakeShell.h"
 #include "support/RecordingSurface.h"
@@ -82,7 +82,7 @@ TEST_F(LoadedBoardTest, ANailOfTheBottomSideIsDescribedAndShown) {
 TEST_F(LoadedBoardTest, ANetIsMarkedOnBothSidesAndTheBoardFitted) {
   shell.inputAnswers = {"gnd"};
   FindNet(v);
-  EXPECT_EQ(shell.status, "Net:GND");
+  EXPECT_EQ(shell.status, "Net:GND  2 found on the side not shown");
   EXPECT_TRUE(v.ShowTop);
   EXPECT_EQ(v.BoardScale, fitScale);
   int marked = 0;

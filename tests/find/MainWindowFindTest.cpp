@@ -60,11 +60,23 @@ TEST_F(MainWindowFindTest, ThePKeyFindsAPin) {
 TEST_F(MainWindowFindTest, TheMenuEntriesAskThroughTheInputBox) {
   Answer<QInputDialog>("gnd", Qt::Key_Return);
   Control<QAction>(*form, "mnuFindNet")->trigger();
-  EXPECT_EQ(Status(), "Net:GND");
+  EXPECT_EQ(Status(), "Net:GND  2 found on the side not shown");
   Answer<QInputDialog>("r1", Qt::Key_Return);
   Control<QAction>(*form, "mnuFindComponet")->trigger();
   EXPECT_EQ(Side(), "Bottom");
   EXPECT_EQ(form->GetViewer().BottomPartHighlights, "0");
+}
+
+TEST_F(MainWindowFindTest, AFindThatFindsNothingSaysSoAndLeavesTheView) {
+  const int scale = form->GetViewer().BoardScale;
+  Answer<QInputDialog>("nosuchnet", Qt::Key_Return);
+  PressKey(*form, Qt::Key_N);
+  EXPECT_EQ(Status(), "Net:NOSUCHNET not found");
+  Answer<QDialog>("9999", Qt::Key_Escape);
+  PressKey(*form, Qt::Key_A);
+  EXPECT_EQ(Status(), "Nail: 9999 not found");
+  EXPECT_EQ(form->GetViewer().BoardScale, scale);
+  EXPECT_EQ(Side(), "TOP");
 }
 
 }  // namespace

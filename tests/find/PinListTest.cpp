@@ -42,10 +42,10 @@ TEST_F(PinListTest, MarksByBudgetAndColoursBySide) {
       // An entry is not used up: an unmatched entry leaves a unit for the duplicate.
       {"  U1.1 U1.9 ", "T 0", {10, 7, 7, 7, 7, 10}, plain, " 0 5", ""},
       {"J1.-1", "T 4", {7, 7, 7, 7, 10, 7}, plain, " 4", ""},
-      // Keys are compared exactly: no leading zeros, no case folding.
+      // Keys match whatever the case, but with no leading zeros.
       {"U1.01", "", plain, plain, "", ""},
-      {"u1.1", "", plain, plain, "", ""},
-      {"U2.1", "", plain, plain, "", ""},
+      {"u1.1", "T 0", {10, 7, 7, 7, 7, 7}, plain, " 0", ""},
+      {"U2.1", "T 3", {7, 7, 7, 10, 7, 7}, plain, " 3", ""},
       {"u2.1", "T 3", {7, 7, 7, 10, 7, 7}, plain, " 3", ""},
       {"U1", "", plain, plain, "", ""},
       {"U1.", "", plain, plain, "", ""},

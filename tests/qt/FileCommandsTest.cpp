@@ -152,6 +152,44 @@ TEST(Drop, DroppedBoardOpensAsFileOpenDoes) {
   ExpectLoaded(*form, board.path);
 }
 
+// The events of a drag source that offers a move among other actions, or only a move (then
+// the move is what it proposes); the offscreen platform runs no drag of its own. The window
+// takes a copy, or else a link, never the move, so that no source deletes the board file.
+TEST(Drop, ADragProposingAMoveIsTakenAsACopy) {
+  const struct {
+    Qt::DropActions offered;
+    Qt::DropAction taken;  // IgnoreAction: refused
+  } cases[] = {
+      {Qt::MoveAction | Qt::CopyAction | Qt::LinkAction, Qt::CopyAction},
+      {Qt::MoveAction | Qt::LinkAction, Qt::LinkAction},
+      {Qt::MoveAction, Qt::IgnoreAction},
+  };
+  for (const auto& c : cases) {
+    const BoardFile board;
+    const auto form = ShowWindow();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(board.path))});
+    const QPoint at = form->rect().center();
+    QDragEnterEvent enter(at, c.offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(at, c.offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(at, c.offered, &data, Qt::LeftButton, Qt::NoModifier);
+    for (QDropEvent* event :
+         {static_cast<QDropEvent*>(&enter), static_cast<QDropEvent*>(&move), &drop}) {
+      QApplication::sendEvent(form.get(), event);
+      EXPECT_EQ(event->isAccepted(), c.taken != Qt::IgnoreAction);
+      if (event->isAccepted()) {
+        EXPECT_EQ(event->dropAction(), c.taken);
+      }
+    }
+    if (c.taken != Qt::IgnoreAction) {
+      ExpectLoaded(*form, board.path);
+    } else {
+      EXPECT_EQ(enter.proposedAction(), Qt::MoveAction);
+      EXPECT_FALSE(form->GetShell().CommandsEnabled());
+    }
+  }
+}
+
 TEST(Drop, OtherFilesAreRefused) {
   const auto form = ShowWindow();
   QMimeData data;

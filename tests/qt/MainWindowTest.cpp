@@ -107,18 +107,18 @@ struct Design {
 TEST(MainWindowDesign, ControlsAtTheirDesignPlacesAndFonts) {
   MainWindow form("");
   ASSERT_EQ(form.logicalDpiX(), 96);
-  // The check boxes keep their place and height; a caption wider than the design widens
-  // its box.
+  // The check boxes and labels keep their place and height; a caption wider than the
+  // design widens its control.
   for (const Design& d : {Design{"chkShowPartName", {8, 0, 113, 17}},
-                          Design{"chkEnableRightMouse", {8, 24, 177, 13}}}) {
+                          Design{"chkEnableRightMouse", {8, 24, 177, 13}},
+                          Design{"Label1", {224, 8, 41, 17}}, Design{"lblTB", {272, 8, 81, 25}}}) {
     const QWidget* box = Control<QWidget>(form, d.name);
     EXPECT_EQ(box->pos(), d.pixels.topLeft()) << d.name;
     EXPECT_EQ(box->height(), d.pixels.height()) << d.name;
     EXPECT_EQ(box->width(), std::max(d.pixels.width(), box->sizeHint().width())) << d.name;
   }
   for (const Design& d :
-       {Design{"Label1", {224, 8, 41, 17}}, Design{"lblTB", {272, 8, 81, 25}},
-        Design{"Image1", {432, 0, 260, 37}}, Design{"Picture1", {8, 40, 593, 409}},
+       {Design{"Image1", {432, 0, 260, 37}}, Design{"Picture1", {8, 40, 593, 409}},
         Design{"picNavigate", {88, 48, 121, 97}}})
     EXPECT_EQ(Control<QWidget>(form, d.name)->geometry(), d.pixels) << d.name;
   EXPECT_EQ(form.statusBar()->objectName(), "stbBar");

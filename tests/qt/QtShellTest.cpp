@@ -118,6 +118,21 @@ TEST_F(QtShellTest, KeepResponsiveRunsQueuedWork) {
   EXPECT_TRUE(ran);
 }
 
+// Typing during a long wait is dropped, not run later inside or after the waiting command;
+// everything else (here a queued call) still runs.
+TEST_F(QtShellTest, KeepResponsiveDropsInputButRunsTheRest) {
+  QLineEdit field(form_.get());
+  field.show();
+  QCoreApplication::postEvent(&field,
+                              new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+  bool ran = false;
+  QTimer::singleShot(0, form_.get(), [&] { ran = true; });
+  shell_.KeepResponsive();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(field.text(), "");
+}
+
 TEST_F(QtShellTest, OneNailDetailWindowIsMadeAndReused) {
   const NailDetail detail{"Nail:2", "Net:+3V3", {"U1.2", "J1.1"}};
   for (int i = 0; i < 2; ++i) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RendererFixture.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
@@ -32,6 +34,28 @@ TEST_F(RendererTest, RedrawClearsThenDrawsOutlinePinsPartsNailsInThatOrder) {
   EXPECT_EQ(canvas.background, nullptr);
   // The navigator comes last, on its own surface.
   EXPECT_EQ(Ops(navigator), (std::vector<Op>{Op::Clear, Op::SetBackground, Op::Box}));
+}
+
+// A part box's edge runs through a found pin: the pin is drawn again over the box (and a
+// marked nail again over the other nails), the plain ones only once.
+TEST_F(RendererTest, HighlightedPinsAndNailsAreDrawnAgainOverTheBoxes) {
+  v.board.TopPins = {Pin(200, 150, 10), Pin(220, 250, 7)};
+  v.board.TopParts = {Part(150, 150, 250, 250, 7)};
+  v.board.TopNails = {Nail(300, 300, 13), Nail(300, 300, 7)};
+  RedrawBoard(v);
+  const std::vector<Op> ops = Ops(canvas);
+  const auto box = std::find(ops.begin(), ops.end(), Op::Box);
+  ASSERT_NE(box, ops.end());
+  EXPECT_EQ(std::count(box, ops.end(), Op::Circle), 1);
+  const auto circles = canvas.Calls(Op::Circle);
+  ASSERT_EQ(circles.size(), 3u);
+  EXPECT_EQ(circles.back().x1, 200.0f);
+  EXPECT_EQ(circles.back().y1, 150.0f);
+  EXPECT_EQ(circles.back().colour, PaletteColour(10));
+  const auto lines = canvas.Calls(Op::Line);
+  ASSERT_EQ(lines.size(), 12u);  // two nails, then the marked one again
+  EXPECT_EQ(lines.back().colour, PaletteColour(13));
+  EXPECT_EQ(canvas.Calls(Op::Print).size(), 2u);  // their labels once, from the first pass
 }
 
 TEST_F(RendererTest, OutlineIsAnOpenPolylineInPureRed) {

@@ -43,8 +43,6 @@ constexpr const char* kRenderUsage =
 
 constexpr double kDpi = 96;
 constexpr int kLargestSide = 16384;
-// The navigator's design size in twips, kept when the canvas is too small to place it.
-constexpr float kNavigatorDesignWidth = 1815;
 
 // What the commands work on.
 struct Context {
@@ -172,16 +170,15 @@ void RunRightDrag(Context& s, const Step& step) {
   Drag(s, 2, step);
 }
 
-// A click on a check box: it changes state; the part-name box redraws the board; both
-// give the focus back to the canvas.
+// A click on a check box: it changes state, then does what the window's click does.
 void RunCheck(Context& s, const Step& step) {
   if (step.text == "part-names") {
     s.shell.SetShowPartNames(!s.shell.ShowPartNames());
-    RedrawBoard(s.v);
+    CheckBoxClicked(s.v, CheckBox::ShowPartName);
   } else {
     s.shell.SetRightMouseEnabled(!s.shell.RightMouseEnabled());
+    CheckBoxClicked(s.v, CheckBox::EnableRightMouse);
   }
-  s.shell.FocusCanvas();
 }
 
 constexpr CommandEntry kCommands[] = {
@@ -246,12 +243,10 @@ std::optional<Job> ParseJob(const Args& args) {
 
 // The navigator as the window's first layout places it: its top-left pixel.
 QPoint PlaceNavigatorOn(const QImageSurface& canvas, QImageSurface& navigator) {
-  const auto place = PlaceNavigator(0, canvas.Width(), canvas.Height(), kNavigatorDesignHeight);
+  const TwipBox place = FirstNavigatorBox(0, canvas.Width(), canvas.Height());
   const double perPixel = navigator.TwipsPerPixel();
-  const float width = place.width.value_or(kNavigatorDesignWidth);
-  const float height = place.height.value_or(kNavigatorDesignHeight);
-  navigator.Resize(QSize(static_cast<int>(std::nearbyint(width / perPixel)),
-                         static_cast<int>(std::nearbyint(height / perPixel))));
+  navigator.Resize(QSize(static_cast<int>(std::nearbyint(place.width / perPixel)),
+                         static_cast<int>(std::nearbyint(place.height / perPixel))));
   return QPoint(static_cast<int>(std::nearbyint(place.left / perPixel)),
                 static_cast<int>(std::nearbyint(place.top / perPixel)));
 }

@@ -84,7 +84,8 @@ TEST_F(RenderToolTest, AnswersReplyToThePromptsOfLaterCommands) {
   const ToolOutcome run = Render("--size 600,400 --key N --answer GND");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   EXPECT_NE(run.out.find("prompt: Find Net"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("status: Net:GND\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("status: Net:GND  2 found on the side not shown\n"), std::string::npos)
+      << run.out;
   EXPECT_EQ(Picture().pixel(84, 270), kGreen);  // nail 1, on net GND
 }
 
@@ -157,9 +158,11 @@ TEST_F(RenderToolTest, SvgHoldsTheFiguresOfTheViewAtTheirPixels) {
   ASSERT_FALSE(all.empty());
   EXPECT_EQ(all.front().attributes.at("viewBox"), "0 0 600 400");
 
-  // Four outline segments in red, then two nails of four lines each.
+  // Four outline segments in red, then two nails of four lines each, then the clicked nail
+  // once more over everything.
   const std::vector<SvgElement> lines = SvgElementsNamed(all, "polyline");
-  ASSERT_EQ(lines.size(), 12u);
+  ASSERT_EQ(lines.size(), 16u);
+  EXPECT_EQ(lines[12].attributes.at("stroke"), "#00ff00");
   const std::vector<std::vector<double>> outline = {
       {30, 335, 570, 335}, {570, 335, 570, 65}, {570, 65, 30, 65}, {30, 65, 30, 335}};
   for (size_t i = 0; i < outline.size(); ++i) {
