@@ -45,7 +45,7 @@ LoadResult LoadAndShow(Viewer& v, const std::string& path) {
     return Fail(v, "Can't find the file " + path);
   BoardReading reading = [&] {
     // The file's contents go before the board is shown: only the records stay.
-    const Result<BoardFile> file = v.readBoardFile(path);
+    Result<BoardFile> file = v.readBoardFile(path);
     if (!file) return BoardReading{{}, Error{CantLoadMessage(path, file.error().message)}};
     return file->Read(path, ReadSettingsOf(v));
   }();

@@ -65,8 +65,9 @@ RecordSettings RecordSettingsAt(const ReadSettings& s, int32_t scale);
 class BoardSource {
  public:
   virtual ~BoardSource() = default;
-  // Gives what ReadBoard gives for the file's tables.
-  virtual BoardReading Read(const std::string& path, const ReadSettings& s) const = 0;
+  // Gives what ReadBoard gives for the file's tables. It may hand over what it holds, so a
+  // second call may take longer than the first.
+  virtual BoardReading Read(const std::string& path, const ReadSettings& s) = 0;
 };
 
 // What a board reader gives for a file: its tables, or a source that reads them its own way.
@@ -75,7 +76,7 @@ struct BoardFile {
   explicit BoardFile(std::unique_ptr<BoardSource> s) : source(std::move(s)) {}
 
   // ReadBoard of the tables, or what the source reads.
-  BoardReading Read(const std::string& path, const ReadSettings& s) const {
+  BoardReading Read(const std::string& path, const ReadSettings& s) {
     return source ? source->Read(path, s) : ReadBoard(tables, path, s);
   }
 

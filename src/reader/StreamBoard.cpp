@@ -39,7 +39,7 @@ class RecordChunks {
   }
 
  private:
-  static constexpr size_t kChunk = 1024;
+  static constexpr size_t kChunk = 64;
 
   bool Flush(const RecordSettings& s) {
     if (chunk_.rows.empty()) return true;
@@ -69,13 +69,22 @@ struct PartBoxes {
   RowQuery query;
 };
 
+// What the one pass reads before the canvas is known: the layout table whole, the pins and
+// nails at scale 1 (x and -y as read, which a multiplication by the scale later makes
+// exactly what a read at that scale gives), the part groups, and the notices of the
+// queries that found nothing. An empty array there is a query that found nothing.
+struct UnscaledBoard {
+  Tables layout;
+  std::vector<PinRecord> topPins, bottomPins;
+  QueryResult topParts, bottomParts;
+  std::vector<NailRecord> bottomNails, topNails;
+  std::vector<std::string> notices;
+};
+
 // Reads the board from the rows as the stream hands them over. Gives up at the first thing
 // that is not the plain case; the board is then read the long way.
 class OnePass : public StreamRowSink {
  public:
-  OnePass(const std::string& path, const ReadSettings& settings)
-      : path_(path), settings_(settings) {}
-
   bool gaveUp = false;
 
   void BeginTable(const Table& header, uint64_t rows) override {
@@ -105,30 +114,23 @@ class OnePass : public StreamRowSink {
     return !gaveUp;
   }
 
-  // The board read, once every row was taken; nullopt when the long way must read it.
-  std::optional<BoardReading> Finish() {
+  // What was read, once every row was taken; nullopt when the long way must read it.
+  std::optional<UnscaledBoard> Finish() {
     if (gaveUp || tables_ < 3) return std::nullopt;
-    BoardReading reading{{}, Error{}};
-    Board& b = loaded_->board;
-    if (!Take(reading, *topPins_, b.TopPins, "No fond the Top pin") ||
-        !Take(reading, *bottomPins_, b.BottomPins, "No fond the  Bottom Pin  ") ||
-        !TakeParts(reading, *topParts_, b.TopParts, "No fond the Top Part ") ||
-        !TakeParts(reading, *bottomParts_, b.BottomParts, "No fond the Bottom Part!") ||
-        !Take(reading, *bottomNails_, b.BottomNails, "No fond the Bottom nail") ||
-        !Take(reading, *topNails_, b.TopNails, "No fond the Top Nail"))
+    UnscaledBoard b;
+    b.layout = std::move(layout_);
+    if (!Take(b, *topPins_, b.topPins, "No fond the Top pin") ||
+        !Take(b, *bottomPins_, b.bottomPins, "No fond the  Bottom Pin  ") ||
+        !TakeParts(b, *topParts_, b.topParts, "No fond the Top Part ") ||
+        !TakeParts(b, *bottomParts_, b.bottomParts, "No fond the Bottom Part!") ||
+        !Take(b, *bottomNails_, b.bottomNails, "No fond the Bottom nail") ||
+        !Take(b, *topNails_, b.topNails, "No fond the Top Nail"))
       return std::nullopt;
-    reading.board = std::move(*loaded_);
-    return reading;
+    return b;
   }
 
  private:
-  // The layout is read whole first: the fit gives the scale of every record after it.
   bool BeginPins(const Table& header, uint64_t rows) {
-    auto loaded = ReadOutlineAndFit(layout_, path_, settings_);
-    if (!loaded) return false;
-    loaded_ = std::move(*loaded);
-    records_ = RecordSettingsAt(settings_, loaded_->fit.BoardScale);
-    layout_.clear();
     pinHeader_ = std::make_unique<Table>(Table{header.name, header.columns, {}});
     auto top = RowQuery::Over(*pinHeader_, kTopPinsQuery);
     auto bottom = RowQuery::Over(*pinHeader_, kBottomPinsQuery);
@@ -173,65 +175,93 @@ class OnePass : public StreamRowSink {
     return Keep(*bottomNails_, row, index) && Keep(*topNails_, row, index);
   }
 
-  // The records of one query into array; an empty result adds its notice and leaves one
-  // all-zero placeholder record, as ReadBoard does.
+  // The records of one query into array; an empty result adds its notice.
   template <class Record>
-  bool Take(BoardReading& reading, WholeRows<Record>& w, std::vector<Record>& array,
+  bool Take(UnscaledBoard& b, WholeRows<Record>& w, std::vector<Record>& array,
             const char* emptyMessage) {
     auto records = w.records.Take(records_);
     if (!records) return false;
     array = std::move(*records);
-    if (!array.empty()) return true;
-    reading.notices.push_back(emptyMessage);
-    array.resize(1);
+    if (array.empty()) b.notices.push_back(emptyMessage);
     return true;
   }
 
-  bool TakeParts(BoardReading& reading, PartBoxes& p, std::vector<PartBox>& array,
-                 const char* emptyMessage) {
-    const QueryResult result = p.query.GroupedResult();
-    if (result.rows.empty()) {
-      reading.notices.push_back(emptyMessage);
-      array.resize(1);
-      return true;
-    }
-    auto parts = ReadParts(result, records_);
-    if (parts) array = std::move(*parts);
-    return parts.ok();
+  // The groups of a part-box query; they become boxes once the scale is known. Boxes that
+  // cannot be made (a part with no number among its x) are read the long way.
+  bool TakeParts(UnscaledBoard& b, PartBoxes& p, QueryResult& result, const char* emptyMessage) {
+    result = p.query.GroupedResult();
+    if (result.rows.empty()) b.notices.push_back(emptyMessage);
+    return ReadParts(result, records_).ok();
   }
 
-  const std::string& path_;
-  const ReadSettings& settings_;
   size_t tables_ = 0, row_ = 0;
   Tables layout_;
-  std::optional<LoadedBoard> loaded_;
-  RecordSettings records_{};
+  const RecordSettings records_{1, 0.0, 0, 0};  // at scale 1, texts and numbers as read
   std::unique_ptr<Table> pinHeader_, nailHeader_;
   std::optional<WholeRows<PinRecord>> topPins_, bottomPins_;
   std::optional<PartBoxes> topParts_, bottomParts_;
   std::optional<WholeRows<NailRecord>> bottomNails_, topNails_;
 };
 
+// The records of a query at the load's scale and colour; an empty array becomes the one
+// all-zero placeholder record, as ReadBoard makes it.
+template <class Record>
+std::vector<Record> Scaled(std::vector<Record>&& records, int32_t scale, int16_t colour) {
+  if (records.empty()) return std::vector<Record>(1);
+  const double by = scale;
+  for (Record& r : records) r.X *= by, r.Y *= by, r.Colour = colour;
+  return std::move(records);
+}
+
+// Reads the stream in one pass as soon as it is made (on the thread that reads the file);
+// a load then only fits the outline and scales the records.
 class StreamSource : public BoardSource {
  public:
   StreamSource(std::string stream, const StreamLimits& limits)
-      : stream_(std::move(stream)), limits_(limits) {}
-
-  BoardReading Read(const std::string& path, const ReadSettings& s) const override {
-    OnePass pass(path, s);
+      : stream_(std::move(stream)), limits_(limits) {
+    OnePass pass;
     auto decoded = DecodeReaderStream(stream_, pass, limits_);
-    if (!pass.gaveUp) {
-      if (!decoded) return {{}, Error{CantLoadMessage(path, decoded.error().message)}};
-      if (auto reading = pass.Finish()) return std::move(*reading);
+    if (pass.gaveUp) return;
+    if (!decoded) {
+      problem_ = decoded.error().message;
+      return;
     }
+    read_ = pass.Finish();
+  }
+
+  BoardReading Read(const std::string& path, const ReadSettings& s) override {
+    if (!problem_.empty()) return {{}, Error{CantLoadMessage(path, problem_)}};
+    if (!read_) return LongWay(path, s);
+    UnscaledBoard& u = *read_;
+    auto loaded = ReadOutlineAndFit(u.layout, path, s);
+    if (!loaded) return {{}, loaded.error()};
+    const int32_t scale = loaded->fit.BoardScale;
+    const RecordSettings records = RecordSettingsAt(s, scale);
+    auto topParts = ReadParts(u.topParts, records), bottomParts = ReadParts(u.bottomParts, records);
+    if (!topParts || !bottomParts) return LongWay(path, s);
+    Board& b = loaded->board;
+    b.TopPins = Scaled(std::move(u.topPins), scale, s.PinNailColour);
+    b.BottomPins = Scaled(std::move(u.bottomPins), scale, s.PinNailColour);
+    b.TopParts = topParts->empty() ? std::vector<PartBox>(1) : std::move(*topParts);
+    b.BottomParts = bottomParts->empty() ? std::vector<PartBox>(1) : std::move(*bottomParts);
+    b.BottomNails = Scaled(std::move(u.bottomNails), scale, s.PinNailColour);
+    b.TopNails = Scaled(std::move(u.topNails), scale, s.PinNailColour);
+    BoardReading reading{std::move(u.notices), std::move(*loaded)};
+    read_.reset();  // taken: a later read goes the long way
+    return reading;
+  }
+
+ private:
+  BoardReading LongWay(const std::string& path, const ReadSettings& s) const {
     auto tables = DecodeReaderStream(stream_, limits_);
     if (!tables) return {{}, Error{CantLoadMessage(path, tables.error().message)}};
     return ReadBoard(*tables, path, s);
   }
 
- private:
   std::string stream_;
   StreamLimits limits_;
+  std::string problem_;  // why the stream is not valid
+  std::optional<UnscaledBoard> read_;
 };
 
 }  // namespace

@@ -175,6 +175,18 @@ TEST(StreamBoard, BoardsOfAnotherShapeReadAsReadBoardDoes) {
   }
 }
 
+TEST(StreamBoard, TheSettingsOfTheLoadAndASecondReadGiveWhatReadBoardGives) {
+  const Tables many = ManyPartBoard();
+  const std::vector<ReadSettings> settings = {
+      {8895, 6135}, {300, 200, 2.5f, 7, 3, 12}, {1e6f, 1e6f, 0.0f, 1, 0, 0}, {10, 10}};
+  for (const ReadSettings& s : settings) {
+    auto source = StreamBoardSource(EncodeTables(many));
+    const BoardReading want = ReadBoard(many, kPath, s);
+    ExpectSameReading(source->Read(kPath, s), want);
+    ExpectSameReading(source->Read(kPath, s), want);  // the long way, what was read taken
+  }
+}
+
 TEST(StreamBoard, AStreamThatIsNotValidIsTheFailureOfTheLoad) {
   const std::string whole = EncodeTables(ManyPartBoard());
   const std::vector<std::string> streams = {
