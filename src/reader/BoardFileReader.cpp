@@ -426,12 +426,16 @@ Result<BoardFile> ReadBoardFileForLoad(const std::string& path, const ReaderOpti
   return BoardFile(StreamBoardSource(std::move(*stream), options.stream));
 }
 
-std::string DefaultReaderPath() {
+std::string HelperProgramPath(const std::string& name) {
   std::string folder = ExecutableFolder();
-  std::string beside = folder + "/orvane-reader";
-  std::string installed = folder + "/" ORVANE_READER_FROM_BINDIR "/orvane-reader";
+  std::string beside = folder + "/" + name;
+  std::string installed = folder + "/" ORVANE_READER_FROM_BINDIR "/" + name;
   if (access(beside.c_str(), X_OK) != 0 && access(installed.c_str(), X_OK) == 0) return installed;
   return beside;
+}
+
+std::string DefaultReaderPath() {
+  return HelperProgramPath("orvane-reader");
 }
 
 }  // namespace orvane

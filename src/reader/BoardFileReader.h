@@ -55,4 +55,8 @@ Result<BoardFile> ReadBoardFileForLoad(const std::string& path, const ReaderOpti
 // it; the first of these that exists, otherwise the one beside the executable.
 std::string DefaultReaderPath();
 
+// The helper program name as DefaultReaderPath finds the reader: beside the running
+// executable, or in the folder where an installed program finds its helpers.
+std::string HelperProgramPath(const std::string& name);
+
 }  // namespace orvane
