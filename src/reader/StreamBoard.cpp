@@ -24,9 +24,12 @@ class RecordChunks {
     records_.reserve(reserve);
   }
 
-  // Takes a kept row (index from 0 in its table). False when the records cannot be read.
-  bool Add(const std::vector<Value>& row, size_t index, const RecordSettings& s) {
-    chunk_.computed[chunk_.rows.size()] = row;  // the room of the row before is used again
+  // Takes a kept row (index from 0 in its table), its values moved when take, else
+  // copied. False when the records cannot be read.
+  bool Add(std::vector<Value>& row, size_t index, const RecordSettings& s, bool take) {
+    std::vector<Value>& kept = chunk_.computed[chunk_.rows.size()];
+    if (take) kept.swap(row);  // row gets the room of an earlier row, to decode into
+    else kept = row;
     chunk_.rows.push_back(&chunk_.computed[chunk_.rows.size()]);
     chunk_.tableRows.push_back(index + 1);
     return chunk_.rows.size() < kChunk || Flush(s);
@@ -155,10 +158,15 @@ class OnePass : public StreamRowSink {
     return true;
   }
 
+  // Hands the row to the two queries of whole rows of its table: the last that keeps it
+  // takes its values.
   template <class Record>
-  bool Keep(WholeRows<Record>& w, const std::vector<Value>& row, size_t index) {
-    auto keep = w.query.Keeps(row, index);
-    return keep && (!*keep || w.records.Add(row, index, records_));
+  bool Keep(WholeRows<Record>& first, WholeRows<Record>& second, std::vector<Value>& row,
+            size_t index) {
+    auto one = first.query.Keeps(row, index), two = second.query.Keeps(row, index);
+    if (!one || !two) return false;
+    if (*one && !first.records.Add(row, index, records_, !*two)) return false;
+    return !*two || second.records.Add(row, index, records_, true);
   }
 
   static bool Group(PartBoxes& p, const std::vector<Value>& row, size_t index) {
@@ -166,13 +174,14 @@ class OnePass : public StreamRowSink {
     return keep && (!*keep || !p.query.Group(row, index));
   }
 
-  bool PinRow(const std::vector<Value>& row, size_t index) {
-    return Keep(*topPins_, row, index) && Keep(*bottomPins_, row, index) &&
-           Group(*topParts_, row, index) && Group(*bottomParts_, row, index);
+  // The part groups read the row before the pins take its values.
+  bool PinRow(std::vector<Value>& row, size_t index) {
+    return Group(*topParts_, row, index) && Group(*bottomParts_, row, index) &&
+           Keep(*topPins_, *bottomPins_, row, index);
   }
 
-  bool NailRow(const std::vector<Value>& row, size_t index) {
-    return Keep(*bottomNails_, row, index) && Keep(*topNails_, row, index);
+  bool NailRow(std::vector<Value>& row, size_t index) {
+    return Keep(*bottomNails_, *topNails_, row, index);
   }
 
   // The records of one query into array; an empty result adds its notice.
