@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "find/FindCommands.h"
+#include "find/FoundSteps.h"
 #include "render/Renderer.h"
 #include "view/Turn.h"
 #include "view/Zoom.h"
@@ -23,6 +24,8 @@ std::optional<Command> CommandOfKey(int keyCode) {
     case vk::kA: return Command::FindNail;
     case vk::kZ: return Command::ZoomPerfect;
     case vk::kF3: return Command::ToggleNavigator;
+    case vk::kPageDown: return Command::NextFound;
+    case vk::kPageUp: return Command::PreviousFound;
     default: return std::nullopt;
   }
 }
@@ -57,6 +60,8 @@ void RunCommand(Viewer& v, Command command) {
     case Command::ToggleNavigator:
       v.shell.SetNavigatorVisible(!v.shell.NavigatorVisible());
       break;
+    case Command::NextFound: StepThroughFound(v, true); break;
+    case Command::PreviousFound: StepThroughFound(v, false); break;
   }
 }
 

@@ -1,23 +1,30 @@
 #include "commands/Gestures.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "probe/Highlights.h"
 #include "probe/NailDetail.h"
 #include "probe/Probe.h"
 #include "render/Renderer.h"
-#include "view/Zoom.h"
 #include "view/Pan.h"
+#include "view/Zoom.h"
 
 namespace orvane {
 namespace {
 
+// Whether (x, y) lies closer to the press point than the drag distance.
+bool NearThePress(const Viewer& v, float x, float y) {
+  return std::abs(x - v.PressX) + std::abs(y - v.PressY) < v.ClickDistance;
+}
+
 void ReleaseLeft(Viewer& v, float x, float y) {
-  // Only a release at the very press position is a click; any movement was a pan.
-  if (x == v.PressX && y == v.PressY) {
+  // A release at the press point, or near it without a drag begun, is a click; otherwise
+  // the pointer moved the board.
+  if ((x == v.PressX && y == v.PressY) || (!v.DragBegun && NearThePress(v, x, y))) {
     ProbePinsAndNails(v);
-    if (IsHighlightListEmpty(v.TopPinHighlights + v.BottomPinHighlights +
-                             v.TopNailHighlights + v.BottomNailHighlights))
+    if (IsHighlightListEmpty(v.TopPinHighlights + v.BottomPinHighlights + v.TopNailHighlights +
+                             v.BottomNailHighlights))
       ProbeParts(v);
   }
   RedrawBoard(v);
@@ -59,6 +66,7 @@ void MousePress(Viewer& v, int button, float x, float y) {
   v.PressX = x;
   v.PressY = y;
   v.ZoomBoxShown = false;
+  v.DragBegun = false;
   v.PressButton = static_cast<int16_t>(button);
   v.PressImage = v.Picture1.Snapshot();
   // Clearing the canvas then brings back the board as it looked at the press, under the
@@ -66,7 +74,16 @@ void MousePress(Viewer& v, int button, float x, float y) {
   if (button == kButtonRight) v.Picture1.SetBackgroundPicture(v.PressImage);
 }
 
+// A drag begins only once the pointer has gone the drag distance from the press. Until
+// then nothing moves and the last position stays, so the first pan covers the way.
+bool DragGoesOn(Viewer& v, float x, float y) {
+  if (!v.DragBegun && NearThePress(v, x, y)) return false;
+  v.DragBegun = true;
+  return true;
+}
+
 void MouseMove(Viewer& v, int buttons, float x, float y) {
+  if ((buttons == kButtonLeft || buttons == kButtonRight) && !DragGoesOn(v, x, y)) return;
   if (buttons == kButtonLeft) {
     const float dx = x - v.LastMouseX;
     const float dy = y - v.LastMouseY;
@@ -80,10 +97,19 @@ void MouseMove(Viewer& v, int buttons, float x, float y) {
   v.LastMouseY = y;
 }
 
+void LeftMoveBeforeRelease(Viewer& v, float x, float y) {
+  if (!DragGoesOn(v, x, y)) return;
+  const float dx = x - v.LastMouseX;
+  const float dy = y - v.LastMouseY;
+  ShiftBy(v, dx, dy);
+  v.LastMouseX = x;
+  v.LastMouseY = y;
+}
+
 void MouseRelease(Viewer& v, int button, float x, float y) {
   if (button == kButtonLeft)
     ReleaseLeft(v, x, y);
-  else if (v.ZoomBoxShown)
+  else if (v.ZoomBoxShown && !NearThePress(v, x, y))  // a smaller box is a click
     ZoomToBox(v, x, y);
   else
     ReleaseRightClick(v);

@@ -20,11 +20,17 @@ void MousePress(Viewer& v, int button, float x, float y);
 
 // buttons: the set of buttons held, as a bit mask. The left button alone pans by the
 // step since the last move; the right button alone redraws the zoom box from the press
-// point. Always remembers the position as LastMouseX, LastMouseY.
+// point. Remembers the position as LastMouseX, LastMouseY, except that a move with the
+// left or right button that has not yet gone ClickDistance from the press does nothing.
 void MouseMove(Viewer& v, int buttons, float x, float y);
 
-// Left: probes when released at the very press position, then redraws. Other buttons:
-// zooms to the zoom box when one was drawn; else, with the right-mouse function enabled,
+// A move with the left button alone just before its release: the pan of MouseMove without
+// its redraw, which the release does next. Near the press it does nothing, as MouseMove.
+void LeftMoveBeforeRelease(Viewer& v, float x, float y);
+
+// Left: probes when released at the very press position, or within ClickDistance of it
+// with no drag begun; then redraws. Other buttons: zooms to the zoom box when one was
+// drawn reaching ClickDistance or further; else, with the right-mouse function enabled,
 // probes and opens the nail detail window for a hit nail. Every release redraws.
 void MouseRelease(Viewer& v, int button, float x, float y);
 

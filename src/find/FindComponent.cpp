@@ -62,8 +62,8 @@ std::optional<FoundItem> MarkComponent(Viewer& v, const std::string& name) {
 }  // namespace
 
 void FindComponent(Viewer& v) {
-  const std::string answer =
-      CleanAnswer(v.shell.InputBox(ComponentPrompt(v), "Find Componet(Part)"));
+  const std::string answer = CleanAnswer(
+      v.shell.FindInputBox(ComponentPrompt(v), "Find Componet(Part)", NameList::PartsAndPins));
   if (answer.empty()) return;  // cancelled: highlights and view stay
   ClearAllHighlights(v);
   const ComponentQuery query = ParseComponentAnswer(answer);

@@ -22,6 +22,7 @@ Terms AskNailTerms(Viewer& v) {
   request.caption = "Find Nail";
   request.example = "Please Input Nail Name e.g. ：" + FirstRecord(v.board.TopNails).Nail;
   request.fields = {"$", "$", "$"};
+  request.names = NameList::Nails;
   Terms terms = v.shell.FindDialog(request);
   for (auto& term : terms) term = CleanAnswer(term);
   return terms;

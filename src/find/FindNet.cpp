@@ -30,7 +30,7 @@ size_t MarkNet(std::vector<Record>& records, std::string Record::*netField, std:
 
 void FindNet(Viewer& v) {
   const std::string prompt = "Please Input the Net Name e.g. ：" + FirstRecord(v.board.TopPins).Net;
-  const std::string net = CleanAnswer(v.shell.InputBox(prompt, "Find Net"));
+  const std::string net = CleanAnswer(v.shell.FindInputBox(prompt, "Find Net", NameList::Nets));
   if (net.empty()) return;  // cancelled: highlights and view stay
   ClearAllHighlights(v);
   const int16_t colour = v.PinNailHighlightColour;

@@ -19,6 +19,7 @@ std::string AskPinList(Viewer& v) {
   const PinRecord& example = FirstRecord(v.board.TopPins);
   FindDialogRequest request;
   request.caption = "Find Pin";
+  request.names = NameList::PartsAndPins;
   request.example = "Please Input PartName and Pin Number e.g. ：" + example.Part + "." +
                     std::to_string(example.Pin);
   const std::array<std::string, 3> fields = v.shell.FindDialog(request);

@@ -125,6 +125,7 @@ std::string TextFromJet4(const uint8_t* bytes, size_t length) {
   } else {
     for (size_t i = 0; i + 1 < length; i += 2) sink.Put(static_cast<char16_t>(Get16(bytes + i)));
   }
+  sink.Flush();  // before out is returned: a high surrogate at the end is a U+FFFD too
   return out;
 }
 

@@ -10,11 +10,16 @@ namespace orvane {
 
 enum class MessageIcon { None, Critical };
 
+// The board names a find field suggests while the user types. PartsAndPins: part names,
+// and after a "." the pins of that part.
+enum class NameList { None, PartsAndPins, Nails, Nets };
+
 // What a find command puts into the three-field find dialog before showing it.
 struct FindDialogRequest {
   std::string caption;                // window caption
   std::string example;                // lblEg
   std::array<std::string, 3> fields;  // Text1..Text3 as prefilled
+  NameList names = NameList::None;    // what the three fields suggest
 };
 
 // The contents of the nail detail window.
@@ -33,6 +38,14 @@ class Shell {
 
   // A one-line input box; returns the typed text, or "" when cancelled.
   virtual std::string InputBox(const std::string& prompt, const std::string& title) = 0;
+
+  // The input box of a find: InputBox, suggesting the board's names of list while the user
+  // types, where the shell can.
+  virtual std::string FindInputBox(const std::string& prompt, const std::string& title,
+                                   NameList list) {
+    (void)list;
+    return InputBox(prompt, title);
+  }
 
   // Shows a fresh find dialog modally and returns Text1..Text3 as they stand when it is
   // hidden; three empty texts when it was closed from its title bar.

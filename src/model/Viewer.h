@@ -71,6 +71,15 @@ struct Viewer {
   PictureRef PressImage;
   float LastMouseX = 0;
   float LastMouseY = 0;
+  // How far the pointer may move from a press, in twips across plus down, and still make
+  // a click: the platform's drag distance, set by the canvas (0: only the very point).
+  float ClickDistance = 0;
+  bool DragBegun = false;  // the pointer has gone that far since the press
+
+  // Stepping through what a find marked: the highlight lists the steps were counted in,
+  // and the position of the last step among the marked items (-1: none yet).
+  std::string StepMarks;
+  int64_t StepPosition = -1;
 };
 
 // The arrays and highlight lists of the side shown, and the highlight lists of the other

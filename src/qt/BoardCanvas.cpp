@@ -1,13 +1,15 @@
 #include "qt/BoardCanvas.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <cmath>
 
-#include "qt/Twips.h"
 #include "commands/Gestures.h"
-#include "view/Pan.h"
+#include "commands/GesturesHover.h"
+#include "qt/Twips.h"
 #include "view/Zoom.h"
 
 namespace orvane {
@@ -74,9 +76,7 @@ void BoardCanvas::ShiftForPendingDragMove() {
   if (!pending_ || viewer_ == nullptr || pending_->buttons != kButtonLeft) return;
   const PendingMove move = *pending_;
   pending_.reset();
-  ShiftBy(*viewer_, move.x - viewer_->LastMouseX, move.y - viewer_->LastMouseY);
-  viewer_->LastMouseX = move.x;
-  viewer_->LastMouseY = move.y;
+  LeftMoveBeforeRelease(*viewer_, move.x, move.y);
 }
 
 // The window paints its widgets in one pass after an update request, and first waits for
@@ -100,7 +100,9 @@ void BoardCanvas::RunButtonGesture(const QMouseEvent& event, ButtonGesture gestu
   gesture(*viewer_, button, TwipsX(event.position().x()), TwipsY(event.position().y()));
 }
 
+// A press and release closer together than the platform's drag distance make a click.
 void BoardCanvas::mousePressEvent(QMouseEvent* event) {
+  if (viewer_ != nullptr) viewer_->ClickDistance = TwipsX(QApplication::startDragDistance());
   RunButtonGesture(*event, MousePress);
 }
 
@@ -145,6 +147,10 @@ void BoardCanvas::wheelEvent(QWheelEvent* event) {
 }
 
 bool BoardCanvas::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    ShowReadoutTip(static_cast<const QHelpEvent&>(*event));
+    return true;
+  }
   if (event->type() == QEvent::NativeGesture) {
     Pinch(static_cast<const QNativeGestureEvent&>(*event));
     event->accept();
@@ -162,6 +168,22 @@ void BoardCanvas::Pinch(const QNativeGestureEvent& event) {
   const int steps = static_cast<int>(std::trunc(pinchSteps_));
   pinchSteps_ -= steps;
   if (steps != 0) Zoom(steps, event.position());
+}
+
+// A pointer resting over a pin, nail or part box shows what a click there would say, in
+// plain text with its blanks kept; the tip goes once the pointer leaves its spot.
+void BoardCanvas::ShowReadoutTip(const QHelpEvent& event) {
+  std::string readout;
+  if (viewer_ != nullptr && !gate_->Busy() && viewer_->shell.CommandsEnabled())
+    readout = HoverReadout(*viewer_, TwipsX(event.pos().x()), TwipsY(event.pos().y()));
+  if (readout.empty()) {
+    QToolTip::hideText();
+    return;
+  }
+  const QString tip = QStringLiteral("<p style='white-space:pre'>%1</p>")
+                          .arg(QString::fromStdString(readout).toHtmlEscaped());
+  const QRect spot(event.pos() - QPoint(2, 2), QSize(5, 5));
+  QToolTip::showText(event.globalPos(), tip, this, spot);
 }
 
 void BoardCanvas::Zoom(int steps, const QPointF& position) {

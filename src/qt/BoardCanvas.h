@@ -8,6 +8,7 @@
 #include "qt/SurfaceView.h"
 #include "model/Viewer.h"
 
+class QHelpEvent;
 class QNativeGestureEvent;
 
 namespace orvane {
@@ -59,6 +60,7 @@ class BoardCanvas : public SurfaceView {
   float TwipsX(double pixels) const;
   float TwipsY(double pixels) const;
   void Pinch(const QNativeGestureEvent& event);
+  void ShowReadoutTip(const QHelpEvent& event);
   void Zoom(int steps, const QPointF& position);
 
   Viewer* viewer_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "qt/FittingFont.h"
 #include "qt/FixedDialog.h"
@@ -17,7 +18,8 @@ namespace orvane {
 namespace {
 
 // A text field that, whenever it gains the focus, puts the insertion point after its
-// text with nothing selected (Qt would select everything on a Tab).
+// text with nothing selected (Qt would select everything on a Tab). A field holding only
+// the "$" of a find nail has it selected instead, so that typing replaces it.
 class FindField : public QLineEdit {
  public:
   using QLineEdit::QLineEdit;
@@ -25,8 +27,20 @@ class FindField : public QLineEdit {
  protected:
   void focusInEvent(QFocusEvent* event) override {
     QLineEdit::focusInEvent(event);
-    setCursorPosition(static_cast<int>(text().size()));
+    if (!HoldsOnlyPrefill()) {
+      setCursorPosition(static_cast<int>(text().size()));
+      return;
+    }
+    selectAll();
+    // A click places the insertion point after the focus has come: select again then.
+    if (event->reason() == Qt::MouseFocusReason)
+      QTimer::singleShot(0, this, [this] {
+        if (HoldsOnlyPrefill()) selectAll();
+      });
   }
+
+ private:
+  bool HoldsOnlyPrefill() const { return text() == QLatin1String("$"); }
 };
 
 // frmFind. OK and Esc hide it with its texts intact; a close from the title bar marks
@@ -36,6 +50,7 @@ class FindDialogWindow : public QDialog {
   explicit FindDialogWindow(QWidget* owner);
 
   void Fill(const FindDialogRequest& request);
+  void SuggestWith(const SuggestionSource& suggest);
   std::array<std::string, 3> Texts() const;
 
  protected:
@@ -103,6 +118,11 @@ void FindDialogWindow::Fill(const FindDialogRequest& request) {
     fields_[i]->setText(QString::fromStdString(request.fields[i]));
 }
 
+// Made after the dialog's own key filter, so that an open list takes its keys first.
+void FindDialogWindow::SuggestWith(const SuggestionSource& suggest) {
+  for (FindField* field : fields_) new SuggestionPopup(*field, suggest);
+}
+
 std::array<std::string, 3> FindDialogWindow::Texts() const {
   if (closedFromTitleBar_) return {};  // closing throws away what was typed
   std::array<std::string, 3> texts;
@@ -129,9 +149,11 @@ void FindDialogWindow::closeEvent(QCloseEvent* event) {
 
 }  // namespace
 
-std::array<std::string, 3> RunFindDialog(QWidget* owner, const FindDialogRequest& request) {
+std::array<std::string, 3> RunFindDialog(QWidget* owner, const FindDialogRequest& request,
+                                         const SuggestionSource& suggest) {
   FindDialogWindow dialog(owner);
   dialog.Fill(request);
+  if (suggest) dialog.SuggestWith(suggest);
   dialog.exec();  // centred over its owner; returns once hidden or closed
   return dialog.Texts();
 }

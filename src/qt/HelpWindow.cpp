@@ -19,8 +19,9 @@ struct CommandLine {
   const char* caption;
 };
 
-// The key list as the users know it, words and dashes as they have always read.
-constexpr std::array<CommandLine, 13> kCommands = {{
+// The key list as the users know it, words and dashes as they have always read; the keys
+// that step through what a find marked came last.
+constexpr std::array<CommandLine, 14> kCommands = {{
     {"Label1", 240, "Find Componet--------[C]"},
     {"Label2", 600, "Find Nail------------------[A]"},
     {"Label3", 960, "Find Pin-------------------[P]"},
@@ -34,9 +35,13 @@ constexpr std::array<CommandLine, 13> kCommands = {{
     {"Label12", 4320, "Move Wiew window ---------[\u2190,\u2191,\u2192,\u2193]"},
     {"Label9", 5040, "Help  --------------------[F1]"},
     {"Label13", 5400, "Open/Close navigator----------[F3]"},
+    {"Label14", 5760, "Next/Previous found----------[PgDn,PgUp]"},
 }};
 
-constexpr int kWidth = 4935, kHeight = 6510, kLabelLeft = 840;
+// The last line pushed the button and the bottom edge down by one line's spacing.
+constexpr int kLineSpacing = 360;
+constexpr int kWidth = 4935, kHeight = 6510 + kLineSpacing, kLabelLeft = 840;
+constexpr int kCloseTop = 5880 + kLineSpacing;
 
 // The dark and light lines of the rules between the groups, in twips.
 constexpr std::array<std::pair<int, int>, 3> kRules = {{{1680, 1715}, {4080, 4110}, {4800, 4830}}};
@@ -78,7 +83,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner) {
 
   auto* close = new QPushButton("&Close", this);
   close->setObjectName("cmdClose");
-  close->setGeometry(twips.Pixels({1080, 5880, 2175, 375}));
+  close->setGeometry(twips.Pixels({1080, kCloseTop, 2175, 375}));
   close->setDefault(true);
   // Esc (the dialog's reject) and the close box end the dialog just as the button does.
   connect(close, &QPushButton::clicked, this, &QDialog::accept);

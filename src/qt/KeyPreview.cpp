@@ -26,6 +26,10 @@ int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
       return vk::kDown;
     case Qt::Key_F3:
       return vk::kF3;
+    case Qt::Key_PageUp:
+      return vk::kPageUp;
+    case Qt::Key_PageDown:
+      return vk::kPageDown;
     case Qt::Key_Equal:
     case Qt::Key_Plus:
       return keypad ? 0 : vk::kEquals;

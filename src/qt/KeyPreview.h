@@ -11,9 +11,9 @@ class QWidget;
 
 namespace orvane {
 
-// The virtual-key code of a key: arrows, Space, letters (either case), digits, F3, "=" and
-// "+" of the main keyboard (187) and its "-" and "_" (189); 0 for any other key, the
-// keypad's plus and minus included.
+// The virtual-key code of a key: arrows, Page Up and Down, Space, letters (either case),
+// digits, F3, "=" and "+" of the main keyboard (187) and its "-" and "_" (189); 0 for any
+// other key, the keypad's plus and minus included.
 int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
 
 class KeyPreview : public QObject {

@@ -89,6 +89,7 @@ MainWindow::MainWindow(std::string commandFile, std::unique_ptr<BoardPrefetch> p
   viewer_ = std::make_unique<Viewer>(canvas_->Surface(), navigator_->Surface(), *shell_,
                                      std::move(reader));
   viewer_->CommandFile = std::move(commandFile);
+  shell_->SuggestNamesOf(viewer_->board);
   canvas_->Attach(*viewer_, gate_);
   gate_.SetOnIdle([this] { OnIdle(); });
   ConnectCheckBoxes();

@@ -2,8 +2,11 @@
 // bar in order, and the status bar.
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QStatusBar>
@@ -74,6 +77,25 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption) 
   box->setObjectName(QString::fromLatin1(name));
   box->setEnabled(false);
   return box;
+}
+
+// The readout can be selected with the mouse and the selection keys, and copied from its
+// context menu: the selection, or the whole text when nothing is selected. The window's
+// keys still go to the key map first, so Ctrl+C is the C key there.
+void MakeCopyable(QLabel& label) {
+  label.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  label.setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(&label, &QLabel::customContextMenuRequested, &label, [&label](QPoint at) {
+    QMenu menu(&label);
+    QAction* copy = menu.addAction(QStringLiteral("&Copy"), [&label] {
+      const QString selected = label.selectedText();
+      QApplication::clipboard()->setText(selected.isEmpty() ? label.text() : selected);
+    });
+    copy->setEnabled(!label.text().isEmpty());
+    menu.addAction(QStringLiteral("Select &All"),
+                   [&label] { label.setSelection(0, static_cast<int>(label.text().size())); });
+    menu.exec(label.mapToGlobal(at));
+  });
 }
 
 QAction* MakeAction(QObject* parent, const char* name, const char* caption) {
@@ -181,6 +203,7 @@ void MainWindow::BuildStatusBar() {
   auto* panel = new QLabel(bar);
   panel->setObjectName(QStringLiteral("stbBarPanel1"));
   panel->setTextFormat(Qt::PlainText);
+  MakeCopyable(*panel);
   bar->addWidget(panel, 1);
 }
 

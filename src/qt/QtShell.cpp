@@ -77,18 +77,38 @@ void QtShell::ShowMessage(const std::string& text, MessageIcon icon) {
 }
 
 std::string QtShell::InputBox(const std::string& prompt, const std::string& title) {
+  return FindInputBox(prompt, title, NameList::None);
+}
+
+std::string QtShell::FindInputBox(const std::string& prompt, const std::string& title,
+                                  NameList list) {
   ShowDrawing();
   QString label = ToQt(prompt);
   label.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  bool ok = false;
-  const QString answer =
-      QInputDialog::getText(&form_, ToQt(title), label, QLineEdit::Normal, QString(), &ok);
-  return ok ? answer.toStdString() : std::string();
+  QInputDialog box(&form_);
+  box.setWindowTitle(ToQt(title));
+  box.setLabelText(label);
+  box.setTextValue(QString());
+  if (SuggestionSource suggest = Suggestions(list))
+    new SuggestionPopup(*box.findChild<QLineEdit*>(), std::move(suggest));
+  return box.exec() == QDialog::Accepted ? box.textValue().toStdString() : std::string();
 }
 
 std::array<std::string, 3> QtShell::FindDialog(const FindDialogRequest& request) {
   ShowDrawing();
-  return RunFindDialog(&form_, request);
+  return RunFindDialog(&form_, request, Suggestions(request.names));
+}
+
+SuggestionSource QtShell::Suggestions(NameList list) {
+  if (list == NameList::None || board_ == nullptr) return {};
+  if (!names_) {
+    // Half a second on a board of half a million pins: a long operation.
+    const bool wasBusy = busy_;
+    SetBusyPointer(true);
+    names_.emplace(*board_);
+    SetBusyPointer(wasBusy);
+  }
+  return [names = &*names_, list](const std::string& text) { return names->Suggest(list, text); };
 }
 
 // One nail detail window, made at its first use and shown again for every later probe.
@@ -133,7 +153,10 @@ void QtShell::SetNavigatorVisible(bool visible) {
   navigator_->setVisible(visible);
 }
 
+// Runs at the end of every successful load: the names of the board read then are
+// collected anew when a find next asks for them.
 void QtShell::EnableAllControls() {
+  names_.reset();
   for (QWidget* widget : form_.findChildren<QWidget*>()) widget->setEnabled(true);
   for (QAction* action : form_.findChildren<QAction*>()) action->setEnabled(true);
 }

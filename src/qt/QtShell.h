@@ -4,8 +4,11 @@
 // object names in the main window.
 
 #include <QPointer>
+#include <optional>
 
+#include "find/BoardNames.h"
 #include "model/Shell.h"
+#include "qt/SuggestionPopup.h"
 
 class QAction;
 class QCheckBox;
@@ -26,6 +29,8 @@ class QtShell : public Shell {
 
   void ShowMessage(const std::string& text, MessageIcon icon) override;
   std::string InputBox(const std::string& prompt, const std::string& title) override;
+  std::string FindInputBox(const std::string& prompt, const std::string& title,
+                           NameList list) override;
   std::array<std::string, 3> FindDialog(const FindDialogRequest& request) override;
   void ShowNailDetail(const NailDetail& detail) override;
   void SetBusyPointer(bool busy) override;
@@ -45,9 +50,15 @@ class QtShell : public Shell {
   // Whether the busy pointer is set.
   bool BusyPointer() const { return busy_; }
 
+  // The board whose names the find fields suggest: the viewer's, which every load
+  // replaces in place.
+  void SuggestNamesOf(const Board& board) { board_ = &board; }
+
  private:
   // Lets the canvas and navigator show what was drawn before a modal window takes over.
   void ShowDrawing();
+  // What a field asking for names of list suggests; nothing without a board.
+  SuggestionSource Suggestions(NameList list);
 
   QMainWindow& form_;
   BoardCanvas* canvas_;
@@ -58,6 +69,8 @@ class QtShell : public Shell {
   QCheckBox* enableRightMouse_;
   QAction* turn_;
   QPointer<NailDetailWindow> nailDetail_;
+  const Board* board_ = nullptr;
+  std::optional<BoardNames> names_;  // of board_, made at the first find after a load
   bool busy_ = false;
 };
 

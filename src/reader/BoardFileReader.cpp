@@ -18,6 +18,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -35,6 +36,22 @@ constexpr int kPipeBytes = 1 << 20;  // the pipe size asked for (Linux's default
 
 #ifndef ORVANE_READER_FROM_BINDIR
 #define ORVANE_READER_FROM_BINDIR "../libexec/orvane"
+#endif
+
+// AddressSanitizer reserves terabytes of address space at start, so a reader built with it
+// cannot start under an address-space limit: such a build keeps every limit but that one,
+// and caps the reader's memory through the sanitizer instead (see SanitizerOptions).
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVANE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVANE_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef ORVANE_ADDRESS_SANITIZER
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
 #endif
 
 std::string ErrnoText(int e) {
@@ -76,16 +93,26 @@ rlimit LimitOf(int resource, rlim_t want, rlim_t slack = 0) {
   return rlimit{capped(want), capped(want + slack)};
 }
 
+// For a reader built with AddressSanitizer, unless ASAN_OPTIONS says otherwise: it fails
+// as an uninstrumented one does, aborting when it allocates past the memory limit (as
+// libmdb's allocator does) and a crash being a signal rather than the sanitizer's exit.
+std::string SanitizerOptions(uint64_t memoryBytes) {
+  return "ASAN_OPTIONS=abort_on_error=1:handle_segv=0:handle_sigbus=0:soft_rss_limit_mb=" +
+         std::to_string(std::max<uint64_t>(memoryBytes / kMiB, 1));
+}
+
 ChildPlan MakePlan(const std::string& reader, const std::string& path, const ReaderLimits& l) {
   ChildPlan plan;
   plan.strings = ReaderEnvironment();
+  if (kAddressSanitizer && getenv("ASAN_OPTIONS") == nullptr)
+    plan.strings.push_back(SanitizerOptions(l.memoryBytes));
   plan.strings.push_back(reader);
   plan.strings.push_back(path);
   size_t envCount = plan.strings.size() - 2;
   for (size_t i = 0; i < envCount; ++i) plan.envp.push_back(plan.strings[i].data());
   plan.envp.push_back(nullptr);
   plan.argv = {plan.strings[envCount].data(), plan.strings[envCount + 1].data(), nullptr};
-  plan.memory = LimitOf(RLIMIT_AS, l.memoryBytes);
+  plan.memory = LimitOf(RLIMIT_AS, kAddressSanitizer ? RLIM_INFINITY : l.memoryBytes);
   // Past the soft limit the kernel sends SIGXCPU, past the hard one SIGKILL.
   plan.cpu = LimitOf(RLIMIT_CPU, l.cpuSeconds, 1);
   plan.core = LimitOf(RLIMIT_CORE, 0);
@@ -424,6 +451,10 @@ Result<BoardFile> ReadBoardFileForLoad(const std::string& path, const ReaderOpti
     if (!tables) return tables.error();
   }
   return BoardFile(StreamBoardSource(std::move(*stream), options.stream));
+}
+
+bool ReaderAddressSpaceLimited() {
+  return !kAddressSanitizer;
 }
 
 std::string HelperProgramPath(const std::string& name) {

@@ -51,6 +51,10 @@ Result<std::string> ReadReaderStream(const std::string& path, const ReaderOption
 // file or the reader is the Error; an invalid stream is the failure of its reading.
 Result<BoardFile> ReadBoardFileForLoad(const std::string& path, const ReaderOptions& options);
 
+// False in a build with AddressSanitizer, whose reader needs terabytes of address space:
+// there the reader runs without the address-space limit, its memory capped by the sanitizer.
+bool ReaderAddressSpaceLimited();
+
 // The orvane-reader beside the running executable, or where an installed program finds
 // it; the first of these that exists, otherwise the one beside the executable.
 std::string DefaultReaderPath();

@@ -96,6 +96,16 @@ TEST(TablePages, MapsOfBitmapPagesAreFollowed) {
   f.pages[9] = bitmap;
   f.pages[kPerBitmap + 8] = DataPage(kOwner, 1);
   EXPECT_EQ(f.Check(map), "");
+  // The first entry stands for the pages from 0 on.
+  Put32(map, 1, 10);
+  bitmap[4] = 0x00;
+  bitmap[4 + 2] = 0x02;  // page 17
+  f.pages[10] = bitmap;
+  f.pages[17] = DataPage(kOwner, 0xFFFF);
+  EXPECT_EQ(f.Check(map),
+            "the file is damaged: data page 17 of table pin claims 65535 rows, more than a page "
+            "holds");
+  Put32(map, 1, 0);
   f.file.pageCount = kPerBitmap + 8;
   EXPECT_NE(f.Check(map).find("has rows on page 32744, beyond its last page 32743"),
             std::string::npos);

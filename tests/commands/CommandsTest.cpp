@@ -1,7 +1,7 @@
 #include "commands/Commands.h"
 
-#include "view/ViewFixture.h"
 #include "view/Turn.h"
+#include "view/ViewFixture.h"
 
 namespace orvane::test {
 namespace {
@@ -12,8 +12,8 @@ TEST_F(KeysTest, NoKeyDoesAnythingBeforeABoardIsLoaded) {
   shell.enabled = false;
   shell.inputAnswers = {"GND"};
   const auto before = Coordinates();
-  for (int key : {vk::kLeft, vk::kUp, vk::kRight, vk::kDown, vk::kEquals, vk::kMinus,
-                  vk::kSpace, vk::kP, vk::kC, vk::kN, vk::kA, vk::kZ, vk::kF3}) {
+  for (int key : {vk::kLeft, vk::kUp, vk::kRight, vk::kDown, vk::kEquals, vk::kMinus, vk::kSpace,
+                  vk::kP, vk::kC, vk::kN, vk::kA, vk::kZ, vk::kF3, vk::kPageDown, vk::kPageUp}) {
     EXPECT_FALSE(HandleKeyDown(v, key)) << key;
   }
   EXPECT_EQ(Coordinates(), before);
@@ -87,6 +87,20 @@ TEST_F(KeysTest, FindKeysOpenTheirPrompts) {
   ASSERT_EQ(shell.inputPrompts.size(), 2u);
   EXPECT_EQ(shell.inputPrompts[0].second, "Find Componet(Part)");
   EXPECT_EQ(shell.inputPrompts[1].second, "Find Net");
+}
+
+// Page Down and Page Up step through what a net find marked, the marks kept.
+TEST_F(KeysTest, PageDownAndPageUpStepThroughWhatWasFound) {
+  shell.inputAnswers = {"GND"};
+  HandleKeyDown(v, vk::kN);
+  EXPECT_TRUE(HandleKeyDown(v, vk::kPageDown));
+  EXPECT_EQ(shell.status, "Part:U1  Pin:1  Net:GND  1 of 2");
+  EXPECT_TRUE(HandleKeyDown(v, vk::kPageDown));
+  EXPECT_EQ(shell.status, "Nail:1  Type:T  Grid:A1  Net:GND  2 of 2");
+  EXPECT_NEAR(v.board.TopNails[0].X, 4500, 0.01);
+  EXPECT_TRUE(HandleKeyDown(v, vk::kPageUp));
+  EXPECT_EQ(shell.status, "Part:U1  Pin:1  Net:GND  1 of 2");
+  EXPECT_EQ(v.TopPinHighlights + v.TopNailHighlights, " 0 0");
 }
 
 TEST_F(KeysTest, OtherKeysAreIgnored) {

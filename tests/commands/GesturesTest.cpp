@@ -54,8 +54,7 @@ TEST(MousePress, RemembersThePressAndSnapshotsTheCanvas) {
     ASSERT_EQ(b.canvas.Calls(Op::Snapshot).size(), 1u);
     ASSERT_NE(b.v.PressImage, nullptr);
     // Only the right button draws its zoom box over the snapshot.
-    EXPECT_EQ(b.canvas.background, button == kButtonRight ? b.v.PressImage : nullptr)
-        << button;
+    EXPECT_EQ(b.canvas.background, button == kButtonRight ? b.v.PressImage : nullptr) << button;
   }
 }
 
@@ -147,8 +146,8 @@ TEST(MouseMove, RightButtonAloneDrawsOnlyTheCurrentBox) {
   EXPECT_EQ(b.v.PressX, 1000);  // the move does not touch the press
   std::vector<Op> ops;
   for (const auto& c : b.canvas.calls) ops.push_back(c.op);
-  EXPECT_EQ(ops, (std::vector<Op>{Op::Snapshot, Op::SetBackground, Op::Clear, Op::Box,
-                                  Op::Clear, Op::Box}));
+  EXPECT_EQ(ops, (std::vector<Op>{Op::Snapshot, Op::SetBackground, Op::Clear, Op::Box, Op::Clear,
+                                  Op::Box}));
   const auto boxes = b.canvas.Calls(Op::Box);
   EXPECT_EQ(boxes[1].x1, 1000);
   EXPECT_EQ(boxes[1].y1, 2000);
@@ -196,9 +195,9 @@ struct BoxCase {
 
 TEST(ZoomBox, ZoomsByTheTighterRatio) {
   const BoxCase cases[] = {
-      {1500, 1500, 3000, 4500, kButtonRight, 390},   // 15000/1500 = 10, 9000/3000 = 3
-      {3000, 4500, 1500, 1500, kButtonRight, 390},   // drawn the other way
-      {1000, 1000, 4000, 1900, kButtonRight, 650},   // 5 and 10
+      {1500, 1500, 3000, 4500, kButtonRight, 390},  // 15000/1500 = 10, 9000/3000 = 3
+      {3000, 4500, 1500, 1500, kButtonRight, 390},  // drawn the other way
+      {1000, 1000, 4000, 1900, kButtonRight, 650},  // 5 and 10
   };
   for (const auto& c : cases) {
     GestureBoard b;
@@ -272,6 +271,42 @@ TEST(RightRelease, WithTheFunctionAPinAloneIsNamedAndAPartIsNot) {
   b.Click(kButtonRight, 8000, 6000);  // inside R1 only: no part probe on this button
   EXPECT_EQ(b.AllHighlights(), "");
   EXPECT_EQ(b.shell.status, "Part:U1  Pin:2  Net:CLK");
+}
+
+// With a drag distance of 150 twips: moves that stay closer to the press move nothing
+// and keep the last position; the first move that gets that far pans the whole way. A
+// pointer that went that far and came back near the press made a drag, not a click; a
+// zoom box released nearer than the distance is a right click.
+TEST(ClickDistance, NearThePressNothingMovesAndTheReleaseIsAClick) {
+  struct Case {
+    const char* name;
+    int button;
+    std::vector<std::pair<float, float>> moves;  // the last one is the release point
+    float lastMouseX;
+    bool probed;
+    double panned;
+  };
+  const std::vector<Case> cases{
+      {"left, within", kButtonLeft, {{3060, 3050}, {3100, 3049}}, 3000, true, 0},
+      {"left, out and back", kButtonLeft, {{3150, 3000}, {3010, 3000}}, 3010, false, 10},
+      {"left, back to the press", kButtonLeft, {{3200, 3000}, {3000, 3000}}, 3000, true, 0},
+      {"left, at the distance", kButtonLeft, {{3100, 3050}}, 3100, false, 100},
+      {"right, within", kButtonRight, {{3149, 3000}}, 3000, true, 0},
+      {"right, out and back", kButtonRight, {{4000, 4000}, {3100, 3049}}, 3100, true, 0},
+  };
+  for (const Case& c : cases) {
+    GestureBoard b;
+    b.shell.rightMouse = true;
+    b.v.ClickDistance = 150;
+    MouseMove(b.v, 0, 3000, 3000);
+    MousePress(b.v, c.button, 3000, 3000);
+    for (const auto& [x, y] : c.moves) MouseMove(b.v, c.button, x, y);
+    EXPECT_EQ(b.v.LastMouseX, c.lastMouseX) << c.name;
+    MouseRelease(b.v, c.button, c.moves.back().first, c.moves.back().second);
+    EXPECT_EQ(b.v.TopPinHighlights, c.probed ? " 1" : "") << c.name;
+    EXPECT_EQ(b.v.board.TopPins[1].X, 3000 + c.panned) << c.name;
+    EXPECT_EQ(b.v.BoardScale, 130) << c.name << ": no zoom";
+  }
 }
 
 TEST(DoubleClick, ZoomsAboutTheLastMovePosition) {

@@ -216,6 +216,10 @@ TEST(LoadBoard, EveryFailureShowsOneCriticalMessageAndChangesNothing) {
     return std::vector<Value>{x, 1.0, pinNumber, std::string("1"), std::string("U1"),
                               layer, std::string("N"), std::string("(T)")};
   };
+  auto partPin = [](Value x, Value y) {
+    return std::vector<Value>{x,   y, 1.0, std::string("1"), std::string("U9"),
+                              3.0, std::string("N"), std::string("(T)")};
+  };
   Tables noNet = SmallBoard();
   noNet[1].columns.erase(noNet[1].columns.begin() + 6);
   for (auto& row : noNet[1].rows) row.erase(row.begin() + 6);
@@ -234,6 +238,13 @@ TEST(LoadBoard, EveryFailureShowsOneCriticalMessageAndChangesNothing) {
        "table pin, column Pin, row 1: \"one\" is not a number"},
       {withPins({pin(1.0, 1.0, std::string("top"))}),
        "table pin, column Layer, row 1: \"top\" is not a number"},
+      // A part whose pins (on no layer, so no pin query reads them) have no x or no y.
+      {withPins({pin(1.0, 1.0, 0.0), partPin(Null{}, 1.0)}),
+       "table pin, column X1, part \"U9\": the value is empty (NULL)"},
+      {withPins({pin(1.0, 1.0, 0.0), partPin(1.0, Null{})}),
+       "table pin, column Y1, part \"U9\": the value is empty (NULL)"},
+      {withPins({pin(1.0, 1.0, 0.0), partPin(std::string("wide"), 1.0)}),
+       "table pin, column X, row 2: \"wide\" is not a number"},
       {{LayoutTable({{5, 0}, {5, 50}}), PinTable({}), NailTable({})},
        "the outline has no width (every point has the same x)"},
       {{LayoutTable({{7, 7}}), PinTable({}), NailTable({})},

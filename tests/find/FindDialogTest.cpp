@@ -81,8 +81,7 @@ TEST_F(FindDialogTest, ComesUpAsTheFixedFrmFindFilledFromTheRequest) {
     EXPECT_FALSE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(d.parentWidget(), &owner);
     EXPECT_EQ(d.focusWidget(), Field(d, "Text1"));
-    EXPECT_EQ(Field(d, "Text1")->cursorPosition(), 1);
-    EXPECT_FALSE(Field(d, "Text1")->hasSelectedText());
+    EXPECT_EQ(Field(d, "Text1")->selectedText(), "$") << "typing replaces the prefill";
     Press(d, Qt::Key_Escape);
   });
 }
@@ -117,21 +116,34 @@ TEST_F(FindDialogTest, EnterMovesAlongTheTabOrderWithoutPressingOk) {
   EXPECT_EQ(texts, (Texts{"u1.1", "r1.2", "c4.1"}));
 }
 
+// A field holding only the "$" prefill has it selected whenever it gains the focus, so
+// that typing replaces it; any other text gets the insertion point after it.
 TEST_F(FindDialogTest, AFieldGainingTheFocusPutsTheInsertionPointAfterItsText) {
   const Texts texts = Run(NailRequest(), [](QDialog& d) {
     Press(d, Qt::Key_Tab);
     QLineEdit* text2 = Field(d, "Text2");
     ASSERT_EQ(d.focusWidget(), text2);
-    EXPECT_EQ(text2->cursorPosition(), 1);
-    EXPECT_FALSE(text2->hasSelectedText());
+    EXPECT_EQ(text2->selectedText(), "$");
     QTest::keyClicks(text2, "12");
     Press(d, Qt::Key_Return);
-    QTest::mouseClick(text2, Qt::LeftButton);
+    QLineEdit* text3 = Field(d, "Text3");
+    ASSERT_EQ(d.focusWidget(), text3);
+    EXPECT_EQ(text3->selectedText(), "$");
+    Press(d, Qt::Key_Backtab);
+    EXPECT_EQ(d.focusWidget(), text2);
+    EXPECT_EQ(text2->cursorPosition(), 2);
+    EXPECT_FALSE(text2->hasSelectedText());
+    QTest::mouseClick(text2, Qt::LeftButton, {}, QPoint(2, text2->height() / 2));
     EXPECT_EQ(d.focusWidget(), text2);
     EXPECT_FALSE(text2->hasSelectedText());
+    // A click into a "$" field selects it too, once the click has placed the cursor.
+    QTest::mouseClick(text3, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.focusWidget(), text3);
+    EXPECT_EQ(text3->selectedText(), "$");
     Press(d, Qt::Key_Escape);
   });
-  EXPECT_EQ(texts, (Texts{"$", "$12", "$"}));
+  EXPECT_EQ(texts, (Texts{"$", "12", "$"})) << "fields left alone still read \"$\"";
 }
 
 TEST_F(FindDialogTest, OkAndEscHideItAndHandBackTheTexts) {

@@ -26,6 +26,7 @@ TEST(UpperCase, CapitalisesAsciiAndLatinLettersOfUtf8) {
       {"\xC3\xBF", "\xC5\xB8"},                                  // ÿ -> Ÿ
       {"\xC4\x81\xC5\x82\xC5\xBE", "\xC4\x80\xC5\x81\xC5\xBD"},  // āłž -> ĀŁŽ
       {"\xC4\x80\xC5\x81", "\xC4\x80\xC5\x81"},                  // capitals stay
+      {"\xC3\x80\xC3\x9E\xC3\x9F", "\xC3\x80\xC3\x9E\xC3\x9F"},  // so do À, Þ and ß
       {"\xC4\xB1", "\xC4\xB1"},                                  // dotless i stays
       {"\xD1\x8F\xE4\xB8\xAD\xEF\xBC\x9A", "\xD1\x8F\xE4\xB8\xAD\xEF\xBC\x9A"},  // я中：
       {"a\xC3", "A\xC3"},  // a cut sequence is kept

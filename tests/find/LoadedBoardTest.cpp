@@ -5,12 +5,8 @@
 
 #include <algorithm>
 
-#include "commands/LoadBoard.h"
 #include "find/FindCommands.h"
-#include "reader/BoardFileReader.h"
-#include "support/BoardFiles.h"
-#include "support/FakeShell.h"
-#include "support/RecordingSurface.h"
+#include "support/LoadedBoard.h"
 #include "view/Turn.h"
 
 namespace orvane::test {
@@ -20,29 +16,7 @@ namespace {
 // to some 10^5 twips, where a float's step is a few hundredths.
 constexpr double kPanError = 0.05;
 
-class LoadedBoardTest : public ::testing::Test {
- protected:
-  LoadedBoardTest() {
-    const LoadResult loaded = LoadBoard(v, WriteBoard(dir, SmallBoard()));
-    EXPECT_TRUE(loaded.loaded) << loaded.error;
-    fitScale = v.BoardScale;
-  }
-
-  template <class Record, class Pred>
-  static size_t IndexOf(const std::vector<Record>& records, Pred pred) {
-    const auto it = std::find_if(records.begin(), records.end(), pred);
-    EXPECT_NE(it, records.end());
-    return static_cast<size_t>(it - records.begin());
-  }
-
-  TempDir dir;
-  RecordingSurface canvas{15000, 9000};
-  RecordingSurface navigator{1815, 1455};
-  FakeShell shell;
-  Viewer v{canvas, navigator, shell,
-           [](const std::string& path) { return ReadBoardFile(path, ReaderOptions{}); }};
-  int32_t fitScale = 0;
-};
+using LoadedBoardTest = LoadedBoard;
 
 TEST_F(LoadedBoardTest, AComponentOfTheBottomSideIsTurnedToAndCentred) {
   shell.inputAnswers = {"r1"};

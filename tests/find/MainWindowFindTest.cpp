@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QWindow>
 #include <type_traits>
@@ -24,7 +25,7 @@ class MainWindowFindTest : public ::testing::Test {
   std::string Side() { return Control<QLabel>(*form, "lblTB")->text().toStdString(); }
 
   // Types into the shown dialog's focused control through the window system, then Esc
-  // or Enter as closing.
+  // or Enter as closing. An Esc first closes the list of suggestions that typing opened.
   template <class Dialog>
   static void Answer(const QString& typed, Qt::Key closing) {
     WhenModal<Dialog>([typed, closing](Dialog& dialog) {
@@ -34,8 +35,15 @@ class MainWindowFindTest : public ::testing::Test {
       QWindow* window = dialog.windowHandle();
       QTest::keyClick(window, Qt::Key_Backspace);
       for (const QChar c : typed) QTest::keyClick(window, c.toLatin1());
+      if (closing == Qt::Key_Escape && SuggestionsOpen(dialog)) QTest::keyClick(window, closing);
       QTest::keyClick(window, closing);
     });
+  }
+
+  static bool SuggestionsOpen(const QWidget& dialog) {
+    for (const QListWidget* list : dialog.findChildren<QListWidget*>("lstSuggestions"))
+      if (list->isVisible()) return true;
+    return false;
   }
 
   BoardFile board;
@@ -77,6 +85,41 @@ TEST_F(MainWindowFindTest, AFindThatFindsNothingSaysSoAndLeavesTheView) {
   EXPECT_EQ(Status(), "Nail: 9999 not found");
   EXPECT_EQ(form->GetViewer().BoardScale, scale);
   EXPECT_EQ(Side(), "TOP");
+}
+
+// The input boxes suggest the loaded board's names: a choice taken with Down and Enter,
+// then Enter answers the box. The nail dialog's "$" gives way to what is typed.
+TEST_F(MainWindowFindTest, TheFindFieldsSuggestTheNamesOfTheLoadedBoard) {
+  QStringList listed;
+  WhenModal<QInputDialog>([&listed](QInputDialog& box) {
+    QWindow* window = box.windowHandle();
+    QTest::keyClick(window, 'k');
+    const auto* list = box.findChild<QListWidget*>("lstSuggestions");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    QTest::keyClick(window, Qt::Key_Escape);  // closes the list, not the box
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(box.isVisible());
+    QTest::keyClick(window, Qt::Key_Backspace);
+    QTest::keyClick(window, 'c');
+    for (int i = 0; list != nullptr && i < list->count(); ++i) listed << list->item(i)->text();
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);  // takes CLK
+    EXPECT_TRUE(box.isVisible());
+    QTest::keyClick(window, Qt::Key_Return);
+  });
+  Control<QAction>(*form, "mnuFindNet")->trigger();
+  EXPECT_EQ(listed, QStringList{"CLK"});
+  EXPECT_EQ(Status(), "Net:CLK  2 found on the side not shown");
+
+  WhenModal<QDialog>([](QDialog& dialog) {
+    QWindow* window = dialog.windowHandle();
+    QTest::keyClick(window, '4');
+    QTest::keyClick(window, Qt::Key_Escape);  // closes the list
+    QTest::keyClick(window, Qt::Key_Escape);
+  });
+  PressKey(*form, Qt::Key_A);
+  EXPECT_EQ(Status(), "Nail:4 Net:CLK Type:Signal  Grid:D4");
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ const Line kLines[] = {
      "Move Wiew window ---------[\xe2\x86\x90,\xe2\x86\x91,\xe2\x86\x92,\xe2\x86\x93]"},
     {"Label9", 5040, "Help  --------------------[F1]"},
     {"Label13", 5400, "Open/Close navigator----------[F3]"},
+    {"Label14", 5760, "Next/Previous found----------[PgDn,PgUp]"},
 };
 
 using test::Pixels;
@@ -43,7 +44,8 @@ TEST(HelpWindow, HasItsCaptionSizeAndFrame) {
   EXPECT_EQ(window.objectName(), "frmHelp");
   EXPECT_EQ(window.windowTitle(), "Help");
   const int dpiX = window.logicalDpiX(), dpiY = window.logicalDpiY();
-  EXPECT_EQ(window.minimumSize(), QSize(Pixels(4935, dpiX), Pixels(6510, dpiY)));
+  // One line taller than the first list of thirteen.
+  EXPECT_EQ(window.minimumSize(), QSize(Pixels(4935, dpiX), Pixels(6510 + 360, dpiY)));
   EXPECT_EQ(window.maximumSize(), window.minimumSize());
   const Qt::WindowFlags flags = window.windowFlags();
   EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -108,7 +110,10 @@ TEST(HelpWindow, CloseIsTheDefaultButtonAtItsPlace) {
   EXPECT_TRUE(close->isDefault());
   const int dpiX = window.logicalDpiX(), dpiY = window.logicalDpiY();
   EXPECT_EQ(close->geometry(),
-            QRect(Pixels(1080, dpiX), Pixels(5880, dpiY), Pixels(2175, dpiX), Pixels(375, dpiY)));
+            QRect(Pixels(1080, dpiX), Pixels(5880 + 360, dpiY), Pixels(2175, dpiX),
+                  Pixels(375, dpiY)));
+  for (const QLabel* label : window.findChildren<QLabel*>())
+    EXPECT_LT(label->geometry().bottom(), close->y()) << label->objectName().toStdString();
   EXPECT_LE(close->geometry().bottom(), window.height());
   EXPECT_LE(close->sizeHint().width(), close->width());
 }

@@ -30,11 +30,34 @@ TEST(JetDecode, Jet4TextInBothForms) {
             "a");
   EXPECT_EQ(Jet4({0xFF, 0xFE}), "");
   EXPECT_EQ(Jet4({}), "");
+  // The edges of UTF-8's two- and three-byte forms: U+007F, U+0080, U+07FF, U+0800, U+FFFF.
+  EXPECT_EQ(Jet4({0x7F, 0, 0x80, 0, 0xFF, 0x07, 0x00, 0x08, 0xFF, 0xFF}),
+            "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF");
+  // U+1F9E0 sets bit 6 and U+10FFFF every bit of the four-byte form.
+  EXPECT_EQ(Jet4({0x3E, 0xD8, 0xE0, 0xDD, 0xFF, 0xDB, 0xFF, 0xDF}),
+            "\xF0\x9F\xA7\xA0\xF4\x8F\xBF\xBF");
+  // Lone surrogates at the edges of their ranges, the high one also at the very end.
+  EXPECT_EQ(Jet4({0x00, 0xD8, 'a', 0, 0xFF, 0xDB, 0x00, 0xDC, 0xFF, 0xDF, 0x00, 0xD8}),
+            "\xEF\xBF\xBD"
+            "a\xF4\x8F\xB0\x80\xEF\xBF\xBD\xEF\xBF\xBD");
+  // An odd trailing byte after non-ASCII text, plain and in two-byte stretches of a
+  // compressed text, is dropped and never read past.
+  EXPECT_EQ(Jet4({0xE9, 0x00, 'b'}), "é");
+  EXPECT_EQ(Jet4({0xFF, 0xFE, 0x00, 0xAC, 0x20, 'b'}), "€");
+  EXPECT_EQ(Jet4({0xFF, 0xFE, 0xE9, 0x00, 0xAC}), "é");
 }
 
 TEST(JetDecode, Jet3TextInCodePage1252) {
   const std::vector<uint8_t> bytes{'a', 0x80, 0xE9, 0x81};
   EXPECT_EQ(TextFromCodePage1252(bytes.data(), bytes.size()), "a€é\xEF\xBF\xBD");
+  // Every byte 0x80..0x9F: the five the code page leaves out become U+FFFD.
+  std::vector<uint8_t> high;
+  for (int b = 0x80; b < 0xA0; ++b) high.push_back(static_cast<uint8_t>(b));
+  EXPECT_EQ(TextFromCodePage1252(high.data(), high.size()),
+            "€\uFFFD‚ƒ„…†‡ˆ‰Š‹Œ\uFFFDŽ\uFFFD"
+            "\uFFFD‘’“”•–—˜™š›œ\uFFFDžŸ");
+  const std::vector<uint8_t> edges{0x7F, 0xA0, 0xFF};
+  EXPECT_EQ(TextFromCodePage1252(edges.data(), edges.size()), "\x7F\u00A0ÿ");
 }
 
 TEST(JetDecode, NumbersOfEveryFixedType) {

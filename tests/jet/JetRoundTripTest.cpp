@@ -59,6 +59,9 @@ TEST(JetRoundTrip, TextsComeBackExactlyWithNullApartFromEmpty) {
       "中文",
       "aé€中b",
       "😀 x",
+      "\u07FF\u0800\uFFFF" /* the edges of the two- and three-byte forms */,
+      // Four-byte forms of every lead byte, F0 to F4.
+      "\U0001F9E0\U00050000\U000A0000\U000FFFFF\U0010FFFF",
       "with, comma and \"quotes\"",
       std::string(255, 'x'),  // the longest text a column holds
   };
@@ -124,7 +127,7 @@ TEST(JetRoundTrip, ARowCountOtherThanTheRowsIsAnError) {
 TEST(JetRoundTrip, AFileThatIsNoDatabaseIsAnError) {
   auto read = ReadJetTables("/nonexistent/board.ovd");
   ASSERT_FALSE(read.ok());
-  EXPECT_FALSE(read.error().message.empty());
+  EXPECT_EQ(read.error().message, "the file cannot be opened: No such file or directory");
 }
 
 TEST(JetRoundTrip, TheSameTablesGiveTheSameFile) {

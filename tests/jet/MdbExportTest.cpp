@@ -12,6 +12,7 @@ namespace orvane::test {
 namespace {
 
 constexpr const char* kMdbExport = "/usr/bin/mdb-export";
+constexpr const char* kMdbSchema = "/usr/bin/mdb-schema";
 
 std::string Export(const std::string& path, const std::string& table) {
   const std::string command = std::string(kMdbExport) + " " + ShellQuoted(path) + " " + table;
@@ -38,6 +39,26 @@ TEST(MdbExport, ReadsTheTablesOfOurFiles) {
             "90,40,1,\"1\",\"J1\",0,\"+3V3\",\"(T)\"\n"
             "0.1,-2.5,,\"é€中\",\"U2\",1,,\n");
   EXPECT_EQ(Export(path, "Nail").substr(0, 33), "X,Y,Nail,Type,Grid,NetName,tb\n10,");
+}
+
+// mdb-schema reads the column definitions: their types and a text column's length.
+TEST(MdbExport, MdbSchemaReadsOurColumnsTypesAndLengths) {
+  if (!std::filesystem::exists(kMdbSchema)) GTEST_SKIP() << "mdb-schema is not installed";
+  TempDir dir;
+  const std::string path = WriteBoard(
+      dir, {Table{"pin",
+                  {{"X", ColumnType::Double},
+                   {"Pin", ColumnType::Long},
+                   {"Layer", ColumnType::Integer},
+                   {"Net", ColumnType::Text}},
+                  {}}});
+  const ToolOutcome run =
+      RunShellCommand(std::string(kMdbSchema) + " " + ShellQuoted(path) + " 2>/dev/null");
+  ASSERT_EQ(run.exitCode, 0);
+  const std::string table = run.out.substr(run.out.find("CREATE TABLE [pin]"));
+  EXPECT_EQ(table,
+            "CREATE TABLE [pin]\n (\n\t[X]\t\t\tDouble, \n\t[Pin]\t\t\tLong Integer, "
+            "\n\t[Layer]\t\t\tInteger, \n\t[Net]\t\t\tText (255)\n);\n\n\n");
 }
 
 TEST(MdbExport, ReadsEveryRowOfATableListedThroughBitmapPages) {

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
+#include <QToolTip>
 
 #include "ProbeRig.h"
+#include "probe/Highlights.h"
 #include "qt/BoardCanvas.h"
 #include "qt/CoreGate.h"
 #include "render/Renderer.h"
@@ -109,9 +112,9 @@ TEST_F(CanvasGestures, ARightDragShowsTheBoxAndZoomsToIt) {
   QTest::mouseMove(&canvas, {300, 180});
   canvas.FlushPendingMove();
   const QImage& image = canvas.Surface().Image();
-  EXPECT_EQ(image.pixelColor(200, 80), QColor(Qt::yellow));  // top edge
+  EXPECT_EQ(image.pixelColor(200, 80), QColor(Qt::yellow));   // top edge
   EXPECT_EQ(image.pixelColor(300, 130), QColor(Qt::yellow));  // right edge
-  EXPECT_EQ(image.pixelColor(200, 130), QColor(Qt::black));  // inside, unfilled
+  EXPECT_EQ(image.pixelColor(200, 130), QColor(Qt::black));   // inside, unfilled
 
   QTest::mouseRelease(&canvas, Qt::RightButton, {}, {300, 180});
   // 200 x 100 pixels in a 600 x 400 canvas: the width ratio 3 is the tighter.
@@ -133,6 +136,66 @@ TEST_F(CanvasGestures, ADoubleClickZoomsAndProbesAgainAfterTheZoom) {
   EXPECT_EQ(v.board.TopPins[0].X, 4500 - 2 * 3000);
   EXPECT_EQ(v.TopPinHighlights, " 1");
   EXPECT_EQ(shell.status, "Part:C1  Pin:1  Net:GND");
+}
+
+// A press and release that stay closer than the platform's drag distance (across plus
+// down) are a click at the press point, and the board does not move; from that distance
+// on the left button pans and the right one zooms to its box.
+TEST_F(CanvasGestures, PressAndReleaseWithinTheDragDistanceAreAClick) {
+  const int d = QApplication::startDragDistance();
+  ASSERT_GE(d, 2);
+  shell.rightMouse = true;
+  struct Case {
+    int distance;
+    bool click;
+  };
+  for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+    for (const Case c : {Case{0, true}, Case{1, true}, Case{d - 1, true}, Case{d, false}}) {
+      SCOPED_TRACE(testing::Message() << "button " << button << ", " << c.distance << " px");
+      v.BoardScale = 130 * 15;
+      v.board.TopPins[0].X = 1500, v.board.TopPins[0].Y = 1200;
+      ClearPinNailHighlights(v);
+      const QPoint press{100, 80};
+      const QPoint release = press + QPoint(c.distance - c.distance / 2, c.distance / 2);
+      Hover(press);
+      // The move is held back and runs with the release, as in a quick click.
+      QTest::mousePress(&canvas, button, {}, press);
+      QTest::mouseMove(&canvas, release);
+      QTest::mouseRelease(&canvas, button, {}, release);
+      const double movedBy = v.board.TopPins[0].X - 1500;
+      EXPECT_EQ(v.TopPinHighlights, c.click ? " 0" : "") << "a click probes at the press";
+      if (button == Qt::LeftButton)
+        EXPECT_EQ(movedBy, c.click ? 0 : (release.x() - press.x()) * 15) << "the pan";
+      else
+        EXPECT_EQ(v.BoardScale != 130 * 15, !c.click) << "the zoom to the box";
+      // Moved and flushed before the release, the same.
+      if (button == Qt::LeftButton && c.click) {
+        QTest::mousePress(&canvas, button, {}, press);
+        QTest::mouseMove(&canvas, release);
+        canvas.FlushPendingMove();
+        QTest::mouseRelease(&canvas, button, {}, release);
+        EXPECT_EQ(v.board.TopPins[0].X, 1500);
+      }
+    }
+  }
+}
+
+// The pointer resting over a pin shows what a click would say in a tool tip, and leaves
+// highlights and status bar alone; over nothing there is no tip.
+TEST_F(CanvasGestures, APointerRestingOverAPinShowsItsReadout) {
+  shell.enabled = true;
+  shell.status = "before";
+  Hover({100, 80});
+  ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+  EXPECT_EQ(QToolTip::text(), "<p style='white-space:pre'>Part:U12  Pin:3  Net:GND</p>");
+  EXPECT_EQ(shell.status, "before");
+  EXPECT_EQ(v.TopPinHighlights, "");
+  EXPECT_EQ(v.board.TopPins[0].Colour, 7);
+
+  Hover({10, 300});
+  QHelpEvent nothing(QEvent::ToolTip, {10, 300}, canvas.mapToGlobal(QPoint(10, 300)));
+  QApplication::sendEvent(&canvas, &nothing);
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
 }
 
 }  // namespace

@@ -5,12 +5,8 @@
 
 #include <algorithm>
 
-#include "reader/BoardFileReader.h"
-#include "commands/LoadBoard.h"
 #include "commands/Gestures.h"
-#include "support/BoardFiles.h"
-#include "support/FakeShell.h"
-#include "support/RecordingSurface.h"
+#include "support/LoadedBoard.h"
 #include "view/Turn.h"
 
 namespace orvane::test {
@@ -18,18 +14,11 @@ namespace {
 
 using Items = std::vector<std::string>;
 
-class LoadedBoardProbe : public ::testing::Test {
+class LoadedBoardProbe : public LoadedBoard {
  protected:
-  LoadedBoardProbe() {
-    const LoadResult loaded = LoadBoard(v, WriteBoard(dir, SmallBoard()));
-    EXPECT_TRUE(loaded.loaded) << loaded.error;
-  }
-
   template <class Record, class Pred>
   static const Record& Find(const std::vector<Record>& records, Pred pred) {
-    const auto it = std::find_if(records.begin(), records.end(), pred);
-    EXPECT_NE(it, records.end());
-    return *it;
+    return records[IndexOf(records, pred)];
   }
   const NailRecord& Nail(const std::vector<NailRecord>& nails, const std::string& name) {
     return Find(nails, [&](const NailRecord& n) { return n.Nail == name; });
@@ -42,13 +31,6 @@ class LoadedBoardProbe : public ::testing::Test {
     MousePress(v, button, x, y);
     MouseRelease(v, button, x, y);
   }
-
-  TempDir dir;
-  RecordingSurface canvas{15000, 9000};
-  RecordingSurface navigator{1815, 1455};
-  FakeShell shell;
-  Viewer v{canvas, navigator, shell,
-           [](const std::string& path) { return ReadBoardFile(path, ReaderOptions{}); }};
 };
 
 TEST_F(LoadedBoardProbe, AClickNamesThePinAndThenThePartUnderThePointer) {

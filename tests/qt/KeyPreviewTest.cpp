@@ -9,8 +9,8 @@
 #include <QLabel>
 
 #include "AppTestSupport.h"
-#include "qt/QtShell.h"
 #include "commands/Commands.h"
+#include "qt/QtShell.h"
 
 namespace orvane::test {
 namespace {
@@ -35,6 +35,9 @@ TEST(VirtualKeyCode, OfTheKeysTheWindowHandles) {
                            KeyCase{Qt::Key_Z, none, 90},
                            KeyCase{Qt::Key_5, none, 53},
                            KeyCase{Qt::Key_F3, none, 114},
+                           KeyCase{Qt::Key_PageUp, none, 33},
+                           KeyCase{Qt::Key_PageDown, none, 34},
+                           KeyCase{Qt::Key_PageDown, keypad, 34},
                            KeyCase{Qt::Key_Equal, none, 187},
                            KeyCase{Qt::Key_Plus, Qt::ShiftModifier, 187},
                            KeyCase{Qt::Key_Minus, none, 189},

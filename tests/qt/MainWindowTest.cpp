@@ -5,6 +5,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +15,7 @@
 #include <QTest>
 
 #include "AppTestSupport.h"
+#include "qt/QtShell.h"
 #include "qt/BoardCanvas.h"
 
 namespace orvane::test {
@@ -217,6 +221,49 @@ TEST(MainWindowCheckBoxes, ClicksHandTheFocusBackToTheCanvas) {
   QTest::mouseClick(rightMouse, Qt::LeftButton);
   EXPECT_TRUE(rightMouse->isChecked());
   EXPECT_EQ(form->focusWidget(), canvas);
+}
+
+// The status readout is selected with the mouse or the selection keys and copied from its
+// context menu; Ctrl+C stays the C key of the window and opens the component find.
+TEST(MainWindowStatusBar, TheReadoutCanBeSelectedAndCopied) {
+  const BoardFile board;
+  const auto form = ShowWindow(board.path);
+  auto* panel = Control<QLabel>(*form, "stbBarPanel1");
+  form->GetShell().SetStatusText("Part:U1  Pin:1  Net:GND");
+  QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(2, panel->height() / 2));
+  ASSERT_EQ(form->focusWidget(), panel);
+  PressKey(*form, Qt::Key_Home);
+  PressKey(*form, Qt::Key_End, Qt::ShiftModifier);
+  EXPECT_EQ(panel->selectedText(), "Part:U1  Pin:1  Net:GND");
+
+  // Its context menu copies the selection, or the whole readout when nothing is selected.
+  const auto copyFromMenu = [panel] {
+    QApplication::clipboard()->clear();
+    QTimer::singleShot(0, [] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return ADD_FAILURE() << "no context menu";
+      for (QAction* action : menu->actions())
+        if (action->text() == "&Copy") action->trigger();
+      menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), panel->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(panel, &event);
+    return QApplication::clipboard()->text();
+  };
+  PressKey(*form, Qt::Key_Home);
+  PressKey(*form, Qt::Key_Right, Qt::ShiftModifier);
+  PressKey(*form, Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(copyFromMenu(), "Pa");
+  panel->setSelection(0, 0);
+  EXPECT_EQ(copyFromMenu(), "Part:U1  Pin:1  Net:GND");
+
+  QString title;
+  WhenModal<QInputDialog>([&title](QInputDialog& box) {
+    title = box.windowTitle();
+    box.reject();
+  });
+  PressKey(*form, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(title, "Find Componet(Part)");
 }
 
 }  // namespace

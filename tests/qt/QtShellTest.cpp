@@ -3,6 +3,7 @@
 
 #include "qt/QtShell.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -45,6 +46,15 @@ TEST_F(QtShellTest, MessageBoxIsTitledOrvaneWithAnOkButton) {
     EXPECT_EQ(shown, qtIcon);
     EXPECT_EQ(buttons.size(), 1);
   }
+}
+
+// A box nobody answers (say, the message of a board that failed to load in a window test)
+// fails the test within seconds and quotes the box, instead of hanging the test.
+TEST_F(QtShellTest, AnUnansweredMessageBoxFailsTheTestWithWhatItSaid) {
+  EXPECT_NONFATAL_FAILURE(
+      shell_.ShowMessage("the file could not be read: no table pin", MessageIcon::Critical),
+      "QMessageBox \"Orvane\": the file could not be read: no table pin");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(QtShellTest, InputBoxReturnsTheTextOrNothingWhenCancelled) {

@@ -151,7 +151,13 @@ TEST(ReaderProcess, ReaderRunsWithoutMdbVariablesInTheCLocaleUnderLimits) {
   std::set<std::string> fds;
   for (auto [it, end] = answer.equal_range("fd"); it != end; ++it) fds.insert(it->second);
   EXPECT_EQ(fds, (std::set<std::string>{"0", "1", "2"}));
-  EXPECT_EQ(Only(answer, "as"), std::to_string(uint64_t{256} << 20));
+  if (ReaderAddressSpaceLimited()) {
+    EXPECT_EQ(Only(answer, "as"), std::to_string(uint64_t{256} << 20));
+  } else {
+    EXPECT_EQ(Only(answer, "as"), "unlimited");
+    EXPECT_TRUE(env.count(
+        "ASAN_OPTIONS=abort_on_error=1:handle_segv=0:handle_sigbus=0:soft_rss_limit_mb=256"));
+  }
   EXPECT_EQ(Only(answer, "cpu"), "1");
   EXPECT_EQ(Only(answer, "core"), "0");
   EXPECT_EQ(Only(answer, "fsize"), "0");

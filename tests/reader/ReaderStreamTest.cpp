@@ -98,6 +98,10 @@ TEST(ReaderStream, ErrorRecordGivesTheReadersMessage) {
   ASSERT_FALSE(cleaned.ok());
   EXPECT_EQ(cleaned.error().message, "bad ? byte");
   EXPECT_FALSE(DecodeReaderStream(EncodeError("")).error().message.empty());
+  // A message is cut at 4096 bytes.
+  Result<Tables> cut = DecodeReaderStream(EncodeError(std::string(5000, 'm')));
+  ASSERT_FALSE(cut.ok());
+  EXPECT_EQ(cut.error().message, std::string(4096, 'm'));
 }
 
 TEST(ReaderStream, TablesThatCannotBeStreamedGiveAnErrorRecord) {
@@ -107,11 +111,32 @@ TEST(ReaderStream, TablesThatCannotBeStreamedGiveAnErrorRecord) {
   EXPECT_EQ(got.error().message,
             "the file cannot be read: a text is not valid Unicode (table pin, column Net, row 2)");
 
-  Table badType{"pin", {{"Blob", static_cast<ColumnType>(11)}}, {}};
-  Table shortRow{"pin", {{"a", ColumnType::Text}, {"b", ColumnType::Text}}, {{Null{}}}};
-  Table longText{"pin", {{"a", ColumnType::Text}}, {{std::string(70000, 'x')}}};
-  for (const Table& t : {badType, shortRow, longText})
-    EXPECT_FALSE(DecodeReaderStream(EncodeTables({t})).ok()) << t.columns[0].name;
+  const Table two{"pin", {{"a", ColumnType::Text}, {"b", ColumnType::Text}}, {}};
+  Table shortRow = two, shortSecondRow = two;
+  shortRow.rows = {{Null{}}};
+  shortSecondRow.rows = {{Null{}, Null{}}, {Null{}, Null{}, Null{}}};
+  const struct {
+    Tables tables;
+    const char* says;
+  } cases[] = {
+      {{Table{"pin", {{"Blob", static_cast<ColumnType>(11)}}, {}}},
+       "column Blob of table pin has a type that cannot be read"},
+      {{shortRow}, "row 1 of table pin has the wrong length"},
+      {{shortSecondRow}, "row 2 of table pin has the wrong length"},
+      {{Table{"pin", {{"a", ColumnType::Text}}, {{std::string(70000, 'x')}}}},
+       "a text is longer than 65536 bytes (table pin, column a, row 1)"},
+      {{Table{"pin", {}, {}}}, "table pin has no columns or too many"},
+      {{Table{"", {{"a", ColumnType::Text}}, {}}},
+       "a table name is empty, too long or not valid Unicode"},
+      {{Table{"pin", {{"\xFF", ColumnType::Text}}, {}}},
+       "a column name of table pin is empty, too long or not valid Unicode"},
+      {Tables(17, two), "it holds too many tables"},
+  };
+  for (const auto& c : cases) {
+    Result<Tables> failed = DecodeReaderStream(EncodeTables(c.tables));
+    ASSERT_FALSE(failed.ok()) << c.says;
+    EXPECT_EQ(failed.error().message, std::string("the file cannot be read: ") + c.says);
+  }
 }
 
 TEST(ReaderStream, EveryPrefixOfAValidStreamIsAnError) {
@@ -171,19 +196,26 @@ TEST(ReaderStream, CapsAreEnforced) {
     std::function<void(StreamLimits&)> tighten;
   };
   Case cases[] = {
-      {"bytes", [&](StreamLimits& l) { l.maxBytes = stream.size() - 1; }},
-      {"tables", [](StreamLimits& l) { l.maxTables = 1; }},
-      {"columns", [](StreamLimits& l) { l.maxColumns = 1; }},
-      {"name bytes", [](StreamLimits& l) { l.maxNameBytes = 3; }},
-      {"text bytes", [](StreamLimits& l) { l.maxTextBytes = 3; }},
-      {"rows", [](StreamLimits& l) { l.maxRows = 19; }},
-      {"values", [](StreamLimits& l) { l.maxValues = 39; }},
+      {"it is larger than its limit", [&](StreamLimits& l) { l.maxBytes = stream.size() - 1; }},
+      {"it holds too many tables", [](StreamLimits& l) { l.maxTables = 1; }},
+      {"table pin has no columns or too many", [](StreamLimits& l) { l.maxColumns = 1; }},
+      {"a column name is longer than its limit", [](StreamLimits& l) { l.maxNameBytes = 3; }},
+      {"a text is longer than its limit", [](StreamLimits& l) { l.maxTextBytes = 3; }},
+      {"it holds more rows than its limit of 19", [](StreamLimits& l) { l.maxRows = 19; }},
+      {"it holds more values than its limit of 39 (rows times columns)",
+       [](StreamLimits& l) { l.maxValues = 39; }},
   };
   for (const Case& c : cases) {
     StreamLimits limits;
     c.tighten(limits);
-    EXPECT_FALSE(DecodeReaderStream(stream, limits).ok()) << c.what;
+    Result<Tables> got = DecodeReaderStream(stream, limits);
+    ASSERT_FALSE(got.ok()) << c.what;
+    EXPECT_EQ(got.error().message,
+              std::string("the board reader's output is not valid: ") + c.what);
   }
+  // Bytes, tables, columns, name bytes, text bytes, rows and values, each just enough.
+  const StreamLimits exact{stream.size(), 2, 2, 4, 4, 20, 40};
+  EXPECT_TRUE(DecodeReaderStream(stream, exact).ok());
 }
 
 // Past a cap of its own the encoder stops, and its message names the cap; the caps let a
@@ -232,7 +264,10 @@ TEST(ReaderStream, GarbageAndMutationsNeverCrash) {
   std::string garbage(4096, '\0');
   for (int round = 0; round < 200; ++round) {
     for (char& c : garbage) c = static_cast<char>(random());
-    EXPECT_FALSE(DecodeReaderStream(garbage).ok());
+    Result<Tables> got = DecodeReaderStream(garbage);
+    ASSERT_FALSE(got.ok());
+    EXPECT_EQ(got.error().message,
+              "the board reader's output is not valid: it does not start with the stream header");
   }
   // A changed byte may leave a valid stream (inside a number); it must never crash.
   std::string valid = EncodeTables(EveryKind());

@@ -43,7 +43,7 @@ void PutColumn(uint8_t* at, const ColumnLayout& column) {
   Put16(at + 5, column.number);
   Put16(at + 7, column.varIndex);
   Put16(at + 9, column.number);
-  if (column.type == kText) Put16(at + 11, kSortGeneral);
+  Put16(at + 11, kSortGeneral);  // Access writes it for every column, text or not
   at[15] = column.fixed ? 0x03 : 0x02;          // fixed length, updatable (may be NULL)
   at[16] = column.type == kText ? 0x01 : 0x00;  // text in the compressed form
   Put16(at + 21, column.fixedOffset);
@@ -109,15 +109,17 @@ void SetOwner(Page& page, uint32_t owner) {
 Result<Page> DefinitionPage(const TableLayout& layout, uint32_t rowCount, uint8_t tableType,
                             uint32_t usedMap, uint32_t freeMap) {
   const auto columnCount = static_cast<uint32_t>(layout.columns.size());
-  size_t size = 63 + 25 * columnCount + 2;
-  for (const auto& column : layout.columns) size += 2 + 2 * column.storedName.size();
-  if (size > kPageSize)
+  // Where the definition ends, after its closing FF FF. As in Access's files, the length
+  // at 8 is this end and the free space leaves 8 bytes more, zeros, after it.
+  size_t end = 63 + 25 * columnCount + 2;
+  for (const auto& column : layout.columns) end += 2 + 2 * column.storedName.size();
+  if (end + 8 > kPageSize)
     return Error{"the definition of table " + layout.name + " does not fit on one page"};
   Page page{};
   page[0] = kDefinitionPage;
   page[1] = 0x01;
-  Put16(&page[2], static_cast<uint32_t>(kPageSize - size));
-  Put32(&page[8], static_cast<uint32_t>(size - 8));
+  Put16(&page[2], static_cast<uint32_t>(kPageSize - end - 8));
+  Put32(&page[8], static_cast<uint32_t>(end));
   Put32(&page[12], kStructureTag);
   Put32(&page[16], rowCount);
   page[24] = 0x01;
