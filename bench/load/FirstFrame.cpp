@@ -91,9 +91,11 @@ T Median(std::vector<T> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::string(argv[1]) == "--child") return Child(std::atoll(argv[2]), argv[3], argv[0]);
+  if (argc == 4 && std::string(argv[1]) == "--child")
+    return Child(std::atoll(argv[2]), argv[3], argv[0]);
   int runs = 5, next = 1;
-  if (argc == 4 && std::string(argv[1]) == "--runs") runs = std::max(1, std::atoi(argv[2])), next = 3;
+  if (argc == 4 && std::string(argv[1]) == "--runs")
+    runs = std::max(1, std::atoi(argv[2])), next = 3;
   if (argc != next + 1) {
     std::fputs("usage: bench_first_frame [--runs N] BOARD\n", stderr);
     return 2;

@@ -28,8 +28,10 @@ class RecordChunks {
   // copied. False when the records cannot be read.
   bool Add(std::vector<Value>& row, size_t index, const RecordSettings& s, bool take) {
     std::vector<Value>& kept = chunk_.computed[chunk_.rows.size()];
-    if (take) kept.swap(row);  // row gets the room of an earlier row, to decode into
-    else kept = row;
+    if (take)
+      kept.swap(row);  // row gets the room of an earlier row, to decode into
+    else
+      kept = row;
     chunk_.rows.push_back(&chunk_.computed[chunk_.rows.size()]);
     chunk_.tableRows.push_back(index + 1);
     return chunk_.rows.size() < kChunk || Flush(s);
@@ -63,12 +65,14 @@ class RecordChunks {
 // One query over the rows of the table it reads, with where its kept rows go.
 template <class Record>
 struct WholeRows {
+  WholeRows(RowQuery q, RecordChunks<Record> r) : query(std::move(q)), records(std::move(r)) {}
   RowQuery query;
   RecordChunks<Record> records;
 };
 
 // The part boxes of one side.
 struct PartBoxes {
+  explicit PartBoxes(RowQuery q) : query(std::move(q)) {}
   RowQuery query;
 };
 

@@ -23,7 +23,9 @@ namespace {
 const std::string kPath = "board.ovd";
 const ReadSettings kSettings{8895, 6135};
 
-bool Same(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+bool Same(double a, double b) {
+  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
 
 void ExpectSame(const OutlinePoint& a, const OutlinePoint& b) {
   EXPECT_TRUE(Same(a.X, b.X) && Same(a.Y, b.Y) && Same(a.R, b.R));
@@ -44,8 +46,7 @@ void ExpectSame(const NailRecord& a, const NailRecord& b) {
 }
 
 template <class Record>
-void ExpectSameArray(const char* name, const std::vector<Record>& a,
-                     const std::vector<Record>& b) {
+void ExpectSameArray(const char* name, const std::vector<Record>& a, const std::vector<Record>& b) {
   SCOPED_TRACE(name);
   ASSERT_EQ(a.size(), b.size());
   for (size_t i = 0; i < a.size(); ++i) ExpectSame(a[i], b[i]);
