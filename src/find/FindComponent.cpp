@@ -65,6 +65,10 @@ void FindComponent(Viewer& v) {
   const std::string answer = CleanAnswer(
       v.shell.FindInputBox(ComponentPrompt(v), "Find Componet(Part)", NameList::PartsAndPins));
   if (answer.empty()) return;  // cancelled: highlights and view stay
+  FindComponentNamed(v, answer);
+}
+
+void FindComponentNamed(Viewer& v, const std::string& answer) {
   ClearAllHighlights(v);
   const ComponentQuery query = ParseComponentAnswer(answer);
   std::vector<std::string> missingPins;

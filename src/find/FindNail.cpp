@@ -98,8 +98,9 @@ std::string NailStatus(const NailRecord& n) {
 
 }  // namespace
 
-void FindNail(Viewer& v) {
-  const Terms terms = AskNailTerms(v);
+void FindNail(Viewer& v) { FindNailsNamed(v, AskNailTerms(v)); }
+
+void FindNailsNamed(Viewer& v, const Terms& terms) {
   NailScan scan(v, terms);
   ClearAllHighlights(v);  // even when every term is blank
   // Three passes, so that a single nail can take every unit of the budget.
@@ -119,6 +120,28 @@ void FindNail(Viewer& v) {
   TurnAndZoomToFind(v, first->top);
   v.shell.SetStatusText(JoinStatus({readout, notFound, HiddenSideNote(v)}));
   CentreOn(v, found.X, found.Y);  // where the turn and zoom have moved it
+}
+
+void FindNailsAt(Viewer& v, bool top, const std::vector<uint32_t>& indices) {
+  auto& nails = top ? v.board.TopNails : v.board.BottomNails;
+  std::vector<uint32_t> marked;
+  for (const uint32_t i : indices)
+    if (i < nails.size()) marked.push_back(i);
+  if (marked.empty()) return;
+  ClearAllHighlights(v);
+  // As a find of as many terms: the budget starts at the blank terms and rises by one per
+  // nail, past three round the colours again.
+  int budget = kTermCount - static_cast<int>(std::min<size_t>(marked.size(), kTermCount));
+  for (const uint32_t i : marked) {
+    budget = budget % kTermCount + 1;
+    nails[i].Colour = v.TermColours[static_cast<size_t>(budget)];
+    AppendHighlight(top ? v.TopNailHighlights : v.BottomNailHighlights, i);
+  }
+  v.shell.SetStatusText(NailStatus(nails[marked.front()]));
+  TurnAndZoomToFind(v, top);
+  double x = 0, y = 0;  // where the turn and zoom have moved them
+  for (const uint32_t i : marked) x += nails[i].X, y += nails[i].Y;
+  CentreOn(v, x / static_cast<double>(marked.size()), y / static_cast<double>(marked.size()));
 }
 
 }  // namespace orvane

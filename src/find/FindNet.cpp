@@ -32,6 +32,10 @@ void FindNet(Viewer& v) {
   const std::string prompt = "Please Input the Net Name e.g. ：" + FirstRecord(v.board.TopPins).Net;
   const std::string net = CleanAnswer(v.shell.FindInputBox(prompt, "Find Net", NameList::Nets));
   if (net.empty()) return;  // cancelled: highlights and view stay
+  FindNetNamed(v, net);
+}
+
+void FindNetNamed(Viewer& v, const std::string& net) {
   ClearAllHighlights(v);
   const int16_t colour = v.PinNailHighlightColour;
   const size_t marked =

@@ -35,8 +35,9 @@ std::string PinStatus(const PinRecord& p, bool top) {
 
 }  // namespace
 
-void FindPin(Viewer& v) {
-  const std::string list = AskPinList(v);
+void FindPin(Viewer& v) { FindPinsNamed(v, AskPinList(v)); }
+
+void FindPinsNamed(Viewer& v, const std::string& list) {
   ClearAllHighlights(v);
   std::vector<std::string> missing;
   const std::optional<FoundItem> first = MarkPinList(v, list, &missing);

@@ -16,6 +16,7 @@
 #include "qt/FileExists.h"
 #include "qt/HelpWindow.h"
 #include "qt/KeyPreview.h"
+#include "qt/lists/ListsWindow.h"
 #include "qt/OpenFileDialog.h"
 #include "qt/QtShell.h"
 #include "qt/Twips.h"
@@ -94,6 +95,11 @@ MainWindow::MainWindow(std::string commandFile, std::unique_ptr<BoardPrefetch> p
   gate_.SetOnIdle([this] { OnIdle(); });
   ConnectCheckBoxes();
   keyPreview_ = new KeyPreview(*this, [this](int keyCode) { OnKeyDown(keyCode); });
+  const auto runCore = [this](const std::function<void()>& call) {
+    CoreGate::Scope scope(gate_);
+    call();
+  };
+  lists_ = std::make_unique<ListsWindow>(nullptr, *viewer_, runCore, canvas_);
 }
 
 MainWindow::~MainWindow() = default;
@@ -131,7 +137,7 @@ void MainWindow::OnActivated() {
   CoreGate::Scope scope(gate_);
   const std::string path = v.CommandFile;
   try {
-    LoadBoard(v, path);
+    if (LoadBoard(v, path).loaded) lists_->BoardLoaded();
   } catch (const ReadAbandoned&) {
     return;  // closing
   }
@@ -156,6 +162,10 @@ void MainWindow::OnIdle() {
 }
 
 void MainWindow::OnKeyDown(int keyCode) {
+  if (keyCode == kListsKey && shell_->CommandsEnabled()) {
+    ShowLists();
+    return;
+  }
   CoreGate::Scope scope(gate_);
   HandleKeyDown(*viewer_, keyCode);
 }
@@ -189,7 +199,7 @@ void MainWindow::OpenChosenFile(const std::string& path) {
     shell_->ShowMessage("Can't find the File", MessageIcon::Critical);
     return;
   }
-  LoadBoard(*viewer_, path);
+  if (LoadBoard(*viewer_, path).loaded) lists_->BoardLoaded();
   // The tables and the board before are freed by now; a large one leaves hundreds of MiB
   // in the heap, which go back to the system rather than stay resident.
   ReturnFreedMemory();
@@ -214,6 +224,10 @@ void MainWindow::ShowHelp() {
   } catch (const std::exception& error) {
     shell_->ShowMessage(error.what(), MessageIcon::None);
   }
+}
+
+void MainWindow::ShowLists() {
+  if (shell_->CommandsEnabled()) lists_->Open();
 }
 
 void MainWindow::ShowAbout() {

@@ -16,6 +16,7 @@ namespace orvane {
 
 class BoardCanvas;
 class KeyPreview;
+class ListsWindow;
 class OpenFileDialog;
 class QtShell;
 class SurfaceView;
@@ -51,6 +52,10 @@ class MainWindow : public QMainWindow {
   Viewer& GetViewer() { return *viewer_; }
   QtShell& GetShell() { return *shell_; }
   OpenFileDialog& FileDialog() { return *openDialog_; }
+  ListsWindow& Lists() { return *lists_; }
+
+  // Board > Lists... (and the key L): opens the lists window beside this one.
+  void ShowLists();
 
  protected:
   bool event(QEvent* event) override;
@@ -85,6 +90,10 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<BoardPrefetch> prefetch_;
   std::unique_ptr<QtShell> shell_;
   std::unique_ptr<Viewer> viewer_;
+  // A window of its own, not a child: the menu bar's access keys stay this window's, and
+  // the load's enabling of every control leaves the lists' controls alone. It goes before
+  // the viewer it shows.
+  std::unique_ptr<ListsWindow> lists_;
   CoreGate gate_;
   bool activationPending_ = false;
   bool layoutPending_ = false;

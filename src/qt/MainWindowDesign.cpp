@@ -185,6 +185,15 @@ void MainWindow::BuildMenuBar() {
     connect(action, &QAction::triggered, this, [this, command] { RunBoardCommand(command); });
   }
 
+  QMenu* board = bar->addMenu(QStringLiteral("&Board"));
+  board->setObjectName(QStringLiteral("mnuBoard"));
+  board->menuAction()->setObjectName(QStringLiteral("mnuBoard"));
+  board->menuAction()->setEnabled(false);
+  QAction* lists = MakeAction(board, "mnuBoardLists", "&Lists...");
+  lists->setEnabled(false);
+  board->addAction(lists);
+  connect(lists, &QAction::triggered, this, &MainWindow::ShowLists);
+
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
   help->menuAction()->setObjectName(QStringLiteral("mnuHelp"));

@@ -24,26 +24,9 @@ class MainWindowFindTest : public ::testing::Test {
   std::string Status() { return Control<QLabel>(*form, "stbBarPanel1")->text().toStdString(); }
   std::string Side() { return Control<QLabel>(*form, "lblTB")->text().toStdString(); }
 
-  // Types into the shown dialog's focused control through the window system, then Esc
-  // or Enter as closing. An Esc first closes the list of suggestions that typing opened.
   template <class Dialog>
   static void Answer(const QString& typed, Qt::Key closing) {
-    WhenModal<Dialog>([typed, closing](Dialog& dialog) {
-      if constexpr (std::is_same_v<Dialog, QDialog>) {
-        EXPECT_EQ(dialog.objectName(), "frmFind");
-      }
-      QWindow* window = dialog.windowHandle();
-      QTest::keyClick(window, Qt::Key_Backspace);
-      for (const QChar c : typed) QTest::keyClick(window, c.toLatin1());
-      if (closing == Qt::Key_Escape && SuggestionsOpen(dialog)) QTest::keyClick(window, closing);
-      QTest::keyClick(window, closing);
-    });
-  }
-
-  static bool SuggestionsOpen(const QWidget& dialog) {
-    for (const QListWidget* list : dialog.findChildren<QListWidget*>("lstSuggestions"))
-      if (list->isVisible()) return true;
-    return false;
+    AnswerDialog<Dialog>(typed, closing);
   }
 
   BoardFile board;

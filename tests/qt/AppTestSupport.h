@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QListWidget>
 #include <QString>
 #include <QTimer>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "qt/MainWindow.h"
 #include "support/BoardFiles.h"
@@ -64,6 +69,30 @@ void WhenModal(std::function<void(T&)> act) {
     }
   });
   timer->start();
+}
+
+// Whether the list of suggestions that typing into a find field opens is shown.
+inline bool SuggestionsOpen(const QWidget& dialog) {
+  for (const QListWidget* list : dialog.findChildren<QListWidget*>("lstSuggestions"))
+    if (list->isVisible()) return true;
+  return false;
+}
+
+// Answers the next modal dialog of type Dialog (the find dialog, an input box): types into
+// its focused control through the window system after one Backspace, then Esc or Enter as
+// closing. An Esc first closes the list of suggestions that typing opened.
+template <class Dialog>
+void AnswerDialog(const QString& typed, Qt::Key closing) {
+  WhenModal<Dialog>([typed, closing](Dialog& dialog) {
+    if constexpr (std::is_same_v<Dialog, QDialog>) {
+      EXPECT_EQ(dialog.objectName(), "frmFind");
+    }
+    QWindow* window = dialog.windowHandle();
+    QTest::keyClick(window, Qt::Key_Backspace);
+    for (const QChar c : typed) QTest::keyClick(window, c.toLatin1());
+    if (closing == Qt::Key_Escape && SuggestionsOpen(dialog)) QTest::keyClick(window, closing);
+    QTest::keyClick(window, closing);
+  });
 }
 
 // A board file in a temporary folder: the small two-sided board.

@@ -7,12 +7,14 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "AppTestSupport.h"
 #include "qt/AboutBox.h"
 #include "qt/FindDialog.h"
 #include "qt/HelpWindow.h"
 #include "qt/NailDetailWindow.h"
+#include "qt/lists/ListsWindow.h"
 
 namespace orvane::test {
 namespace {
@@ -53,6 +55,14 @@ TEST(Captions, EveryWindowShowsItsCaptionsWhole) {
   EXPECT_EQ(CutCaptions(*empty), std::vector<std::string>{}) << "Form1 before a load";
   const auto form = ShowWindow(board.path);
   EXPECT_EQ(CutCaptions(*form), std::vector<std::string>{}) << "Form1";
+  // frmLists, each tab as it is shown, and the net's members below them.
+  PressKey(*form, Qt::Key_L);
+  QTabWidget& tabs = form->Lists().Tabs();
+  for (int tab = 0; tab < tabs.count(); ++tab) {
+    tabs.setCurrentIndex(tab);
+    EXPECT_EQ(CutCaptions(*tabs.currentWidget()), std::vector<std::string>{}) << "frmLists " << tab;
+  }
+  EXPECT_EQ(CutCaptions(form->Lists().Members()), std::vector<std::string>{}) << "frmLists";
 
   // frmFind with the pin example of a board whose part names are long.
   WhenModal<QDialog>([](QDialog& dialog) {

@@ -37,7 +37,7 @@ TEST(MainWindowStart, ShowsNoBoardWithCommandsDisabled) {
   EXPECT_FALSE(Control<QCheckBox>(*form, "chkEnableRightMouse")->isEnabled());
   for (const char* name : kCommandEntries)
     EXPECT_FALSE(Control<QAction>(*form, name)->isEnabled()) << name;
-  for (const char* name : {"mnuFileSavePicture", "mnuFilePrint"})
+  for (const char* name : {"mnuFileSavePicture", "mnuFilePrint", "mnuBoard", "mnuBoardLists"})
     EXPECT_FALSE(Control<QAction>(*form, name)->isEnabled()) << name;
   for (const char* name :
        {"mnuFile", "mnuFileOpen", "mnuFileExit", "mnuHelp", "mnuHelpContents", "mnuHelpAbout"})
@@ -86,6 +86,7 @@ TEST(MainWindowMenus, CaptionsInOrderWithTheirShortcuts) {
                                             {"mnuZoomout", "Zoom&Out"},
                                             {"mnuZoomPerfect", "&ZoomPerfect"},
                                             {"mnuTurn", "&Turn"},
+                                            {"mnuBoard", "&Board"},
                                             {"mnuHelp", "&Help"}});
   QAction* file = Control<QAction>(form, "mnuFile");
   QAction* help = Control<QAction>(form, "mnuHelp");
@@ -95,6 +96,8 @@ TEST(MainWindowMenus, CaptionsInOrderWithTheirShortcuts) {
                                           {"mnuFilePrint", "&Print..."},
                                           {"mnuFileBar1", "-"},
                                           {"mnuFileExit", "E&xit"}});
+  ExpectEntries(Control<QAction>(form, "mnuBoard")->menu()->actions(),
+                {{"mnuBoardLists", "&Lists..."}});
   ExpectEntries(help->menu()->actions(), {{"mnuHelpContents", "&Contents..."},
                                           {"mnuHelpBar1", "-"},
                                           {"mnuHelpAbout", "&About Orvane..."}});

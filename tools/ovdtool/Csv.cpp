@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "report/CsvLine.h"
+
 namespace orvane::ovdtool {
 
 namespace {
@@ -163,16 +165,6 @@ const char* CsvTypeName(ColumnType type) {
   }
 }
 
-std::string Quoted(const std::string& text) {
-  if (!text.empty() && text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"') out += '"';  // a quote inside is doubled
-    out += c;
-  }
-  return out + "\"";
-}
-
 // Whole-number columns are written as integers, which "long" and "integer" columns read;
 // every other number in its shortest form that reads back to the same double.
 std::string NumberText(double value, ColumnType type) {
@@ -187,7 +179,7 @@ std::string NumberText(double value, ColumnType type) {
 }
 
 std::string CellText(const Value& value, ColumnType type) {
-  if (const auto* text = std::get_if<std::string>(&value)) return Quoted(*text);
+  if (const auto* text = std::get_if<std::string>(&value)) return CsvField(*text);
   if (const auto* number = std::get_if<double>(&value)) return NumberText(*number, type);
   return {};
 }
@@ -250,7 +242,7 @@ std::string CsvText(const Table& table) {
   for (size_t c = 0; c < table.columns.size(); ++c) {
     const Column& column = table.columns[c];
     if (c) out += ',';
-    out += Quoted(column.name + ":" + CsvTypeName(column.type));
+    out += CsvField(column.name + ":" + CsvTypeName(column.type));
   }
   out += '\n';
   for (const auto& row : table.rows) {

@@ -6,22 +6,15 @@
 #include <optional>
 
 #include "JsonWriter.h"
-#include "ScriptShell.h"
 #include "Subcommands.h"
-#include "reader/BoardFileReader.h"
-#include "commands/LoadBoard.h"
+#include "ToolBoard.h"
 #include "model/ValueText.h"
-#include "render/NullSurface.h"
 
 namespace orvane::ovdtool {
 
 namespace {
 
 constexpr const char* kInfoUsage = "usage: ovdtool info FILE.ovd [--canvas W,H] [--records]\n";
-
-// The viewer's canvas and navigator at the size of the main window as it first opens.
-constexpr float kCanvasWidth = 8895, kCanvasHeight = 6135;
-constexpr float kNavigatorWidth = 1815, kNavigatorHeight = 1455;
 
 struct InfoOptions {
   std::string file;
@@ -130,27 +123,28 @@ void WriteRecords(JsonWriter& j, const Board& b) {
   j.EndObject();
 }
 
-std::string InfoJson(const InfoOptions& o, const Viewer& v, const LoadResult& result,
-                     const std::vector<std::string>& messages) {
+}  // namespace
+
+std::string LoadInfoJson(const std::string& file, const ToolBoard& board,
+                         const LoadResult& result, bool records) {
+  const Viewer& v = board.v;
   JsonWriter j;
   j.BeginObject();
-  j.Key("file"), j.String(o.file);
+  j.Key("file"), j.String(file);
   j.Key("loaded"), j.Bool(result.loaded);
   j.Key("error");
   if (result.loaded) j.Null();
   else j.String(result.error);
   j.Key("messages");
   j.BeginArray();
-  for (const auto& m : messages) j.String(m);
+  for (const auto& m : board.shell.Messages()) j.String(m);
   j.EndArray();
   WriteState(j, v);
   WriteCounts(j, v.board);
-  if (o.records) WriteRecords(j, v.board);
+  if (records) WriteRecords(j, v.board);
   j.EndObject();
   return j.Text() + "\n";
 }
-
-}  // namespace
 
 int Info(const Args& args) {
   const auto options = ParseInfoArgs(args);
@@ -158,16 +152,9 @@ int Info(const Args& args) {
     std::fputs(kInfoUsage, stderr);
     return kUsage;
   }
-  NullSurface canvas(options->width, options->height);
-  NullSurface navigator(kNavigatorWidth, kNavigatorHeight);
-  ScriptShell shell;
-  ReaderOptions reader;
-  reader.readerPath = DefaultReaderPath();
-  reader.keepResponsive = [&shell] { shell.KeepResponsive(); };
-  Viewer v(canvas, navigator, shell,
-           [&reader](const std::string& path) { return ReadBoardFileForLoad(path, reader); });
-  const LoadResult result = LoadBoard(v, options->file);
-  const std::string json = InfoJson(*options, v, result, shell.Messages());
+  ToolBoard board(options->width, options->height);
+  const LoadResult result = board.Load(options->file);
+  const std::string json = LoadInfoJson(options->file, board, result, options->records);
   std::fwrite(json.data(), 1, json.size(), stdout);
   // The program ends with this subcommand: the board is not freed record by record first.
   std::fflush(nullptr);

@@ -19,7 +19,9 @@ constexpr const char* kUsageText =
     "usage: ovdtool make OUT.ovd --layout L.csv --pin P.csv --nail N.csv\n"
     "       ovdtool export FILE.ovd DIR\n"
     "       ovdtool info FILE.ovd [--canvas W,H] [--records]\n"
-    "       ovdtool render FILE.ovd OUT.png [--size W,H] [commands...]\n";
+    "       ovdtool render FILE.ovd OUT.png [--size W,H] [commands...]\n"
+    "       ovdtool report FILE.ovd [--json] [--csv DIR] [--spacing D]\n"
+    "       ovdtool lists FILE.ovd DIR\n";
 
 // render draws with Qt, so it is a program of its own: the other subcommands start without
 // loading the toolkit's libraries. It takes the arguments after "render".
@@ -49,6 +51,8 @@ int main(int argc, char** argv) {
   if (name == "make") return Make(args);
   if (name == "export") return Export(args);
   if (name == "info") return Info(args);
+  if (name == "report") return Report(args);
+  if (name == "lists") return Lists(args);
   std::fputs(kUsageText, stderr);
   return kUsage;
 }

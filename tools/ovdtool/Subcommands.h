@@ -15,5 +15,7 @@ int Make(const Args& args);    // make OUT.ovd --layout L.csv --pin P.csv --nail
 int Export(const Args& args);  // export FILE.ovd DIR
 int Info(const Args& args);    // info FILE.ovd [--canvas W,H] [--records]
 int Render(const Args& args);  // render FILE.ovd OUT.png [--size W,H] [commands...]
+int Report(const Args& args);  // report FILE.ovd [--json] [--csv DIR] [--spacing D]
+int Lists(const Args& args);   // lists FILE.ovd DIR
 
 }  // namespace orvane::ovdtool

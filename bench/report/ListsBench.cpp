@@ -1,0 +1,95 @@
+// The lists window on the large board at 1 and 8 times its area (65,024 and 523,776 pin
+// rows): opening it (the nets and parts grouped, the three tables set up and painted) and
+// filtering, one keystroke at a time, in its Nets tab.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <map>
+#include <memory>
+
+#include "qt/lists/ListsWindow.h"
+#include "support/LargeBoardView.h"
+
+namespace orvane::bench {
+namespace {
+
+// The board loaded and a lists window on it, made once per scale.
+struct ListsRig {
+  std::unique_ptr<LargeBoardView> view;
+  ListsWindow lists;
+
+  explicit ListsRig(int scale)
+      : view(LoadLargeBoardView(scale)),
+        lists(
+            nullptr, view->v, [](const std::function<void()>& call) { call(); }, nullptr) {}
+};
+
+ListsRig& Rig(const benchmark::State& state) {
+  static std::map<int64_t, std::unique_ptr<ListsRig>> rigs;
+  auto& rig = rigs[state.range(0)];
+  if (!rig) rig = std::make_unique<ListsRig>(static_cast<int>(state.range(0)));
+  return *rig;
+}
+
+// A board was loaded and the window is opened: everything is built again and painted.
+void BM_OpenListsWindow(benchmark::State& state) {
+  ListsRig& rig = Rig(state);
+  for (auto _ : state) {
+    rig.lists.BoardLoaded();
+    rig.lists.Open();
+    rig.lists.repaint();
+    state.PauseTiming();
+    rig.lists.hide();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["nets"] = static_cast<double>(rig.lists.Tab(ListKind::Nets).List()->RowCount());
+}
+BENCHMARK(BM_OpenListsWindow)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
+
+// Typing "n123" and clearing it again in the Nets tab, a keystroke per iteration: the
+// first letter and the clearing filter every row, the others only the rows still shown.
+void BM_FilterKeystroke(benchmark::State& state) {
+  ListsRig& rig = Rig(state);
+  rig.lists.Open();
+  rig.lists.Tabs().setCurrentWidget(&rig.lists.Tab(ListKind::Nets));
+  QLineEdit& filter = rig.lists.Tab(ListKind::Nets).Filter();
+  const QString typed = QStringLiteral("n123");
+  int next = 0;
+  for (auto _ : state) {
+    filter.setText(typed.left(next));
+    rig.lists.repaint();
+    next = (next + 1) % (typed.size() + 1);
+  }
+}
+BENCHMARK(BM_FilterKeystroke)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
+
+// The worst keystroke: a first letter that every row is tested against.
+void BM_FilterFirstLetter(benchmark::State& state) {
+  ListsRig& rig = Rig(state);
+  rig.lists.Open();
+  QLineEdit& filter = rig.lists.Tab(ListKind::Nets).Filter();
+  for (auto _ : state) {
+    filter.setText(QStringLiteral("1"));
+    state.PauseTiming();
+    filter.clear();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FilterFirstLetter)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvane::bench
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,49 @@
+// The fixture report on the large board at 1 and 8 times its area (32,768 and 262,144
+// nails): the nail spacing runs on a grid, so it grows with the nails, not their pairs.
+
+#include <benchmark/benchmark.h>
+
+#include "report/BoardReport.h"
+#include "support/LargeBoardView.h"
+
+namespace orvane::bench {
+namespace {
+
+void BM_ClosestNailPairs(benchmark::State& state) {
+  const auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
+  const Viewer& v = view->v;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(CloseNailPairs(v.board, {double(v.BoardScale), std::nullopt, 20}));
+}
+BENCHMARK(BM_ClosestNailPairs)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
+
+// Every pair of nails closer than 2 file units.
+void BM_NailPairsBelowThreshold(benchmark::State& state) {
+  const auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
+  const Viewer& v = view->v;
+  for (auto _ : state) {
+    const auto pairs = CloseNailPairs(v.board, {double(v.BoardScale), 2.0, 0});
+    state.counters["pairs"] = static_cast<double>(pairs.size());
+  }
+}
+BENCHMARK(BM_NailPairsBelowThreshold)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
+
+// The nets and parts grouped, as the lists window opens.
+void BM_BoardIndex(benchmark::State& state) {
+  const auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(BoardIndex(view->v.board));
+}
+BENCHMARK(BM_BoardIndex)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
+
+void BM_WholeReport(benchmark::State& state) {
+  const auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
+  const Viewer& v = view->v;
+  for (auto _ : state) {
+    const BoardIndex index(v.board);
+    benchmark::DoNotOptimize(MakeBoardReport(v.board, index, v.BoardScale, std::nullopt));
+  }
+}
+BENCHMARK(BM_WholeReport)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvane::bench

@@ -1,0 +1,80 @@
+#pragma once
+// The board's parts, nets and nails as lists of rows for the lists window and ovdtool
+// lists. A row is a number that names a record or a group of the board; nothing is copied
+// per row. Parts: one row per part box, top boxes first. Nets: one row per net of
+// BoardIndex. Nails: one row per nail, top nails first.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report/BoardIndex.h"
+
+namespace orvane {
+
+enum class ListKind { Parts, Nets, Nails };
+
+struct ListColumn {
+  const char* title;
+  bool number;  // sorts by value; else by text, names in natural order
+};
+
+class BoardList {
+ public:
+  // board and index must outlive the list.
+  BoardList(ListKind kind, const Board& board, const BoardIndex& index);
+
+  ListKind Kind() const { return kind_; }
+  size_t RowCount() const;
+  static std::span<const ListColumn> Columns(ListKind kind);
+  std::span<const ListColumn> Columns() const { return Columns(kind_); }
+
+  // The text of a cell; a number column's text is its number.
+  std::string Text(uint32_t row, size_t column) const;
+  double Number(uint32_t row, size_t column) const;
+  // The first column: the part, net or nail name.
+  std::string_view Name(uint32_t row) const;
+
+  // The part box or nail of a row (Parts and Nails); the net of a row (Nets), or of its
+  // nail (Nails), BoardIndex::kNone for a part.
+  ItemRef Item(uint32_t row) const;
+  uint32_t Net(uint32_t row) const;
+
+  // The row of a part box, nail or net; nullopt when the list holds none.
+  std::optional<uint32_t> RowOfItem(ItemRef item) const;
+  std::optional<uint32_t> RowOfNet(uint32_t net) const;
+
+  const Board& board() const { return board_; }
+  const BoardIndex& index() const { return index_; }
+
+ private:
+  size_t TopCount() const;
+  const PartBox& Box(uint32_t row) const;
+  const NailRecord& Nail(uint32_t row) const;
+
+  ListKind kind_;
+  const Board& board_;
+  const BoardIndex& index_;
+};
+
+// The rows of rows, in their order, whose name holds text, letters compared without
+// regard to case; all of them for an empty text.
+std::vector<uint32_t> FilterRows(const BoardList& list, std::span<const uint32_t> rows,
+                                 std::string_view text);
+
+// Sorts rows by one column, ascending or descending; equal cells keep the board's order.
+void SortRows(const BoardList& list, std::vector<uint32_t>& rows, size_t column, bool descending);
+
+// A count with its thousands grouped: 12408 -> "12,408".
+std::string GroupedCount(size_t n);
+
+// "342 of 12,408".
+std::string CountOfText(size_t shown, size_t all);
+
+// The rows as CSV text: the column titles, then one line per row.
+std::string ListCsv(const BoardList& list, std::span<const uint32_t> rows);
+
+}  // namespace orvane

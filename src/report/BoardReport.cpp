@@ -1,0 +1,116 @@
+#include "report/BoardReport.h"
+
+#include <algorithm>
+
+#include "find/NaturalOrder.h"
+#include "report/NameGroups.h"
+
+namespace orvane {
+
+namespace {
+
+SideSummary SideOfBoard(const BoardIndex& index, Sides side, size_t parts, size_t pins,
+                        size_t nails) {
+  SideSummary s{parts, pins, 0, nails};
+  for (const NetGroup& net : index.Nets()) {
+    const auto on = static_cast<uint8_t>(net.sides) & static_cast<uint8_t>(side);
+    if (!net.name.empty() && on) ++s.nets;
+  }
+  return s;
+}
+
+// The counts of the whole board and its nodal access.
+ReportSummary Summarise(const Board& board, const BoardIndex& index) {
+  ReportSummary s;
+  s.top = SideOfBoard(index, Sides::Top, RealCount(board.TopParts), RealCount(board.TopPins),
+                      RealCount(board.TopNails));
+  s.bottom = SideOfBoard(index, Sides::Bottom, RealCount(board.BottomParts),
+                         RealCount(board.BottomPins), RealCount(board.BottomNails));
+  s.parts = index.Parts().size();
+  s.nails = s.top.nails + s.bottom.nails;
+  for (const NetGroup& net : index.Nets()) {
+    s.pins += net.pins;
+    if (net.pins == 0) continue;  // a net of nails alone
+    if (net.name.empty()) {
+      s.pinsWithoutNet += net.pins;
+      continue;
+    }
+    ++s.nets;
+    s.netsWithNail += net.Reached();
+    if (net.pins == 1) {
+      ++s.singlePinNets;
+      s.singlePinNetsWithNail += net.Reached();
+    } else {
+      ++s.accessNets;
+      s.accessNetsWithNail += net.Reached();
+    }
+  }
+  if (s.accessNets > 0)
+    s.nodalAccess = 100.0 * static_cast<double>(s.accessNetsWithNail) / s.accessNets;
+  return s;
+}
+
+template <class Line>
+void SortByName(std::vector<Line>& lines) {
+  std::sort(lines.begin(), lines.end(),
+            [](const Line& a, const Line& b) { return NaturalLess(a.name, b.name); });
+}
+
+void ListNetsAndParts(const BoardIndex& index, BoardReport& r) {
+  for (const NetGroup& net : index.Nets()) {
+    if (!net.name.empty() && net.pins > 0 && !net.Reached())
+      r.netsWithoutNail.push_back({std::string(net.name), net.pins, net.parts, net.sides});
+  }
+  for (const PartGroup& part : index.Parts()) {
+    const PartLine line{std::string(part.name), part.pins, part.reachedPins, part.sides};
+    if (part.reachedPins == 0)
+      r.partsWithoutNail.push_back(line);
+    else if (part.reachedPins < part.pins)
+      r.partsPartlyReached.push_back(line);
+  }
+  SortByName(r.netsWithoutNail);
+  SortByName(r.partsWithoutNail);
+  SortByName(r.partsPartlyReached);
+}
+
+template <class Visit>
+void ForEachNail(const Board& board, Visit visit) {
+  for (const bool top : {true, false}) {
+    const auto& nails = top ? board.TopNails : board.BottomNails;
+    for (uint32_t i = 0; i < RealCount(nails); ++i) visit(ItemRef{top, i}, nails[i]);
+  }
+}
+
+void ListNails(const Board& board, const BoardIndex& index, BoardReport& r) {
+  NameGroups names;
+  std::vector<NailNameLine> lines;
+  ForEachNail(board, [&](ItemRef ref, const NailRecord& nail) {
+    if (nail.NetName.empty())
+      r.nailsWithoutNet.push_back(ref);
+    else if (index.Nets()[index.NetOfNail(ref)].pins == 0)
+      r.nailsOnUnknownNet.push_back(ref);
+    const NameGroups::Found found = names.Add(nail.Nail);
+    if (found.added) lines.push_back({nail.Nail, {}});
+    lines[found.group].nails.push_back(ref);
+  });
+  for (NailNameLine& line : lines) {
+    if (line.nails.size() > 1) r.duplicateNailNames.push_back(std::move(line));
+  }
+  SortByName(r.duplicateNailNames);
+}
+
+}  // namespace
+
+BoardReport MakeBoardReport(const Board& board, const BoardIndex& index, double canvasPerFileUnit,
+                            std::optional<double> threshold, size_t closest) {
+  BoardReport r;
+  r.summary = Summarise(board, index);
+  ListNetsAndParts(index, r);
+  ListNails(board, index, r);
+  r.spacingThreshold = threshold;
+  r.nailPairs = CloseNailPairs(board, SpacingQuery{canvasPerFileUnit, threshold, closest});
+  r.nailsAtSamePlace = SharedNailPlaces(board);
+  return r;
+}
+
+}  // namespace orvane

@@ -1,0 +1,60 @@
+#pragma once
+// Nails that sit close together on one side: pairs found on a grid of cells, never by
+// comparing every nail with every other. Distances are in the file's own units (canvas
+// distance / canvas units per file unit), rounded to 9 significant digits so that a
+// distance the file gives exactly reads exactly, whatever pan and turn did to the canvas
+// coordinates.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "model/Records.h"
+#include "report/BoardItems.h"
+
+namespace orvane {
+
+// Two nails of one side, a before b in that side's array.
+struct NailPair {
+  ItemRef a, b;
+  double distance = 0;  // file units
+};
+
+// Nails of one side at one and the same place.
+struct NailPlace {
+  bool top = true;
+  std::vector<uint32_t> nails;  // indices in that side's array, ascending
+};
+
+struct SpacingQuery {
+  double canvasPerFileUnit = 1;     // BoardScale right after a load; see FileUnits
+  std::optional<double> threshold;  // every pair closer than this (file units) ...
+  size_t closest = 20;              // ... or else this many of the closest pairs
+};
+
+// The pairs of nails of the same side, nearest first (then top before bottom, then by
+// index): with a threshold every pair strictly closer than it, else the `closest` nearest.
+std::vector<NailPair> CloseNailPairs(const Board& board, const SpacingQuery& query);
+
+// The places where two or more nails of one side stand, top side first, each side in the
+// order of its first nail.
+std::vector<NailPlace> SharedNailPlaces(const Board& board);
+
+// A canvas distance in file units, rounded to 9 significant digits.
+double FileDistance(double canvasDistance, double canvasPerFileUnit);
+
+// The canvas units per file unit of a board as it is held now. Right after a load they
+// are BoardScale; a zoom scales the coordinates by its exact factor but rounds BoardScale,
+// so later they are measured from the outline's extent, then and now.
+class FileUnits {
+ public:
+  // board just loaded at boardScale.
+  FileUnits(const Board& board, int32_t boardScale);
+  double CanvasPerFileUnit(const Board& now) const;
+
+ private:
+  double scaleAtLoad_;
+  double spanAtLoad_;
+};
+
+}  // namespace orvane

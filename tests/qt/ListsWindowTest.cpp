@@ -1,0 +1,356 @@
+// The lists window in the real main window on a real board: opening it, locating a row
+// through real events (marked and shown exactly as the matching find does), a net's
+// members, following clicks on the board, export and a new board.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QWindow>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "qt/AppTestSupport.h"
+#include "qt/BoardCanvas.h"
+#include "qt/lists/ListsWindow.h"
+#include "view/Zoom.h"
+
+namespace orvane::test {
+namespace {
+
+constexpr double kTwipsPerPixel = 15;
+
+// What a find or a locate leaves: marks, side, scale, centre and status text.
+struct Shown {
+  std::vector<std::string> marks;
+  bool top;
+  int32_t scale;
+  double centreX, centreY;
+  std::string status;
+  bool operator==(const Shown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& s) {
+  for (const auto& m : s.marks) out << "[" << m << "]";
+  return out << (s.top ? " top " : " bottom ") << s.scale << " " << s.centreX << "," << s.centreY
+             << " " << s.status;
+}
+
+Shown ShownOf(MainWindow& form) {
+  const Viewer& v = form.GetViewer();
+  return {{v.TopPinHighlights, v.BottomPinHighlights, v.TopNailHighlights, v.BottomNailHighlights,
+           v.TopPartHighlights, v.BottomPartHighlights},
+          v.ShowTop,
+          v.BoardScale,
+          v.CentreX,
+          v.CentreY,
+          Control<QLabel>(form, "stbBarPanel1")->text().toStdString()};
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class ListsWindowTest : public ::testing::Test {
+ protected:
+  // The main window on the board with its lists window open, showing the tab of kind.
+  ListsWindow& Open(MainWindow& form, ListKind kind) {
+    PressKey(form, Qt::Key_L);
+    ListsWindow& lists = form.Lists();
+    EXPECT_TRUE(lists.isVisible());
+    lists.Tabs().setCurrentWidget(&lists.Tab(kind));
+    return lists;
+  }
+
+  // The table row of the tab whose first cell is name.
+  static QModelIndex RowNamed(ListTab& tab, const QString& name) {
+    QAbstractItemModel& model = *tab.Table().model();
+    for (int row = 0; row < model.rowCount(); ++row) {
+      if (model.index(row, 0).data().toString() == name) return model.index(row, 0);
+    }
+    ADD_FAILURE() << "no row " << name.toStdString();
+    return {};
+  }
+
+  static void Click(QAbstractItemView& view, const QModelIndex& index) {
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(index).center());
+  }
+
+  BoardFile board;
+};
+
+TEST_F(ListsWindowTest, OpensFromTheKeyAndTheMenuOnceABoardIsLoaded) {
+  {
+    const auto empty = ShowWindow();
+    PressKey(*empty, Qt::Key_L);
+    EXPECT_FALSE(empty->Lists().isVisible());
+  }
+  const auto form = ShowWindow(board.path);
+  EXPECT_TRUE(Control<QAction>(*form, "mnuBoardLists")->isEnabled());
+  Control<QAction>(*form, "mnuBoardLists")->trigger();
+  ListsWindow& lists = form->Lists();
+  ASSERT_TRUE(lists.isVisible());
+  EXPECT_EQ(lists.objectName(), "frmLists");
+  EXPECT_EQ(Control<QLabel>(lists, "lblCountParts")->text(), "3 of 3");
+  EXPECT_EQ(Control<QLabel>(lists, "lblCountNets")->text(), "3 of 3");
+  EXPECT_EQ(Control<QLabel>(lists, "lblCountNails")->text(), "4 of 4");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&lists));
+  QTest::keyClick(&lists, Qt::Key_A, Qt::AltModifier);  // the tabs answer their access keys
+  EXPECT_EQ(lists.Tabs().currentWidget(), &lists.Tab(ListKind::Nails));
+  QTest::keyClick(&lists, Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(lists.Tabs().currentWidget(), &lists.Tab(ListKind::Nets));
+  QTest::keyClicks(Control<QLineEdit>(lists, "txtFilterNets"), "g");
+  EXPECT_EQ(Control<QLabel>(lists, "lblCountNets")->text(), "1 of 3");
+  QTest::keyClick(Control<QLineEdit>(lists, "txtFilterNets"), Qt::Key_Escape);
+  EXPECT_FALSE(lists.isVisible());
+}
+
+struct LocateCase {
+  const char* name;
+  ListKind kind;
+  const char* row;
+  bool byEnter;  // else a double click
+  Qt::Key findKey;
+  bool findDialog;  // the three-field dialog, else the input box
+};
+
+class LocateTest : public ListsWindowTest, public ::testing::WithParamInterface<LocateCase> {};
+
+TEST_P(LocateTest, MarksAndShowsTheRowAsItsFindDoes) {
+  const LocateCase& c = GetParam();
+  Shown located, found;
+  {
+    const auto form = ShowWindow(board.path);
+    ListTab& tab = Open(*form, c.kind).Tab(c.kind);
+    QTest::keyClicks(&tab.Filter(), c.row);
+    const QModelIndex index = RowNamed(tab, c.row);
+    Click(tab.Table(), index);
+    if (c.byEnter) {
+      QTest::keyClick(&tab.Table(), Qt::Key_Return);
+    } else {  // the second press of a double click comes as a double-click event
+      QTest::mouseDClick(tab.Table().viewport(), Qt::LeftButton, {},
+                         tab.Table().visualRect(index).center());
+    }
+    located = ShownOf(*form);
+  }
+  {
+    const auto form = ShowWindow(board.path);
+    if (c.findDialog)
+      AnswerDialog<QDialog>(c.row, Qt::Key_Escape);
+    else
+      AnswerDialog<QInputDialog>(c.row, Qt::Key_Return);
+    PressKey(*form, c.findKey);
+    found = ShownOf(*form);
+  }
+  EXPECT_EQ(located, found);
+  EXPECT_NE(located.marks, std::vector<std::string>(6));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LocateTest,
+    ::testing::Values(LocateCase{"PartOfTheBottom", ListKind::Parts, "R1", false, Qt::Key_C, false},
+                      LocateCase{"Net", ListKind::Nets, "CLK", true, Qt::Key_N, false},
+                      LocateCase{"NailOfTheBottom", ListKind::Nails, "3", false, Qt::Key_A, true},
+                      LocateCase{"NailOfTheTop", ListKind::Nails, "2", true, Qt::Key_A, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListsWindowTest, TheStepKeysWalkThroughWhatALocateMarked) {
+  const auto form = ShowWindow(board.path);
+  ListTab& nets = Open(*form, ListKind::Nets).Tab(ListKind::Nets);
+  Click(nets.Table(), RowNamed(nets, "CLK"));
+  QTest::keyClick(&nets.Table(), Qt::Key_Return);  // U1.3, R1.2 and nail 4
+  PressKey(*form, Qt::Key_PageDown);
+  const std::string status = ShownOf(*form).status;
+  EXPECT_NE(status.find(" of 3"), std::string::npos) << status;
+}
+
+TEST_F(ListsWindowTest, ANetsMembersAreListedAndLocated) {
+  const auto form = ShowWindow(board.path);
+  ListsWindow& lists = Open(*form, ListKind::Nets);
+  Click(lists.Tab(ListKind::Nets).Table(), RowNamed(lists.Tab(ListKind::Nets), "GND"));
+  EXPECT_EQ(Control<QLabel>(lists, "lblMembers")->text(), "Net: GND  (2 pins, 2 nails)");
+  QTableWidget& members = lists.Members().Table();
+  std::vector<std::string> rows;
+  for (int r = 0; r < members.rowCount(); ++r) {
+    std::string row;
+    for (int c = 0; c < members.columnCount(); ++c)
+      row += (c ? "|" : "") + members.item(r, c)->text().toStdString();
+    rows.push_back(row);
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{"U1.1|pin|top||", "R1.1|pin|bottom||",
+                                            "1|nail|top|Signal|A1", "3|nail|bottom|Signal|C3"}));
+  Click(members, members.model()->index(3, 0));
+  QTest::keyClick(&members, Qt::Key_Return);
+  EXPECT_EQ(ShownOf(*form).status, "Nail:3 Net:GND Type:Signal  Grid:C3");
+  EXPECT_FALSE(form->GetViewer().ShowTop);
+  Click(members, members.model()->index(1, 0));
+  QTest::keyClick(&members, Qt::Key_Return);
+  EXPECT_EQ(ShownOf(*form).status, "Part:R1 Number:1 Name:1  Net:GND");
+}
+
+TEST_F(ListsWindowTest, AClickOnTheBoardSelectsWhatItIdentifies) {
+  const auto form = ShowWindow(board.path);
+  Viewer& v = form->GetViewer();
+  ListsWindow& lists = Open(*form, ListKind::Nails);
+  auto* canvas = Control<BoardCanvas>(*form, "Picture1");
+  const auto clickOn = [&](double x, double y) {
+    ZoomAt(v, 32, static_cast<float>(x), static_cast<float>(y));
+    QTest::mouseClick(canvas, Qt::LeftButton, {},
+                      QPoint(static_cast<int>(std::lround(x / kTwipsPerPixel)),
+                             static_cast<int>(std::lround(y / kTwipsPerPixel))));
+    QCoreApplication::processEvents();
+  };
+  const NailRecord& nail = v.board.TopNails[1];  // nail 2, net +3V3
+  clickOn(nail.X, nail.Y);
+  ListTab& nails = lists.Tab(ListKind::Nails);
+  ASSERT_TRUE(nails.CurrentListRow());
+  EXPECT_EQ(nails.List()->Name(*nails.CurrentListRow()), "2");
+  EXPECT_EQ(Control<QLabel>(lists, "lblMembers")->text(), "Net: +3V3  (2 pins, 1 nails)");
+
+  lists.Tabs().setCurrentWidget(&lists.Tab(ListKind::Nets));
+  ListTab& nets = lists.Tab(ListKind::Nets);
+  clickOn(nail.X, nail.Y);  // the same nail again: the marks stay, the click still counts
+  ASSERT_TRUE(nets.CurrentListRow());
+  EXPECT_EQ(nets.List()->Name(*nets.CurrentListRow()), "+3V3");
+
+  const PinRecord& pin = v.board.TopPins[2];  // U1.3 on CLK
+  ASSERT_EQ(pin.Net, "CLK");
+  clickOn(pin.X, pin.Y);
+  ASSERT_TRUE(nets.CurrentListRow());
+  EXPECT_EQ(nets.List()->Name(*nets.CurrentListRow()), "CLK");
+}
+
+TEST_F(ListsWindowTest, ExportWritesTheRowsAsFilteredAndSorted) {
+  const auto form = ShowWindow(board.path);
+  ListsWindow& lists = Open(*form, ListKind::Parts);
+  const std::string path = board.dir.File("parts.csv");
+  lists.chooseExportFile = [&](const QString&) { return path; };
+  ListTab& parts = lists.Tab(ListKind::Parts);
+  QTest::keyClicks(&parts.Filter(), "1");
+  QHeaderView& header = *parts.Table().horizontalHeader();
+  QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                    QPoint(header.sectionViewportPosition(0) + 5, header.height() / 2));
+  QTest::mouseClick(Control<QPushButton>(lists, "cmdExportParts"), Qt::LeftButton);
+  EXPECT_EQ(ReadFile(path),
+            "Part,Side,Pins,Pins with nail\nJ1,top,1,1\nR1,bottom,2,2\nU1,top,3,3\n");
+
+  Open(*form, ListKind::Nets);
+  Click(lists.Tab(ListKind::Nets).Table(), RowNamed(lists.Tab(ListKind::Nets), "CLK"));
+  const std::string net = board.dir.File("net.csv");
+  lists.chooseExportFile = [&](const QString&) { return net; };
+  QTest::mouseClick(Control<QPushButton>(lists, "cmdExportMembers"), Qt::LeftButton);
+  EXPECT_EQ(ReadFile(net),
+            "Item,Kind,Side,Type,Grid\nU1.3,pin,top,\"\",\"\"\nR1.2,pin,bottom,\"\",\"\"\n"
+            "4,nail,bottom,Signal,D4\n");
+}
+
+TEST_F(ListsWindowTest, TheReportTabLocatesANailPairBetweenItsNails) {
+  const auto form = ShowWindow(board.path);
+  PressKey(*form, Qt::Key_Equal);  // a zoom first: distances stay in the file's units
+  PressKey(*form, Qt::Key_L);
+  ListsWindow& lists = form->Lists();
+  lists.Tabs().setCurrentWidget(&lists.Report());
+  EXPECT_NE(Control<QLabel>(lists, "lblSummary")
+                ->text()
+                .toStdString()
+                .find("Nodal access: 100 % (3 of 3 nets of two or more pins)"),
+            std::string::npos);
+  lists.Report().ListChoice().setCurrentIndex(5);
+  EXPECT_EQ(lists.Report().ListChoice().currentText(), "Nail pairs, the closest (2)");
+  QTableWidget& table = lists.Report().Table();
+  EXPECT_EQ(table.item(0, 3)->text(), "10.0498756");
+  Click(table, table.model()->index(0, 0));
+  QTest::keyClick(&table, Qt::Key_Return);
+  const Viewer& v = form->GetViewer();
+  EXPECT_EQ(v.BottomNailHighlights, " 0 1");
+  EXPECT_EQ(v.board.BottomNails[0].Colour, 10);
+  EXPECT_EQ(v.board.BottomNails[1].Colour, 13);
+  EXPECT_FALSE(v.ShowTop);
+  EXPECT_EQ(v.BoardScale, 4000);
+  const double midX = (v.board.BottomNails[0].X + v.board.BottomNails[1].X) / 2;
+  const double midY = (v.board.BottomNails[0].Y + v.board.BottomNails[1].Y) / 2;
+  EXPECT_NEAR(midX, v.Picture1.Width() / 2, 0.05);
+  EXPECT_NEAR(midY, v.Picture1.Height() / 2, 0.05);
+  EXPECT_EQ(ShownOf(*form).status, "Nail:3 Net:GND Type:Signal  Grid:C3");
+
+  auto* spacing = Control<QLineEdit>(lists, "txtSpacing");
+  QTest::keyClicks(spacing, "10.0498756");
+  QTest::keyClick(spacing, Qt::Key_Return);
+  EXPECT_EQ(lists.Report().ListChoice().currentText(), "Nail pairs closer than 10.0498756 (0)");
+  spacing->clear();
+  QTest::keyClicks(spacing, "10.0498757");
+  QTest::keyClick(spacing, Qt::Key_Return);
+  EXPECT_EQ(lists.Report().ListChoice().currentText(), "Nail pairs closer than 10.0498757 (1)");
+  const std::string path = board.dir.File("pairs.csv");
+  lists.chooseExportFile = [&](const QString&) { return path; };
+  QTest::mouseClick(Control<QPushButton>(lists, "cmdExportReport"), Qt::LeftButton);
+  EXPECT_EQ(ReadFile(path), "side,nailA,nailB,distance,netA,netB\nbottom,3,4,10.0498756,GND,CLK\n");
+}
+
+TEST_F(ListsWindowTest, TheWorkListMarksEveryTermFoundInItsColour) {
+  const auto form = ShowWindow(board.path);
+  ListsWindow& lists = form->Lists();
+  PressKey(*form, Qt::Key_L);
+  lists.Tabs().setCurrentWidget(&lists.WorkList());
+  auto* text = Control<QPlainTextEdit>(lists, "txtTerms");
+  QTest::keyClicks(text, "3, r1.2; CLK");
+  QTest::keyClick(text, Qt::Key_Return);
+  QTest::keyClicks(text, "nothing");
+  EXPECT_EQ(Control<QLabel>(lists, "lblWorkCount")->text(), "3 of 4 found");
+  QTableWidget& table = lists.WorkList().Table();
+  std::vector<std::string> rows;
+  for (int r = 0; r < table.rowCount(); ++r)
+    rows.push_back(table.item(r, 0)->text().toStdString() + "|" +
+                   table.item(r, 1)->text().toStdString() + "|" +
+                   table.item(r, 2)->text().toStdString());
+  EXPECT_EQ(rows, (std::vector<std::string>{"3|nail|1", "r1.2|pin|1", "CLK|net|3",
+                                            "nothing|not found|0"}));
+  QTest::mouseClick(Control<QPushButton>(lists, "cmdMarkAll"), Qt::LeftButton);
+  const Viewer& v = form->GetViewer();
+  EXPECT_EQ(ShownOf(*form).status, "Work list: 3 of 4 terms marked");
+  EXPECT_EQ(v.board.BottomNails[0].Colour, 11);  // nail 3, the first term
+  EXPECT_EQ(v.board.BottomNails[1].Colour, 13);  // nail 4, on CLK, the third
+  EXPECT_EQ(v.board.TopPins[2].Colour, 13);      // U1.3 on CLK
+  EXPECT_EQ(v.TopNailHighlights, "");
+  EXPECT_EQ(v.BottomNailHighlights, " 0 1");
+
+  const std::string path = board.dir.File("work.csv");
+  lists.chooseExportFile = [&](const QString&) { return path; };
+  QTest::mouseClick(Control<QPushButton>(lists, "cmdExportWork"), Qt::LeftButton);
+  EXPECT_EQ(ReadFile(path),
+            "Term,Taken as,Items\n3,nail,1\nr1.2,pin,1\nCLK,net,3\nnothing,not found,0\n");
+
+  const std::string terms = board.dir.File("terms.txt");
+  std::ofstream(terms) << "u1\n";
+  lists.WorkList().chooseTermsFile = [&] { return terms; };
+  QTest::mouseClick(Control<QPushButton>(lists, "cmdOpenTerms"), Qt::LeftButton);
+  EXPECT_EQ(Control<QLabel>(lists, "lblWorkCount")->text(), "1 of 1 found");
+  EXPECT_EQ(table.item(0, 1)->text(), "part");
+}
+
+TEST_F(ListsWindowTest, ANewBoardRefreshesTheOpenWindow) {
+  const auto form = ShowWindow(board.path);
+  ListsWindow& lists = Open(*form, ListKind::Nails);
+  Tables bigger = SmallBoard();
+  bigger[2].rows.push_back(bigger[2].rows.front());
+  form->OpenFile(WriteBoard(board.dir, bigger, "bigger.ovd"));
+  EXPECT_EQ(Control<QLabel>(lists, "lblCountNails")->text(), "5 of 5");
+  EXPECT_EQ(Control<QLabel>(lists, "lblMembers")->text(), "Net: none chosen");
+}
+
+}  // namespace
+}  // namespace orvane::test

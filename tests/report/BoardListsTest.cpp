@@ -1,0 +1,108 @@
+// The parts, nets and nails lists of a real board: rows, cells, filter, sort and CSV.
+
+#include "report/BoardLists.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "LoadedBoard.h"
+
+namespace orvane::test {
+namespace {
+
+// Both sides, a layer-0 connector, a pin without a net, names in mixed case and numbers
+// that sort naturally (U2 before U10).
+class BoardListsTest : public ::testing::Test {
+ protected:
+  LoadedBoard loaded{{{10, 10, 1, "1", "U10", 1, "GND", "(T)"},
+                      {20, 10, 2, "2", "U10", 1, "sig2", "(T)"},
+                      {30, 10, 1, "1", "u2", 1, "Sig10", "(T)"},
+                      {60, 30, 1, "1", "R1", 2, "gnd", "(B)"},
+                      {70, 30, 2, "2", "R1", 2, "", "(B)"},
+                      {90, 40, 1, "1", "J1", 0, "GND", "(T)"}},
+                     {{10, 12, "N10", "Signal", "A1", "GND", "(T)"},
+                      {30, 20, "n2", "Power", "B2", "SIG10", "(T)"},
+                      {60, 32, "N1", "Signal", "C3", "gnd", "(B)"}}};
+  const Board& b = loaded.board();
+  BoardIndex index{b};
+
+  static std::vector<std::string> Rows(const BoardList& list, const std::vector<uint32_t>& rows) {
+    std::vector<std::string> lines;
+    for (const uint32_t row : rows) {
+      std::string line;
+      for (size_t c = 0; c < list.Columns().size(); ++c) line += (c ? "|" : "") + list.Text(row, c);
+      lines.push_back(line);
+    }
+    return lines;
+  }
+  static std::vector<uint32_t> All(const BoardList& list) {
+    std::vector<uint32_t> rows(list.RowCount());
+    std::iota(rows.begin(), rows.end(), 0u);
+    return rows;
+  }
+};
+
+TEST_F(BoardListsTest, EachListHasItsRowsInTheBoardsOrder) {
+  using V = std::vector<std::string>;
+  const BoardList parts(ListKind::Parts, b, index), nets(ListKind::Nets, b, index),
+      nails(ListKind::Nails, b, index);
+  EXPECT_EQ(Rows(parts, All(parts)),
+            (V{"J1|top|1|1", "U10|top|2|1", "u2|top|1|1", "R1|bottom|2|1"}));  // as grouped
+  EXPECT_EQ(Rows(nets, All(nets)), (V{"GND|2|2|2|3", "sig2|1|0|0|1", "Sig10|1|0|1|1", "|0|1|0|1"}));
+  EXPECT_EQ(Rows(nails, All(nails)),
+            (V{"N10|top|GND|Signal|A1", "n2|top|SIG10|Power|B2", "N1|bottom|gnd|Signal|C3"}));
+}
+
+TEST_F(BoardListsTest, RowsAndRecordsFindEachOther) {
+  const BoardList parts(ListKind::Parts, b, index), nets(ListKind::Nets, b, index),
+      nails(ListKind::Nails, b, index);
+  EXPECT_EQ(parts.Item(3), (ItemRef{false, 0}));
+  EXPECT_EQ(parts.RowOfItem({false, 0}), 3u);
+  EXPECT_FALSE(parts.RowOfItem({false, 1}));
+  EXPECT_EQ(nails.RowOfItem({false, 0}), 2u);
+  EXPECT_EQ(nails.Net(2), *index.FindNet("GND"));
+  EXPECT_EQ(nets.RowOfNet(*index.FindNet("sig10")), 2u);
+  EXPECT_EQ(parts.Net(0), BoardIndex::kNone);
+}
+
+TEST_F(BoardListsTest, FilterKeepsNamesHoldingTheTextWhateverItsCase) {
+  const BoardList parts(ListKind::Parts, b, index), nets(ListKind::Nets, b, index);
+  EXPECT_EQ(FilterRows(parts, All(parts), "U"), (std::vector<uint32_t>{1, 2}));
+  EXPECT_EQ(FilterRows(parts, All(parts), "10"), (std::vector<uint32_t>{1}));
+  EXPECT_EQ(FilterRows(nets, All(nets), "sIg"), (std::vector<uint32_t>{1, 2}));
+  EXPECT_EQ(FilterRows(nets, All(nets), "").size(), 4u);
+  EXPECT_TRUE(FilterRows(nets, All(nets), "nothing").empty());
+  EXPECT_EQ(FilterRows(nets, std::vector<uint32_t>{2, 1}, "sig"), (std::vector<uint32_t>{2, 1}));
+}
+
+TEST_F(BoardListsTest, SortsNamesNaturallyAndNumbersByValue) {
+  const BoardList parts(ListKind::Parts, b, index), nails(ListKind::Nails, b, index);
+  std::vector<uint32_t> rows = All(parts);
+  SortRows(parts, rows, 0, false);
+  EXPECT_EQ(rows, (std::vector<uint32_t>{0, 3, 2, 1}));  // J1 R1 u2 U10
+  SortRows(parts, rows, 0, true);
+  EXPECT_EQ(rows, (std::vector<uint32_t>{1, 2, 3, 0}));
+  SortRows(parts, rows, 2, true);
+  EXPECT_EQ(rows, (std::vector<uint32_t>{1, 3, 0, 2}));  // 2 pins before 1, ties in order
+  rows = All(nails);
+  SortRows(nails, rows, 0, false);
+  EXPECT_EQ(rows, (std::vector<uint32_t>{2, 1, 0}));  // N1 n2 N10
+}
+
+TEST(BoardListsCountTest, GroupsThousands) {
+  EXPECT_EQ(GroupedCount(0), "0");
+  EXPECT_EQ(GroupedCount(999), "999");
+  EXPECT_EQ(GroupedCount(12408), "12,408");
+  EXPECT_EQ(GroupedCount(1234567), "1,234,567");
+  EXPECT_EQ(CountOfText(342, 12408), "342 of 12,408");
+}
+
+TEST_F(BoardListsTest, CsvHoldsTheRowsGiven) {
+  const BoardList nets(ListKind::Nets, b, index);
+  EXPECT_EQ(ListCsv(nets, std::vector<uint32_t>{2, 3}),
+            "Net,Top pins,Bottom pins,Nails,Parts\nSig10,1,0,1,1\n\"\",0,1,0,1\n");
+}
+
+}  // namespace
+}  // namespace orvane::test

@@ -1,0 +1,120 @@
+// The grid search of close nails against a plain comparison of every pair.
+
+#include "report/NailSpacing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace orvane {
+namespace {
+
+constexpr double kScale = 37;
+
+// A side of n nails at random places of w x h file units, in canvas units, some of them
+// stacked on others.
+std::vector<NailRecord> RandomNails(size_t n, double w, double h, unsigned seed) {
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<double> x(0, w), y(0, h);
+  std::vector<NailRecord> nails(n);
+  for (size_t i = 0; i < n; ++i) {
+    nails[i].Nail = std::to_string(i);
+    if (i % 97 == 5) {
+      nails[i].X = nails[i - 3].X, nails[i].Y = nails[i - 3].Y;
+    } else {
+      nails[i].X = x(random) * kScale, nails[i].Y = y(random) * kScale;
+    }
+  }
+  return nails;
+}
+
+std::vector<NailPair> AllPairsBelow(const Board& b, double limit) {
+  std::vector<NailPair> pairs;
+  for (const bool top : {true, false}) {
+    const auto& nails = top ? b.TopNails : b.BottomNails;
+    for (uint32_t i = 0; i < nails.size(); ++i) {
+      for (uint32_t j = i + 1; j < nails.size(); ++j) {
+        const double canvas = std::hypot(nails[i].X - nails[j].X, nails[i].Y - nails[j].Y);
+        if (canvas > limit * kScale * 1.01) continue;  // rounding cannot bring it below
+        const double d = FileDistance(canvas, kScale);
+        if (d < limit) pairs.push_back({{top, i}, {top, j}, d});
+      }
+    }
+  }
+  std::sort(pairs.begin(), pairs.end(), [](const NailPair& p, const NailPair& q) {
+    return std::tuple(p.distance, !p.a.top, p.a.index, p.b.index) <
+           std::tuple(q.distance, !q.a.top, q.a.index, q.b.index);
+  });
+  return pairs;
+}
+
+void ExpectSamePairs(const std::vector<NailPair>& got, const std::vector<NailPair>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t k = 0; k < got.size(); ++k) {
+    EXPECT_EQ(got[k].a, want[k].a) << k;
+    EXPECT_EQ(got[k].b, want[k].b) << k;
+    EXPECT_EQ(got[k].distance, want[k].distance) << k;
+  }
+}
+
+struct Layout {
+  const char* name;
+  double w, h;  // file units; a zero height puts every nail on one line
+};
+
+class NailSpacingTest : public ::testing::TestWithParam<Layout> {
+ protected:
+  Board board;
+  void SetUp() override {
+    board.TopNails = RandomNails(900, GetParam().w, GetParam().h, 7);
+    board.BottomNails = RandomNails(400, GetParam().w, GetParam().h, 11);
+  }
+};
+
+TEST_P(NailSpacingTest, EveryPairCloserThanTheThresholdAndNoOther) {
+  for (const double threshold : {0.0, 0.3, 2.0, 15.0}) {
+    SCOPED_TRACE(threshold);
+    ExpectSamePairs(CloseNailPairs(board, {kScale, threshold, 0}), AllPairsBelow(board, threshold));
+  }
+}
+
+TEST_P(NailSpacingTest, TheClosestPairsOfBothSides) {
+  for (const size_t closest : {size_t(1), size_t(20), size_t(500)}) {
+    SCOPED_TRACE(closest);
+    std::vector<NailPair> want = AllPairsBelow(board, INFINITY);
+    want.resize(closest);
+    ExpectSamePairs(CloseNailPairs(board, {kScale, std::nullopt, closest}), want);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, NailSpacingTest,
+                         ::testing::Values(Layout{"Board", 400, 300}, Layout{"Strip", 3000, 2},
+                                           Layout{"Line", 1000, 0}, Layout{"Dense", 3, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NailSpacingEdgeTest, FewerPairsThanAskedForGivesThemAll) {
+  Board board;
+  board.TopNails.resize(3);
+  board.TopNails[1].X = 10 * kScale, board.TopNails[2].Y = 20 * kScale;
+  for (auto& n : board.TopNails) n.Nail = "n";
+  const auto pairs = CloseNailPairs(board, {kScale, std::nullopt, 20});
+  ASSERT_EQ(pairs.size(), 3u);
+  EXPECT_EQ(pairs[0].distance, 10);
+  EXPECT_EQ(pairs[1].distance, 20);
+}
+
+TEST(NailSpacingEdgeTest, NailsStackedAtOnePlaceAreOnePlace) {
+  Board board;
+  board.TopNails.resize(4);
+  for (auto& n : board.TopNails) n.Nail = "n", n.X = 5, n.Y = 6;
+  board.TopNails[2].X = 7;
+  const auto places = SharedNailPlaces(board);
+  ASSERT_EQ(places.size(), 1u);
+  EXPECT_EQ(places[0].nails, (std::vector<uint32_t>{0, 1, 3}));
+  EXPECT_TRUE(SharedNailPlaces(Board{}).empty());
+}
+
+}  // namespace
+}  // namespace orvane
