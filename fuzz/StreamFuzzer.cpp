@@ -1,13 +1,55 @@
 // Fuzz target: the viewer's decoding of the reader's stream, on any bytes. Besides never
 // crashing, a stream that decodes must be exactly the stream of what it decoded to: the
 // encoding is canonical, so nothing is accepted that the reader could not have written.
+// And the one-pass reading of the stream into a board must give exactly what ReadBoard gives
+// for the decoded tables.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
+#include "model/ReadBoard.h"
 #include "reader/ReaderStream.h"
+#include "reader/StreamBoard.h"
+
+namespace {
+
+// Every number of a reading bit for bit, every text and message as it is.
+std::string Described(const orvane::BoardReading& r) {
+  std::string out;
+  auto number = [&](double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%a ", v);
+    out += text;
+  };
+  auto text = [&](const std::string& t) { out += std::to_string(t.size()) + ":" + t + " "; };
+  for (const auto& n : r.notices) text(n);
+  if (!r.board) {
+    text(r.board.error().message);
+    return out;
+  }
+  const orvane::LoadedBoard& l = *r.board;
+  for (double v : {double(l.fit.BoardScale), l.fit.CentreX, l.fit.CentreY, l.fit.ExtentX,
+                   l.fit.ExtentY})
+    number(v);
+  const orvane::Board& b = l.board;
+  for (const auto& p : b.Outline) number(p.X), number(p.Y), number(p.R);
+  for (const auto* pins : {&b.TopPins, &b.BottomPins})
+    for (const auto& p : *pins)
+      number(p.X), number(p.Y), number(p.Pin), text(p.Name), text(p.Part), number(p.Layer),
+          text(p.Net), number(p.Colour);
+  for (const auto* parts : {&b.TopParts, &b.BottomParts})
+    for (const auto& p : *parts)
+      number(p.X1), number(p.Y1), number(p.X2), number(p.Y2), text(p.Name), number(p.Colour);
+  for (const auto* nails : {&b.TopNails, &b.BottomNails})
+    for (const auto& n : *nails)
+      number(n.X), number(n.Y), text(n.Nail), text(n.Type), text(n.Grid), text(n.NetName),
+          number(n.Colour);
+  return out;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -24,6 +66,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   orvane::Result<orvane::Tables> tables = orvane::DecodeReaderStream(bytes);
   if (tables.ok() && orvane::EncodeTables(*tables) != bytes) {
     std::fputs("a decoded stream does not encode back to its bytes\n", stderr);
+    std::abort();
+  }
+  const orvane::ReadSettings settings{8895, 6135};
+  const std::string read = Described(
+      orvane::StreamBoardSource(std::string(bytes))->Read("board.ovd", settings));
+  const std::string expected =
+      tables.ok() ? Described(orvane::ReadBoard(*tables, "board.ovd", settings))
+                  : Described({{}, orvane::Error{orvane::CantLoadMessage(
+                                       "board.ovd", tables.error().message)}});
+  if (read != expected) {
+    std::fputs("the one-pass reading differs from ReadBoard's\n", stderr);
     std::abort();
   }
   return 0;

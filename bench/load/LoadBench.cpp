@@ -12,6 +12,8 @@
 #include "model/BoardQueries.h"
 #include "commands/LoadBoard.h"
 #include "reader/ReaderStream.h"
+#include "reader/StreamBoard.h"
+#include "model/ReadBoard.h"
 #include "render/NullSurface.h"
 #include "support/QuietShell.h"
 
@@ -97,6 +99,34 @@ void BM_LoadBoardFile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadBoardFile)->Unit(benchmark::kMillisecond);
+
+// The large board at scale k (1 or 8), made once per process.
+const Tables& LargeAt(int scale) {
+  static const Tables one = bench::LargeBoardTables(1);
+  static const Tables eight = bench::LargeBoardTables(8);
+  return scale == 8 ? eight : one;
+}
+
+const ReadSettings kWindow{8895, 6135};
+
+// The viewer's side of a load before this one pass: the stream decoded into tables, then
+// the eight queries over them (ReadBoard), the tables freed at the end.
+void BM_DecodeThenReadBoard(benchmark::State& state) {
+  const std::string stream = EncodeTables(LargeAt(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    auto tables = DecodeReaderStream(stream);
+    if (!tables) state.SkipWithError(tables.error().message.c_str());
+    benchmark::DoNotOptimize(ReadBoard(*tables, "large.ovd", kWindow));
+  }
+}
+BENCHMARK(BM_DecodeThenReadBoard)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// What a load does now: the stream read into the seven arrays in one pass.
+void BM_ReadStreamBoard(benchmark::State& state) {
+  const auto source = StreamBoardSource(EncodeTables(LargeAt(static_cast<int>(state.range(0)))));
+  for (auto _ : state) benchmark::DoNotOptimize(source->Read("large.ovd", kWindow));
+}
+BENCHMARK(BM_ReadStreamBoard)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 void BM_Query(benchmark::State& state, std::string_view query) {
   for (auto _ : state) benchmark::DoNotOptimize(RunBoardQuery(Large(), query));

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Whole processes on the large board, measured in the same run: `ovdtool info` against
 # `mdb-export` of its three tables. Prints the median wall time of each and their ratio.
-# usage: bench/load/compare-info.sh BUILD_DIR [RUNS]
+# usage: bench/load/compare-info.sh BUILD_DIR [RUNS [SCALE]]  (SCALE: make-large-board --scale)
 set -euo pipefail
-build=${1:?usage: compare-info.sh BUILD_DIR [RUNS]}
+build=${1:?usage: compare-info.sh BUILD_DIR [RUNS [SCALE]]}
 runs=${2:-11}
+scale=${3:-1}
 bin=$build/bin
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 board=$work/large.ovd
-"$bin/make-large-board" "$board"
+"$bin/make-large-board" --scale "$scale" "$board"
 
 now() { date +%s%N; }
 info() { "$bin/ovdtool" info "$board" >/dev/null; }
@@ -26,7 +27,7 @@ done
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 mi=$(median "${infoTimes[@]}")
 me=$(median "${exportTimes[@]}")
-echo "large board: $(stat -c %s "$board") bytes, $runs runs each"
+echo "large board at scale $scale: $(stat -c %s "$board") bytes, $runs runs each"
 echo "ovdtool info:             median $((mi / 1000)).$(printf '%03d' $((mi % 1000))) ms"
 echo "mdb-export of 3 tables:   median $((me / 1000)).$(printf '%03d' $((me % 1000))) ms"
-awk -v a="$mi" -v b="$me" 'BEGIN {printf "ratio info / mdb-export: %.2f (goal: at most 0.30)\n", a / b}'
+awk -v a="$mi" -v b="$me" 'BEGIN {printf "ratio info / mdb-export: %.2f (goal: at most 0.25)\n", a / b}'

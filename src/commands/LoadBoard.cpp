@@ -43,9 +43,12 @@ LoadResult LoadAndShow(Viewer& v, const std::string& path) {
   std::error_code ignored;
   if (path.empty() || !std::filesystem::is_regular_file(path, ignored))
     return Fail(v, "Can't find the file " + path);
-  auto tables = v.readBoardFile(path);
-  if (!tables) return Fail(v, CantLoadMessage(path, tables.error().message));
-  BoardReading reading = ReadBoard(*tables, path, ReadSettingsOf(v));
+  BoardReading reading = [&] {
+    // The file's contents go before the board is shown: only the records stay.
+    Result<BoardFile> file = v.readBoardFile(path);
+    if (!file) return BoardReading{{}, Error{CantLoadMessage(path, file.error().message)}};
+    return file->Read(path, ReadSettingsOf(v));
+  }();
   for (const std::string& notice : reading.notices)
     v.shell.ShowMessage(notice, MessageIcon::Critical);
   if (!reading.board) return Fail(v, reading.board.error().message);

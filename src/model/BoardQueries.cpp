@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <memory>
 #include <unordered_map>
 
 #include "model/ValueText.h"
@@ -58,12 +59,16 @@ std::string Where(const Table& t, size_t column, size_t row) {
          std::to_string(row + 1);
 }
 
-// The number at (row, column): nullopt for NULL; an Error for a text that is no number.
-Result<std::optional<double>> NumberAt(const Table& t, size_t column, size_t row) {
-  const Value& value = t.rows[row][column];
+// The number value at (row, column): nullopt for NULL; an Error for a text that is no number.
+Result<std::optional<double>> NumberIn(const Table& t, const Value& value, size_t column,
+                                       size_t row) {
   if (IsNull(value)) return std::optional<double>();
   if (auto number = NumberOf(value)) return std::optional<double>(*number);
   return Error{Where(t, column, row) + ": \"" + TextOf(value) + "\" is not a number"};
+}
+
+Result<std::optional<double>> NumberAt(const Table& t, size_t column, size_t row) {
+  return NumberIn(t, t.rows[row][column], column, row);
 }
 
 // Every row is a heap block of its own, so scans ask for the row this far ahead.
@@ -71,6 +76,20 @@ constexpr size_t kAhead = 16;
 
 void FetchAhead(const Table& t, const std::vector<size_t>& rows, size_t i, size_t column) {
   if (i + kAhead < rows.size()) __builtin_prefetch(t.rows[rows[i + kAhead]].data() + column);
+}
+
+// Whether the where clause keeps the row (index from 0) of t whose where column holds value.
+Result<bool> KeepsRow(const Table& t, const Plan& plan, size_t column, const Value& value,
+                      size_t index) {
+  if (IsNull(value)) return false;  // NULL = anything is not true
+  if (!plan.whereText.empty()) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? EqualsIgnoringCase(*text, plan.whereText)
+                : EqualsIgnoringCase(TextOf(value), plan.whereText);
+  }
+  auto number = NumberIn(t, value, column, index);
+  if (!number) return number.error();
+  return **number == plan.whereNumbers[0] || **number == plan.whereNumbers[1];
 }
 
 // The rows the where clause keeps, in stored order.
@@ -85,19 +104,9 @@ Result<std::vector<size_t>> SelectRows(const Table& t, const Plan& plan) {
   if (!column) return column.error();
   for (size_t i = 0; i < t.rows.size(); ++i) {
     if (i + kAhead < t.rows.size()) __builtin_prefetch(t.rows[i + kAhead].data() + *column);
-    const Value& value = t.rows[i][*column];
-    if (IsNull(value)) continue;  // NULL = anything is not true
-    bool keep = false;
-    if (!plan.whereText.empty()) {
-      const auto* text = std::get_if<std::string>(&value);
-      keep = text ? EqualsIgnoringCase(*text, plan.whereText)
-                  : EqualsIgnoringCase(TextOf(value), plan.whereText);
-    } else {
-      auto number = NumberAt(t, *column, i);
-      if (!number) return number.error();
-      keep = **number == plan.whereNumbers[0] || **number == plan.whereNumbers[1];
-    }
-    if (keep) kept.push_back(i);
+    auto keep = KeepsRow(t, plan, *column, t.rows[i][*column], i);
+    if (!keep) return keep.error();
+    if (*keep) kept.push_back(i);
   }
   return kept;
 }
@@ -184,52 +193,82 @@ struct Group {
   Extents extents;
 };
 
-// The kept rows grouped by part, the NULL group first, the others by their folded key.
-Result<std::vector<Group>> GroupByPart(const Table& t, size_t part, Columns xy,
-                                       const std::vector<size_t>& rows) {
-  std::vector<Group> groups;
-  std::unordered_map<std::optional<std::string>, size_t> byKey;  // index into groups
-  // The pins of a part usually come one after another: a row with the very text of the
-  // row before belongs to its group, found without folding and hashing the text again.
-  const std::string* lastText = nullptr;
-  size_t lastGroup = 0;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    FetchAhead(t, rows, i, part);
-    const size_t row = rows[i];
-    const Value& value = t.rows[row][part];
+// The kept rows grouped by part, a row at a time; the NULL group first, the others by
+// their folded key.
+class PartGrouping {
+ public:
+  static Result<PartGrouping> Of(const Table& t) {
+    auto part = FindColumn(t, "part");
+    if (!part) return part.error();
+    auto xy = XYColumns(t);
+    if (!xy) return xy.error();
+    return PartGrouping(t, *part, *xy);
+  }
+
+  size_t PartColumn() const { return part_; }
+
+  // Takes row (index from 0) into its part's group.
+  std::optional<Error> Add(const std::vector<Value>& row, size_t index) {
+    const Value& value = row[part_];
     const std::string* text = std::get_if<std::string>(&value);
-    if (text == nullptr || lastText == nullptr || *text != *lastText) {
+    // The pins of a part usually come one after another: a row with the very text of the
+    // row before belongs to its group, found without folding and hashing the text again.
+    if (text == nullptr || !lastIsText_ || *text != lastText_) {
       std::optional<std::string> key;
       if (!IsNull(value)) key = FoldCase(TextOf(value));
-      const auto [it, added] = byKey.try_emplace(std::move(key), groups.size());
-      if (added) groups.push_back({it->first, value, {}});
-      lastGroup = it->second;
+      const auto [it, added] = byKey_.try_emplace(std::move(key), groups_.size());
+      if (added) groups_.push_back({it->first, value, {}});
+      lastGroup_ = it->second;
     }
-    lastText = text;
-    if (auto failed = AddRow(groups[lastGroup].extents, t, xy, row)) return *failed;
+    lastIsText_ = text != nullptr;
+    if (text != nullptr) lastText_ = *text;
+    Extents& e = groups_[lastGroup_].extents;
+    auto x = NumberIn(t_, row[xy_.x], xy_.x, index);
+    if (!x) return x.error();
+    auto y = NumberIn(t_, row[xy_.y], xy_.y, index);
+    if (!y) return y.error();
+    if (*x) e.x.Add(**x);
+    if (*y) e.negY.Add(-**y);
+    return std::nullopt;
   }
-  std::sort(groups.begin(), groups.end(),
-            [](const Group& a, const Group& b) { return a.key < b.key; });
-  return groups;
-}
+
+  // The query's rows: name, X1, X2, Y1, Y2 of each group in order.
+  QueryResult Grouped() {
+    std::sort(groups_.begin(), groups_.end(),
+              [](const Group& a, const Group& b) { return a.key < b.key; });
+    QueryResult r;
+    r.table = t_.name;
+    r.columns = {"name", "X1", "X2", "Y1", "Y2"};
+    for (const Group& g : groups_) {
+      const Extents& e = g.extents;
+      r.computed.push_back({g.part, ValueOf(e.x.min), ValueOf(e.x.max), ValueOf(e.negY.min),
+                            ValueOf(e.negY.max)});
+    }
+    PointAtComputed(r);
+    return r;
+  }
+
+ private:
+  PartGrouping(const Table& t, size_t part, Columns xy) : t_(t), part_(part), xy_(xy) {}
+
+  const Table& t_;
+  size_t part_;
+  Columns xy_;
+  std::vector<Group> groups_;
+  std::unordered_map<std::optional<std::string>, size_t> byKey_;  // index into groups
+  std::string lastText_;
+  bool lastIsText_ = false;
+  size_t lastGroup_ = 0;
+};
 
 Result<QueryResult> RunPartBoxes(const Table& t, const std::vector<size_t>& rows) {
-  auto part = FindColumn(t, "part");
-  if (!part) return part.error();
-  auto xy = XYColumns(t);
-  if (!xy) return xy.error();
-  auto groups = GroupByPart(t, *part, *xy, rows);
-  if (!groups) return groups.error();
-  QueryResult r;
-  r.table = t.name;
-  r.columns = {"name", "X1", "X2", "Y1", "Y2"};
-  for (const Group& g : *groups) {
-    const Extents& e = g.extents;
-    r.computed.push_back({g.part, ValueOf(e.x.min), ValueOf(e.x.max), ValueOf(e.negY.min),
-                          ValueOf(e.negY.max)});
+  auto grouping = PartGrouping::Of(t);
+  if (!grouping) return grouping.error();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    FetchAhead(t, rows, i, grouping->PartColumn());
+    if (auto failed = grouping->Add(t.rows[rows[i]], rows[i])) return *failed;
   }
-  PointAtComputed(r);
-  return r;
+  return grouping->Grouped();
 }
 
 }  // namespace
@@ -238,6 +277,47 @@ std::optional<size_t> QueryResult::Column(std::string_view name) const {
   for (size_t i = 0; i < columns.size(); ++i)
     if (EqualsIgnoringCase(columns[i], name)) return i;
   return std::nullopt;
+}
+
+struct RowQuery::State {
+  const Table& header;
+  const Plan& plan;
+  std::optional<size_t> whereColumn;
+  std::optional<PartGrouping> grouping;
+};
+
+RowQuery::RowQuery(std::unique_ptr<State> state) : state_(std::move(state)) {}
+RowQuery::RowQuery(RowQuery&&) noexcept = default;
+RowQuery::~RowQuery() = default;
+
+Result<RowQuery> RowQuery::Over(const Table& header, std::string_view text) {
+  const Plan& plan = PlanOf(text);
+  auto state = std::make_unique<State>(State{header, plan, std::nullopt, std::nullopt});
+  if (!plan.whereColumn.empty()) {
+    auto column = FindColumn(header, plan.whereColumn);
+    if (!column) return column.error();
+    state->whereColumn = *column;
+  }
+  if (plan.kind == Kind::PartBoxes) {
+    auto grouping = PartGrouping::Of(header);
+    if (!grouping) return grouping.error();
+    state->grouping.emplace(std::move(*grouping));
+  }
+  return RowQuery(std::move(state));
+}
+
+Result<bool> RowQuery::Keeps(const std::vector<Value>& row, size_t index) const {
+  const State& s = *state_;
+  if (!s.whereColumn) return true;
+  return KeepsRow(s.header, s.plan, *s.whereColumn, row[*s.whereColumn], index);
+}
+
+std::optional<Error> RowQuery::Group(const std::vector<Value>& row, size_t index) {
+  return state_->grouping->Add(row, index);
+}
+
+QueryResult RowQuery::GroupedResult() {
+  return state_->grouping->Grouped();
 }
 
 Result<QueryResult> RunBoardQuery(const Tables& tables, std::string_view text) {

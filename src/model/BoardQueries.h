@@ -9,6 +9,7 @@
 // (the database itself fails such a query with a type mismatch). Aggregates take numbers
 // the same way.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +58,33 @@ struct QueryResult {
 
   // The index of the column of this name, whatever its case; nullopt when there is none.
   std::optional<size_t> Column(std::string_view name) const;
+};
+
+// One of the eight board queries over the rows of a table as they come, one at a time,
+// for a caller that does not keep them: together with the caller's handling of the kept
+// rows it gives what RunBoardQuery gives over the whole table.
+class RowQuery {
+ public:
+  // The query (one of the constants above) over a table of header's name and columns
+  // (its rows are not read; it must outlive the query). The Errors of a missing column.
+  static Result<RowQuery> Over(const Table& header, std::string_view text);
+  RowQuery(RowQuery&&) noexcept;
+  ~RowQuery();
+
+  // Whether the where clause keeps row (index from 0 in the table); an Error for a value
+  // it cannot compare, as RunBoardQuery's.
+  Result<bool> Keeps(const std::vector<Value>& row, size_t index) const;
+
+  // For the part-box queries: takes a kept row into its part's group; the Error of a
+  // value that cannot be aggregated.
+  std::optional<Error> Group(const std::vector<Value>& row, size_t index);
+  // For the part-box queries, after the last row: the result.
+  QueryResult GroupedResult();
+
+ private:
+  struct State;
+  explicit RowQuery(std::unique_ptr<State> state);
+  std::unique_ptr<State> state_;
 };
 
 // Runs one of the eight board queries (text exactly one of the constants above; any other

@@ -74,8 +74,9 @@ std::optional<Error> ReadSides(std::vector<std::string>& notices, const Tables& 
   return failed;
 }
 
-// The scale that fits the extents (Xmax, Xmin, Ymax, Ymin in file units, y negated) into
-// W x H, reduced by a tenth for the margin; the centre at that scale.
+}  // namespace
+
+// Reduced by a tenth for the margin.
 Result<BoardFit> FitBoard(const std::array<double, 4>& e, float W, float H) {
   BoardFit fit;
   fit.ExtentX = e[0] - e[1];
@@ -98,21 +99,32 @@ Result<BoardFit> FitBoard(const std::array<double, 4>& e, float W, float H) {
   return fit;
 }
 
-Result<LoadedBoard> ReadAll(std::vector<std::string>& notices, const Tables& tables,
-                            const std::string& path, const ReadSettings& settings) {
+RecordSettings RecordSettingsAt(const ReadSettings& s, int32_t scale) {
+  return {scale, static_cast<double>(s.PartMargin) * scale / s.MarkSizeDivisor, s.PinNailColour,
+          s.PartColour};
+}
+
+Result<LoadedBoard> ReadOutlineAndFit(const Tables& tables, const std::string& path,
+                                      const ReadSettings& settings) {
   auto extents = ReadExtents(tables, path);
   if (!extents) return extents.error();
   auto fit = FitBoard(*extents, settings.canvasWidth, settings.canvasHeight);
   if (!fit) return Error{CantLoadMessage(path, fit.error().message)};
-  LoadedBoard out{{}, *fit};
-  const int32_t scale = fit->BoardScale;
-  auto outline = ReadOutlineOf(tables, path, scale);
+  auto outline = ReadOutlineOf(tables, path, fit->BoardScale);
   if (!outline) return outline.error();
+  LoadedBoard out{{}, *fit};
   out.board.Outline = std::move(*outline);
-  const RecordSettings s{
-      scale, static_cast<double>(settings.PartMargin) * scale / settings.MarkSizeDivisor,
-      settings.PinNailColour, settings.PartColour};
-  if (auto failed = ReadSides(notices, tables, path, s, out.board)) return *failed;
+  return out;
+}
+
+namespace {
+
+Result<LoadedBoard> ReadAll(std::vector<std::string>& notices, const Tables& tables,
+                            const std::string& path, const ReadSettings& settings) {
+  auto out = ReadOutlineAndFit(tables, path, settings);
+  if (!out) return out;
+  const RecordSettings s = RecordSettingsAt(settings, out->fit.BoardScale);
+  if (auto failed = ReadSides(notices, tables, path, s, out->board)) return *failed;
   return out;
 }
 

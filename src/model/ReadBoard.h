@@ -2,10 +2,13 @@
 // The pure step of a load: a board file's tables, read through the eight board queries,
 // become a board fitted to the canvas. No window and no shell take part.
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "model/QueryRecords.h"
 #include "model/Records.h"
 #include "model/Result.h"
 #include "model/Table.h"
@@ -45,6 +48,41 @@ struct BoardReading {
 // Reads the outline, fits it into the canvas, and fills the seven arrays in query order.
 // A failure names the file and the cause; "No fond the out line" stands alone.
 BoardReading ReadBoard(const Tables& tables, const std::string& path, const ReadSettings& s);
+
+// The scale that fits the outline's extents (Xmax, Xmin, Ymax, Ymin in file units, y
+// negated) into a canvas of width x height twips, and the centre at that scale.
+Result<BoardFit> FitBoard(const std::array<double, 4>& extents, float width, float height);
+
+// The first steps of ReadBoard: the outline's extents, the fit and the outline points,
+// from the tables' layout table. The board holds only its Outline.
+Result<LoadedBoard> ReadOutlineAndFit(const Tables& tables, const std::string& path,
+                                      const ReadSettings& s);
+
+// What the records of a load at the fitted scale take from the settings.
+RecordSettings RecordSettingsAt(const ReadSettings& s, int32_t scale);
+
+// A board file's contents as its reader hands them over, read into a board at a load.
+class BoardSource {
+ public:
+  virtual ~BoardSource() = default;
+  // Gives what ReadBoard gives for the file's tables. It may hand over what it holds, so a
+  // second call may take longer than the first.
+  virtual BoardReading Read(const std::string& path, const ReadSettings& s) = 0;
+};
+
+// What a board reader gives for a file: its tables, or a source that reads them its own way.
+struct BoardFile {
+  BoardFile(Tables t) : tables(std::move(t)) {}
+  explicit BoardFile(std::unique_ptr<BoardSource> s) : source(std::move(s)) {}
+
+  // ReadBoard of the tables, or what the source reads.
+  BoardReading Read(const std::string& path, const ReadSettings& s) {
+    return source ? source->Read(path, s) : ReadBoard(tables, path, s);
+  }
+
+  Tables tables;
+  std::unique_ptr<BoardSource> source;
+};
 
 // "Can't load the board file PATH: CAUSE", the text of every failed load.
 std::string CantLoadMessage(const std::string& path, const std::string& cause);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "model/ReadBoard.h"
 #include "model/Shell.h"
 #include "model/Records.h"
 #include "model/Result.h"
@@ -16,9 +17,9 @@
 
 namespace orvane {
 
-// Reads the tables of a board file (the board reader process in the program, the same in
-// tests); the seam between LoadBoard and the file.
-using BoardFileReader = std::function<Result<Tables>(const std::string& path)>;
+// Reads a board file (the board reader process in the program, the same in tests); the
+// seam between LoadBoard and the file. A reader of tables gives them as a BoardFile.
+using BoardFileReader = std::function<Result<BoardFile>(const std::string& path)>;
 
 struct Viewer {
   Viewer(DrawingSurface& canvas, DrawingSurface& navigator, Shell& shellOfWindow,

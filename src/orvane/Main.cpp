@@ -1,30 +1,12 @@
 // orvane: the board viewer. The command line's arguments, joined by single blanks, name a
 // board file to open when the window first becomes active.
 
-#include <malloc.h>
-
-#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "orvane/DisplayCheck.h"
-#include "qt/BoardPrefetch.h"
-#include "qt/MainWindow.h"
-#include "reader/BoardFileReader.h"
-
-namespace {
-
-std::string CommandLineText(int argc, char** argv) {
-  std::string text;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) text += ' ';
-    text += argv[i];
-  }
-  return text;
-}
-
-}  // namespace
+#include "qt/ViewerMain.h"
 
 int main(int argc, char** argv) {
   const std::string missing = orvane::MissingDisplay(
@@ -33,23 +15,5 @@ int main(int argc, char** argv) {
     std::fputs(missing.c_str(), stderr);
     return 1;
   }
-  // Large images (the canvas, its snapshots) come straight from mmap: with the default
-  // threshold, glibc copies between images allocated after a freed one run many times
-  // slower.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
-  // The board named on the command line is read while the toolkit starts. Its name is
-  // taken before QApplication takes its own options out of argv, and again after: a
-  // name that differs is not the one read ahead and is read at its load.
-  auto prefetch = std::make_unique<orvane::BoardPrefetch>();
-  prefetch->Start(CommandLineText(argc, argv), orvane::DefaultReaderPath());
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Orvane"));
-  orvane::MainWindow window(CommandLineText(argc, argv), std::move(prefetch));
-  window.ShowMaximized();
-  const int code = QApplication::exec();
-  // The window has closed, and the program ends now: it waits neither for a board still
-  // being read ahead (its reader process dies with the program) nor for a large board to be
-  // freed record by record. Nothing is ever written, so nothing is lost.
-  std::fflush(nullptr);
-  std::_Exit(code);
+  orvane::RunViewer(argc, argv);
 }

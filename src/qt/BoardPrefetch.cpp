@@ -22,12 +22,12 @@ void BoardPrefetch::Start(const std::string& path, const std::string& readerPath
     options.keepResponsive = [this] {
       if (stop_) throw ReadAbandoned();
     };
-    return ReadBoardFile(path, options);
+    return ReadBoardFileForLoad(path, options);
   });
 }
 
-std::optional<Result<Tables>> BoardPrefetch::Take(const std::string& path,
-                                                  const std::function<void()>& keepResponsive) {
+std::optional<Result<BoardFile>> BoardPrefetch::Take(const std::string& path,
+                                                     const std::function<void()>& keepResponsive) {
   if (!tables_.valid() || path != path_) return std::nullopt;
   while (tables_.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
     if (keepResponsive) keepResponsive();

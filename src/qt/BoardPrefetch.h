@@ -1,7 +1,7 @@
 #pragma once
 // Reading the board named on the command line ahead, on a thread of its own started with the
 // program, so that the reader process works while the toolkit starts and the window is
-// shown. The first activation's load then takes the tables instead of reading the file.
+// shown. The first activation's load then takes the file's contents instead of reading it.
 
 #include <atomic>
 #include <exception>
@@ -11,7 +11,7 @@
 #include <string>
 
 #include "model/Result.h"
-#include "model/Table.h"
+#include "model/ReadBoard.h"
 
 namespace orvane {
 
@@ -33,16 +33,16 @@ class BoardPrefetch {
   // an existing file; otherwise nothing is read.
   void Start(const std::string& path, const std::string& readerPath);
 
-  // The tables of path when they are being read ahead: waits for them, calling
+  // The board file of path when it is being read ahead: waits for it, calling
   // keepResponsive about every 20 ms meanwhile. Nothing when path is not the board read
-  // ahead, or when its tables were taken already (a later load reads the file anew).
-  std::optional<Result<Tables>> Take(const std::string& path,
+  // ahead, or when it was taken already (a later load reads the file anew).
+  std::optional<Result<BoardFile>> Take(const std::string& path,
                                      const std::function<void()>& keepResponsive);
 
  private:
   std::string path_;
   std::atomic<bool> stop_{false};
-  std::future<Result<Tables>> tables_;
+  std::future<Result<BoardFile>> tables_;
 };
 
 }  // namespace orvane

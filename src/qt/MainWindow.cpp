@@ -70,7 +70,7 @@ MainWindow::MainWindow(std::string commandFile, std::unique_ptr<BoardPrefetch> p
   BuildStatusBar();
   openDialog_ = new OpenFileDialog(*this);
   shell_ = std::make_unique<QtShell>(*this);
-  BoardFileReader reader = [this](const std::string& path) -> Result<Tables> {
+  BoardFileReader reader = [this](const std::string& path) -> Result<BoardFile> {
     // Once the window has closed, a read under way is given up and its reader stopped, so
     // that the program ends at once rather than when the read is done.
     const auto keepResponsive = [this] {
@@ -78,13 +78,13 @@ MainWindow::MainWindow(std::string commandFile, std::unique_ptr<BoardPrefetch> p
       if (closing_) throw ReadAbandoned();
     };
     if (prefetch_) {
-      if (std::optional<Result<Tables>> tables = prefetch_->Take(path, keepResponsive))
-        return std::move(*tables);
+      if (std::optional<Result<BoardFile>> file = prefetch_->Take(path, keepResponsive))
+        return std::move(*file);
     }
     ReaderOptions options;
     options.readerPath = DefaultReaderPath();
     options.keepResponsive = keepResponsive;
-    return ReadBoardFile(path, options);
+    return ReadBoardFileForLoad(path, options);
   };
   // The viewer starts with the initial values of the board model's settings.
   viewer_ = std::make_unique<Viewer>(canvas_->Surface(), navigator_->Surface(), *shell_,

@@ -1,5 +1,7 @@
 #include "reader/BoardFileReader.h"
 
+#include "reader/StreamBoard.h"
+
 
 #include <fcntl.h>
 #include <poll.h>
@@ -369,7 +371,8 @@ Error SignalError(int sig, const ReaderLimits& limits, double cpuUsed) {
   return Error{text};
 }
 
-Result<Tables> Judge(const Outcome& out, const ReaderOptions& options, const ReaderLimits& l) {
+// The reader's stream, or why the run gave none.
+Result<std::string> Judge(Outcome& out, const ReaderOptions& options, const ReaderLimits& l) {
   if (out.tooLarge)
     return Error{"the file could not be read: the board reader sent more than " +
                  std::to_string(options.stream.maxBytes / kMiB) + " MiB and was stopped"};
@@ -385,7 +388,7 @@ Result<Tables> Judge(const Outcome& out, const ReaderOptions& options, const Rea
   if (code != 0)
     return Error{"the file could not be read: the board reader ended with exit status " +
                  std::to_string(code)};
-  return DecodeReaderStream(out.bytes, options.stream);
+  return std::move(out.bytes);
 }
 
 ReaderLimits EffectiveLimits(const ReaderOptions& options, uint64_t fileSize) {
@@ -419,7 +422,7 @@ ReaderLimits ScaledReaderLimits(uint64_t fileSize) {
   return l;
 }
 
-Result<Tables> ReadBoardFile(const std::string& path, const ReaderOptions& options) {
+Result<std::string> ReadReaderStream(const std::string& path, const ReaderOptions& options) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) return Error{"the file cannot be opened: " + ErrnoText(errno)};
   const auto fileSize = static_cast<uint64_t>(st.st_size);
@@ -428,19 +431,42 @@ Result<Tables> ReadBoardFile(const std::string& path, const ReaderOptions& optio
   ChildPlan plan = MakePlan(reader, path, limits);
   Result<Child> child = StartReader(plan, fileSize + fileSize / 4);
   if (!child) return child.error();
-  return Judge(RunToEnd(*child, options, limits), options, limits);
+  Outcome outcome = RunToEnd(*child, options, limits);
+  return Judge(outcome, options, limits);
+}
+
+Result<Tables> ReadBoardFile(const std::string& path, const ReaderOptions& options) {
+  Result<std::string> stream = ReadReaderStream(path, options);
+  if (!stream) return stream.error();
+  return DecodeReaderStream(*stream, options.stream);
+}
+
+Result<BoardFile> ReadBoardFileForLoad(const std::string& path, const ReaderOptions& options) {
+  Result<std::string> stream = ReadReaderStream(path, options);
+  if (!stream) return stream.error();
+  // The reader's own error record is short: its message is the failure of the read.
+  constexpr size_t kTagAt = 5;  // after the magic and the version
+  if (stream->size() > kTagAt && (*stream)[kTagAt] == 'E') {
+    auto tables = DecodeReaderStream(*stream, options.stream);
+    if (!tables) return tables.error();
+  }
+  return BoardFile(StreamBoardSource(std::move(*stream), options.stream));
 }
 
 bool ReaderAddressSpaceLimited() {
   return !kAddressSanitizer;
 }
 
-std::string DefaultReaderPath() {
+std::string HelperProgramPath(const std::string& name) {
   std::string folder = ExecutableFolder();
-  std::string beside = folder + "/orvane-reader";
-  std::string installed = folder + "/" ORVANE_READER_FROM_BINDIR "/orvane-reader";
+  std::string beside = folder + "/" + name;
+  std::string installed = folder + "/" ORVANE_READER_FROM_BINDIR "/" + name;
   if (access(beside.c_str(), X_OK) != 0 && access(installed.c_str(), X_OK) == 0) return installed;
   return beside;
+}
+
+std::string DefaultReaderPath() {
+  return HelperProgramPath("orvane-reader");
 }
 
 }  // namespace orvane

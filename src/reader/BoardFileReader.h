@@ -7,6 +7,7 @@
 #include <string>
 
 #include "reader/ReaderStream.h"
+#include "model/ReadBoard.h"
 #include "model/Result.h"
 #include "model/Table.h"
 
@@ -41,6 +42,15 @@ ReaderLimits ScaledReaderLimits(uint64_t fileSize);
 // called about every 20 ms while the reader runs.
 Result<Tables> ReadBoardFile(const std::string& path, const ReaderOptions& options);
 
+// The reader's stream for the board file at path, with the failures ReadBoardFile gives
+// before it decodes the stream.
+Result<std::string> ReadReaderStream(const std::string& path, const ReaderOptions& options);
+
+// The board file at path for a load, read as ReadBoardFile reads it, but its stream kept
+// as it came and read into the board in one pass (reader/StreamBoard.h): a failure of the
+// file or the reader is the Error; an invalid stream is the failure of its reading.
+Result<BoardFile> ReadBoardFileForLoad(const std::string& path, const ReaderOptions& options);
+
 // False in a build with AddressSanitizer, whose reader needs terabytes of address space:
 // there the reader runs without the address-space limit, its memory capped by the sanitizer.
 bool ReaderAddressSpaceLimited();
@@ -48,5 +58,9 @@ bool ReaderAddressSpaceLimited();
 // The orvane-reader beside the running executable, or where an installed program finds
 // it; the first of these that exists, otherwise the one beside the executable.
 std::string DefaultReaderPath();
+
+// The helper program name as DefaultReaderPath finds the reader: beside the running
+// executable, or in the folder where an installed program finds its helpers.
+std::string HelperProgramPath(const std::string& name);
 
 }  // namespace orvane

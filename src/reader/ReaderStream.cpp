@@ -245,8 +245,8 @@ namespace {
 // Reads one stream; the first problem found is kept and ends the decoding.
 class StreamDecoder {
  public:
-  StreamDecoder(std::string_view bytes, const StreamLimits& limits)
-      : rest_(bytes), limits_(limits) {}
+  StreamDecoder(std::string_view bytes, const StreamLimits& limits, StreamRowSink* sink)
+      : rest_(bytes), limits_(limits), sink_(sink) {}
 
   Result<Tables> Run() {
     Tables tables;
@@ -359,11 +359,26 @@ class StreamDecoder {
     if (values > rest_.size()) return Fail("table " + t.name + " claims more rows than it holds");
     rows_ += rows;
     values_ += values;
+    if (sink_ != nullptr) return RowsToSink(t, rows);
     t.rows.resize(static_cast<size_t>(rows));
     for (auto& row : t.rows) {
       row.reserve(t.columns.size());
       for (size_t c = 0; c < t.columns.size(); ++c)
         if (!AppendValue(row)) return false;
+    }
+    return true;
+  }
+
+  // One row at a time, its room used again for the next.
+  bool RowsToSink(const Table& t, uint64_t rows) {
+    sink_->BeginTable(t, rows);
+    std::vector<Value> row;
+    row.reserve(t.columns.size());
+    for (uint64_t i = 0; i < rows; ++i) {
+      row.clear();
+      for (size_t c = 0; c < t.columns.size(); ++c)
+        if (!AppendValue(row)) return false;
+      if (!sink_->Row(row)) return Fail("the reading stopped");
     }
     return true;
   }
@@ -397,6 +412,7 @@ class StreamDecoder {
 
   std::string_view rest_;
   const StreamLimits& limits_;
+  StreamRowSink* sink_;  // nullptr: the tables keep their rows
   uint64_t rows_ = 0, values_ = 0;
   std::string problem_;
 };
@@ -404,7 +420,12 @@ class StreamDecoder {
 }  // namespace
 
 Result<Tables> DecodeReaderStream(std::string_view bytes, const StreamLimits& limits) {
-  return StreamDecoder(bytes, limits).Run();
+  return StreamDecoder(bytes, limits, nullptr).Run();
+}
+
+Result<Tables> DecodeReaderStream(std::string_view bytes, StreamRowSink& sink,
+                                  const StreamLimits& limits) {
+  return StreamDecoder(bytes, limits, &sink).Run();
 }
 
 }  // namespace orvane

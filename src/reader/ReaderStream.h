@@ -87,6 +87,22 @@ std::string EncodeError(const std::string& message);
 // bytes. A pure function of its arguments.
 Result<Tables> DecodeReaderStream(std::string_view bytes, const StreamLimits& limits = {});
 
+// Takes the rows of a stream as they are decoded, instead of the tables keeping them.
+class StreamRowSink {
+ public:
+  virtual ~StreamRowSink() = default;
+  // A table begins: its name and columns, and how many rows follow.
+  virtual void BeginTable(const Table& header, uint64_t rows) = 0;
+  // The next row of the table begun last, one value per column; the sink may take its
+  // values. False stops the decoding.
+  virtual bool Row(std::vector<Value>& row) = 0;
+};
+
+// Decodes as DecodeReaderStream does, handing each row to sink: the tables given hold no
+// rows. When the sink stops the decoding, what is given is an Error of no meaning.
+Result<Tables> DecodeReaderStream(std::string_view bytes, StreamRowSink& sink,
+                                  const StreamLimits& limits = {});
+
 // True when s is well-formed UTF-8 (no overlong forms, no surrogates, nothing above
 // U+10FFFF).
 bool IsValidUtf8(std::string_view s);

@@ -18,10 +18,15 @@ TEST(BoardPrefetch, HandsTheTablesToTheLoadOfThatPathOnce) {
   BoardPrefetch prefetch;
   prefetch.Start(path, DefaultReaderPath());
   EXPECT_FALSE(prefetch.Take(path + "x", nullptr));
-  std::optional<Result<Tables>> tables = prefetch.Take(path, [] {});
-  ASSERT_TRUE(tables);
-  ASSERT_TRUE(*tables) << tables->error().message;
-  EXPECT_EQ((*tables)->size(), 3u);
+  std::optional<Result<BoardFile>> file = prefetch.Take(path, [] {});
+  ASSERT_TRUE(file);
+  ASSERT_TRUE(*file) << file->error().message;
+  const ReadSettings settings{8895, 6135};
+  const BoardReading read = (*file)->Read(path, settings);
+  const BoardReading expected = ReadBoard(SmallBoard(), path, settings);
+  ASSERT_TRUE(read.board) << read.board.error().message;
+  EXPECT_EQ(read.board->board.TopPins.size(), expected.board->board.TopPins.size());
+  EXPECT_EQ(read.board->board.Outline.size(), expected.board->board.Outline.size());
   EXPECT_FALSE(prefetch.Take(path, nullptr));  // a later load reads the file itself
 }
 
@@ -40,9 +45,9 @@ TEST(BoardPrefetch, AFailedReadIsHandedOnAsItsError) {
   { std::ofstream(path) << "plain text, not a database"; }
   BoardPrefetch prefetch;
   prefetch.Start(path, DefaultReaderPath());
-  std::optional<Result<Tables>> tables = prefetch.Take(path, nullptr);
-  ASSERT_TRUE(tables);
-  EXPECT_FALSE(*tables);
+  std::optional<Result<BoardFile>> file = prefetch.Take(path, nullptr);
+  ASSERT_TRUE(file);
+  EXPECT_FALSE(*file);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // prints what the load did as one JSON object.
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "JsonWriter.h"
@@ -155,7 +156,9 @@ int Info(const Args& args) {
   const LoadResult result = board.Load(options->file);
   const std::string json = LoadInfoJson(options->file, board, result, options->records);
   std::fwrite(json.data(), 1, json.size(), stdout);
-  return result.loaded ? kOk : kFailed;
+  // The program ends with this subcommand: the board is not freed record by record first.
+  std::fflush(nullptr);
+  std::_Exit(result.loaded ? kOk : kFailed);
 }
 
 }  // namespace orvane::ovdtool

@@ -1,10 +1,16 @@
 // ovdtool: the viewer without a window, for scripts, tests and a quick look at a board.
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Subcommands.h"
+#include "reader/BoardFileReader.h"
 #include "reader/LargePageHeap.h"
 
 namespace {
@@ -17,6 +23,19 @@ constexpr const char* kUsageText =
     "       ovdtool report FILE.ovd [--json] [--csv DIR] [--spacing D]\n"
     "       ovdtool lists FILE.ovd DIR\n";
 
+// render draws with Qt, so it is a program of its own: the other subcommands start without
+// loading the toolkit's libraries. It takes the arguments after "render".
+int RunRender(char** args) {
+  const std::string program = orvane::HelperProgramPath("ovdtool-render");
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (char** a = args; *a != nullptr; ++a) argv.push_back(*a);
+  argv.push_back(nullptr);
+  execv(program.c_str(), argv.data());
+  std::fprintf(stderr, "ovdtool: %s cannot be started: %s\n", program.c_str(),
+               std::strerror(errno));
+  return orvane::ovdtool::kFailed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -27,11 +46,11 @@ int main(int argc, char** argv) {
     return kUsage;
   }
   const std::string_view name = argv[1];
+  if (name == "render") return RunRender(argv + 2);
   const Args args(argv + 2, argv + argc);
   if (name == "make") return Make(args);
   if (name == "export") return Export(args);
   if (name == "info") return Info(args);
-  if (name == "render") return Render(args);
   if (name == "report") return Report(args);
   if (name == "lists") return Lists(args);
   std::fputs(kUsageText, stderr);

@@ -12,7 +12,7 @@ ToolBoard::ToolBoard(float width, float height)
     : canvas(width, height),
       navigator(kNavigatorWidth, kNavigatorHeight),
       v(canvas, navigator, shell,
-        [this](const std::string& path) { return ReadBoardFile(path, reader); }) {
+        [this](const std::string& path) { return ReadBoardFileForLoad(path, reader); }) {
   reader.readerPath = DefaultReaderPath();
   reader.keepResponsive = [this] { shell.KeepResponsive(); };
 }

@@ -122,7 +122,11 @@ void ListsWindow::AddReportAndWorkList() {
   };
 }
 
-ListsWindow::~ListsWindow() = default;
+// The window is closed while its base is destroyed, after these members are gone: its
+// tables would then ask for the headers of lists already freed, so they let go first.
+ListsWindow::~ListsWindow() {
+  Detach();
+}
 
 // The lists view the board's names, so nothing may keep the old board's views.
 void ListsWindow::BoardLoaded() {
