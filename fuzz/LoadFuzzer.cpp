@@ -12,8 +12,8 @@
 #include <fstream>
 #include <string>
 
-#include "reader/BoardSchema.h"
 #include "commands/LoadBoard.h"
+#include "reader/BoardSchema.h"
 #include "reader/ReaderStream.h"
 #include "render/NullSurface.h"
 #include "support/QuietShell.h"

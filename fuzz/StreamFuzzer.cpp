@@ -30,8 +30,8 @@ std::string Described(const orvane::BoardReading& r) {
     return out;
   }
   const orvane::LoadedBoard& l = *r.board;
-  for (double v : {double(l.fit.BoardScale), l.fit.CentreX, l.fit.CentreY, l.fit.ExtentX,
-                   l.fit.ExtentY})
+  for (double v :
+       {double(l.fit.BoardScale), l.fit.CentreX, l.fit.CentreY, l.fit.ExtentX, l.fit.ExtentY})
     number(v);
   const orvane::Board& b = l.board;
   for (const auto& p : b.Outline) number(p.X), number(p.Y), number(p.R);
@@ -69,12 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::abort();
   }
   const orvane::ReadSettings settings{8895, 6135};
-  const std::string read = Described(
-      orvane::StreamBoardSource(std::string(bytes))->Read("board.ovd", settings));
+  const std::string read =
+      Described(orvane::StreamBoardSource(std::string(bytes))->Read("board.ovd", settings));
   const std::string expected =
-      tables.ok() ? Described(orvane::ReadBoard(*tables, "board.ovd", settings))
-                  : Described({{}, orvane::Error{orvane::CantLoadMessage(
-                                       "board.ovd", tables.error().message)}});
+      tables.ok()
+          ? Described(orvane::ReadBoard(*tables, "board.ovd", settings))
+          : Described(
+                {{}, orvane::Error{orvane::CantLoadMessage("board.ovd", tables.error().message)}});
   if (read != expected) {
     std::fputs("the one-pass reading differs from ReadBoard's\n", stderr);
     std::abort();

@@ -27,9 +27,7 @@ struct Size {
   int partColumns = Columns(kPartColumns), nailColumns = Columns(kNailColumns);
   int partNumberBase = NumberBase(partsPerSide);
 
-  int Columns(int atOne) const {
-    return static_cast<int>(std::lround(atOne * std::sqrt(k)));
-  }
+  int Columns(int atOne) const { return static_cast<int>(std::lround(atOne * std::sqrt(k))); }
   // Part numbers of the two sides stay apart: 10000 at k = 1, a power of ten above.
   static int NumberBase(int parts) {
     int base = 10000;
@@ -51,7 +49,9 @@ class Noise {
 };
 
 // A coordinate on a 0.05-unit placement grid, as CAD output has them.
-double OnGrid(double v) { return std::round(v * 20) / 20; }
+double OnGrid(double v) {
+  return std::round(v * 20) / 20;
+}
 
 Table Layout(const Size& size) {
   Table t = EmptyLayoutTable();

@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "largeboard/LargeBoard.h"
-#include "jetwriter/JetWriter.h"
-#include "reader/BoardFileReader.h"
-#include "model/BoardQueries.h"
 #include "commands/LoadBoard.h"
+#include "jetwriter/JetWriter.h"
+#include "largeboard/LargeBoard.h"
+#include "model/BoardQueries.h"
+#include "model/ReadBoard.h"
+#include "reader/BoardFileReader.h"
 #include "reader/ReaderStream.h"
 #include "reader/StreamBoard.h"
-#include "model/ReadBoard.h"
 #include "render/NullSurface.h"
 #include "support/QuietShell.h"
 

@@ -92,7 +92,8 @@ void BM_RightDrag100Moves(benchmark::State& state) {
   const float x0 = v.Picture1.Width() / 4, y0 = v.Picture1.Height() / 4;
   for (auto _ : state) {
     MousePress(v, kButtonRight, x0, y0);
-    for (int i = 1; i <= kDragMoves; ++i) MouseMove(v, kButtonRight, x0 + i * kPixel, y0 + i * kPixel);
+    for (int i = 1; i <= kDragMoves; ++i)
+      MouseMove(v, kButtonRight, x0 + i * kPixel, y0 + i * kPixel);
     state.PauseTiming();
     v.Picture1.SetBackgroundPicture(nullptr);
     v.ZoomBoxShown = false;

@@ -5,8 +5,8 @@
 
 #include "render/Renderer.h"
 #include "support/LargeBoardView.h"
-#include "view/Zoom.h"
 #include "view/Pan.h"
+#include "view/Zoom.h"
 
 namespace orvane::bench {
 namespace {

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <map>
 
-#include "largeboard/LargeBoard.h"
 #include "commands/LoadBoard.h"
+#include "largeboard/LargeBoard.h"
 #include "render/WindowLayout.h"
 
 namespace orvane::bench {
@@ -18,9 +18,9 @@ constexpr QSize kCanvasPixels{1920, 1080};
 constexpr double kTwipsPerPixel = 15;  // 96 DPI
 
 QSize NavigatorPixels() {
-  const auto placed = PlaceNavigator(kCanvasTop, kCanvasPixels.width() * kTwipsPerPixel,
-                                     kCanvasPixels.height() * kTwipsPerPixel,
-                                     kNavigatorDesignHeight);
+  const auto placed =
+      PlaceNavigator(kCanvasTop, kCanvasPixels.width() * kTwipsPerPixel,
+                     kCanvasPixels.height() * kTwipsPerPixel, kNavigatorDesignHeight);
   return {static_cast<int>(*placed.width / kTwipsPerPixel),
           static_cast<int>(*placed.height / kTwipsPerPixel)};
 }
@@ -36,10 +36,10 @@ const Tables& LargeBoardTablesAt(int scale) {
 }
 
 LargeBoardView::LargeBoardView(int scale)
-    : canvas(kCanvasPixels), navigator(NavigatorPixels()),
-      v(canvas, navigator, shell, [scale](const std::string&) -> Result<Tables> {
-        return LargeBoardTablesAt(scale);
-      }) {
+    : canvas(kCanvasPixels),
+      navigator(NavigatorPixels()),
+      v(canvas, navigator, shell,
+        [scale](const std::string&) -> Result<Tables> { return LargeBoardTablesAt(scale); }) {
   navigator.SetForeColour({255, 255, 255});
 }
 

@@ -9,9 +9,7 @@ class QuietShell : public Shell {
  public:
   void ShowMessage(const std::string&, MessageIcon) override {}
   std::string InputBox(const std::string&, const std::string&) override { return {}; }
-  std::array<std::string, 3> FindDialog(const FindDialogRequest& r) override {
-    return r.fields;
-  }
+  std::array<std::string, 3> FindDialog(const FindDialogRequest& r) override { return r.fields; }
   void ShowNailDetail(const NailDetail&) override {}
   void SetBusyPointer(bool) override {}
   void SetStatusText(const std::string&) override {}

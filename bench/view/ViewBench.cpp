@@ -3,10 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "commands/Commands.h"
 #include "model/Transform.h"
 #include "render/Renderer.h"
 #include "support/LargeBoardView.h"
-#include "commands/Commands.h"
 #include "view/Turn.h"
 #include "view/Zoom.h"
 

@@ -5,9 +5,9 @@
 #include "find/FindCommands.h"
 #include "find/FoundSteps.h"
 #include "render/Renderer.h"
+#include "view/Pan.h"
 #include "view/Turn.h"
 #include "view/Zoom.h"
-#include "view/Pan.h"
 
 namespace orvane {
 
@@ -57,9 +57,7 @@ void RunCommand(Viewer& v, Command command) {
       TurnBoard(v);
       RedrawBoard(v);
       break;
-    case Command::ToggleNavigator:
-      v.shell.SetNavigatorVisible(!v.shell.NavigatorVisible());
-      break;
+    case Command::ToggleNavigator: v.shell.SetNavigatorVisible(!v.shell.NavigatorVisible()); break;
     case Command::NextFound: StepThroughFound(v, true); break;
     case Command::PreviousFound: StepThroughFound(v, false); break;
   }

@@ -76,14 +76,12 @@ FieldSuggestions BoardNames::Suggest(NameList list, std::string_view fieldText,
                                      size_t limit) const {
   const std::string_view text = TrimSpaces(fieldText);
   switch (list) {
-    case NameList::PartsAndPins:
-      return SuggestPartOrPin(fieldText, limit);
+    case NameList::PartsAndPins: return SuggestPartOrPin(fieldText, limit);
     case NameList::Nails:
       return text.empty() ? FieldSuggestions{} : FromMatches(nails_.Match(text, limit), "");
     case NameList::Nets:
       return text.empty() ? FieldSuggestions{} : FromMatches(nets_.Match(text, limit), "");
-    case NameList::None:
-      break;
+    case NameList::None: break;
   }
   return {};
 }

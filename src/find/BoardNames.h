@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/Shell.h"
 #include "find/NameIndex.h"
 #include "model/Records.h"
+#include "model/Shell.h"
 
 namespace orvane {
 

@@ -98,7 +98,9 @@ std::string NailStatus(const NailRecord& n) {
 
 }  // namespace
 
-void FindNail(Viewer& v) { FindNailsNamed(v, AskNailTerms(v)); }
+void FindNail(Viewer& v) {
+  FindNailsNamed(v, AskNailTerms(v));
+}
 
 void FindNailsNamed(Viewer& v, const Terms& terms) {
   NailScan scan(v, terms);

@@ -35,7 +35,9 @@ std::string PinStatus(const PinRecord& p, bool top) {
 
 }  // namespace
 
-void FindPin(Viewer& v) { FindPinsNamed(v, AskPinList(v)); }
+void FindPin(Viewer& v) {
+  FindPinsNamed(v, AskPinList(v));
+}
 
 void FindPinsNamed(Viewer& v, const std::string& list) {
   ClearAllHighlights(v);

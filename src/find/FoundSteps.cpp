@@ -58,12 +58,9 @@ Point PositionOf(const Viewer& v, const MarkedItem& item) {
 std::string ReadoutOf(const Viewer& v, const MarkedItem& item) {
   const Board& b = v.board;
   switch (item.kind) {
-    case Kind::Pin:
-      return PinReadout((item.top ? b.TopPins : b.BottomPins)[item.index]);
-    case Kind::Nail:
-      return NailReadout((item.top ? b.TopNails : b.BottomNails)[item.index]);
-    case Kind::Part:
-      return PartReadout((item.top ? b.TopParts : b.BottomParts)[item.index]);
+    case Kind::Pin: return PinReadout((item.top ? b.TopPins : b.BottomPins)[item.index]);
+    case Kind::Nail: return NailReadout((item.top ? b.TopNails : b.BottomNails)[item.index]);
+    case Kind::Part: return PartReadout((item.top ? b.TopParts : b.BottomParts)[item.index]);
   }
   return {};
 }

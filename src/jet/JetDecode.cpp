@@ -172,8 +172,7 @@ std::optional<double> NumberFromJet(ColumnType type, const uint8_t* bytes, size_
         return value;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return std::nullopt;
 }

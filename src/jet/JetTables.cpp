@@ -49,10 +49,8 @@ std::optional<ColumnType> ReadType(int type) {
     case MDB_DOUBLE:
     case MDB_DATETIME:
     case MDB_TEXT:
-    case MDB_MEMO:
-      return static_cast<ColumnType>(type);
-    default:
-      return std::nullopt;
+    case MDB_MEMO: return static_cast<ColumnType>(type);
+    default: return std::nullopt;
   }
 }
 

@@ -19,8 +19,8 @@ struct Plan {
   std::string_view text;
   Kind kind;
   std::string_view table;
-  std::string_view whereColumn;      // empty: every row
-  std::string_view whereText;        // column = 'text', when not empty
+  std::string_view whereColumn;        // empty: every row
+  std::string_view whereText;          // column = 'text', when not empty
   std::array<double, 2> whereNumbers;  // column = n or column = m, when whereText is empty
 };
 
@@ -120,7 +120,9 @@ struct MinMax {
   }
 };
 
-Value ValueOf(const std::optional<double>& x) { return x ? Value(*x) : Value(Null{}); }
+Value ValueOf(const std::optional<double>& x) {
+  return x ? Value(*x) : Value(Null{});
+}
 
 // Min and max of column x and of -y over some rows.
 struct Extents {
@@ -241,8 +243,8 @@ class PartGrouping {
     r.columns = {"name", "X1", "X2", "Y1", "Y2"};
     for (const Group& g : groups_) {
       const Extents& e = g.extents;
-      r.computed.push_back({g.part, ValueOf(e.x.min), ValueOf(e.x.max), ValueOf(e.negY.min),
-                            ValueOf(e.negY.max)});
+      r.computed.push_back(
+          {g.part, ValueOf(e.x.min), ValueOf(e.x.max), ValueOf(e.negY.min), ValueOf(e.negY.max)});
     }
     PointAtComputed(r);
     return r;
@@ -327,12 +329,9 @@ Result<QueryResult> RunBoardQuery(const Tables& tables, std::string_view text) {
   auto rows = SelectRows(**table, plan);
   if (!rows) return rows.error();
   switch (plan.kind) {
-    case Kind::Extents:
-      return RunExtents(**table, *rows);
-    case Kind::AllColumns:
-      return RunAllColumns(**table, *rows);
-    case Kind::PartBoxes:
-      return RunPartBoxes(**table, *rows);
+    case Kind::Extents: return RunExtents(**table, *rows);
+    case Kind::AllColumns: return RunAllColumns(**table, *rows);
+    case Kind::PartBoxes: return RunPartBoxes(**table, *rows);
   }
   return Error{"unknown query"};
 }

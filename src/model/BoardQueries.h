@@ -24,8 +24,7 @@ inline constexpr std::string_view kExtentsQuery =
     "select max(x) as Xmax ,min(X) as Xmin,max(-y) as Ymax,min(-Y) as Ymin from layout";
 inline constexpr std::string_view kOutlineQuery = "select * from layout";
 inline constexpr std::string_view kTopPinsQuery = "select * from pin where layer=1 or layer=0";
-inline constexpr std::string_view kBottomPinsQuery =
-    "select * from pin where layer=2 or layer=0";
+inline constexpr std::string_view kBottomPinsQuery = "select * from pin where layer=2 or layer=0";
 inline constexpr std::string_view kTopPartsQuery =
     " SELECT part as name,  min(x) AS X1, max(x) AS X2, min(-y) AS Y1, max(-y) AS Y2 From pin "
     "where tb='(T)' GROUP BY part ";

@@ -70,9 +70,8 @@ class DrawingSurface {
 
   // Copies the source rectangle of a picture (in the picture's own twips) to the
   // destination rectangle. A negative source width copies it mirrored left to right.
-  virtual void PaintPicture(const PictureRef& picture, float x, float y, float width,
-                            float height, float srcX, float srcY, float srcWidth,
-                            float srcHeight) = 0;
+  virtual void PaintPicture(const PictureRef& picture, float x, float y, float width, float height,
+                            float srcX, float srcY, float srcWidth, float srcHeight) = 0;
 
   virtual float CurrentX() const = 0;
   virtual float CurrentY() const = 0;

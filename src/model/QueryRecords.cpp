@@ -99,8 +99,9 @@ Result<std::vector<PinRecord>> ReadPins(const QueryResult& r, const RecordSettin
     auto pin = row.Int16((*c)[2]), layer = row.Int16((*c)[5]);
     if (!pin) return pin.error();
     if (!layer) return layer.error();
-    pins[i] = {*x * s.scale, -*y * s.scale, *pin,      row.Text((*c)[3]), row.Text((*c)[4]),
-               *layer,       row.Text((*c)[6]), s.pinNailColour};
+    pins[i] = {*x * s.scale,      -*y * s.scale,     *pin,
+               row.Text((*c)[3]), row.Text((*c)[4]), *layer,
+               row.Text((*c)[6]), s.pinNailColour};
   }
   return pins;
 }
@@ -119,7 +120,7 @@ Result<std::vector<PartBox>> ReadParts(const QueryResult& r, const RecordSetting
     }
     const double m = s.partMargin;
     parts[i] = {edge[0] * s.scale - m, edge[2] * s.scale - m, edge[1] * s.scale + m,
-                edge[3] * s.scale + m, row.Text((*c)[4]),    s.partColour};
+                edge[3] * s.scale + m, row.Text((*c)[4]),     s.partColour};
   }
   return parts;
 }

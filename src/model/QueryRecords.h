@@ -13,8 +13,8 @@ namespace orvane {
 
 // What the records of one load take from the viewer, read once.
 struct RecordSettings {
-  int32_t scale;       // BoardScale
-  double partMargin;   // the part margin in canvas twips
+  int32_t scale;      // BoardScale
+  double partMargin;  // the part margin in canvas twips
   int16_t pinNailColour, partColour;
 };
 

@@ -62,8 +62,10 @@ std::optional<Error> ReadSides(std::vector<std::string>& notices, const Tables& 
     if (failed) return;
     using Record = typename std::decay_t<decltype(array)>::value_type;
     auto records = Fill<Record>(notices, tables, query, message, s, read);
-    if (records) array = std::move(*records);
-    else failed = Error{CantLoadMessage(path, records.error().message)};
+    if (records)
+      array = std::move(*records);
+    else
+      failed = Error{CantLoadMessage(path, records.error().message)};
   };
   fill(b.TopPins, kTopPinsQuery, "No fond the Top pin", ReadPins);
   fill(b.BottomPins, kBottomPinsQuery, "No fond the  Bottom Pin  ", ReadPins);

@@ -20,8 +20,7 @@ class Result {
   Result(Error error) : v_(std::move(error)) {}
   // The result of another type whose value makes one of this type.
   template <class U>
-    requires(!std::is_same_v<U, T> && std::is_constructible_v<T, U &&>)
-  Result(Result<U>&& other)
+  requires(!std::is_same_v<U, T> && std::is_constructible_v<T, U&&>) Result(Result<U>&& other)
       : v_(other.ok() ? std::variant<T, Error>(T(std::move(*other)))
                       : std::variant<T, Error>(other.error())) {}
 

@@ -15,7 +15,9 @@ struct Null {
 };
 using Value = std::variant<Null, double, std::string>;
 
-inline bool IsNull(const Value& v) { return std::holds_alternative<Null>(v); }
+inline bool IsNull(const Value& v) {
+  return std::holds_alternative<Null>(v);
+}
 
 // Jet's column type codes.
 enum class ColumnType : uint8_t {

@@ -7,8 +7,8 @@ namespace orvane {
 std::string NumberText(double value) {
   if (value == 0) return "0";
   char buffer[40];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                 std::chars_format::general, 15).ptr;
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
   std::string text(buffer, end);
   for (char& c : text)
     if (c == 'e') c = 'E';
@@ -16,8 +16,12 @@ std::string NumberText(double value) {
 }
 
 namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 }  // namespace
 
 std::optional<double> ParseNumber(std::string_view text) {
@@ -50,7 +54,9 @@ std::optional<double> NumberOf(const Value& value) {
 
 namespace {
 
-unsigned char FoldAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
+unsigned char FoldAscii(unsigned char c) {
+  return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+}
 
 // The byte after a 0xC3 lead: U+00C0..U+00DE folded, except the multiplication sign.
 unsigned char FoldAfterC3(unsigned char c) {

@@ -8,12 +8,12 @@
 #include <functional>
 #include <string>
 
+#include "model/DrawingSurface.h"
 #include "model/ReadBoard.h"
-#include "model/Shell.h"
 #include "model/Records.h"
 #include "model/Result.h"
+#include "model/Shell.h"
 #include "model/Table.h"
-#include "model/DrawingSurface.h"
 
 namespace orvane {
 
@@ -24,7 +24,9 @@ using BoardFileReader = std::function<Result<BoardFile>(const std::string& path)
 struct Viewer {
   Viewer(DrawingSurface& canvas, DrawingSurface& navigator, Shell& shellOfWindow,
          BoardFileReader reader)
-      : Picture1(canvas), picNavigate(navigator), shell(shellOfWindow),
+      : Picture1(canvas),
+        picNavigate(navigator),
+        shell(shellOfWindow),
         readBoardFile(std::move(reader)) {}
 
   DrawingSurface& Picture1;

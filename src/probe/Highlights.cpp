@@ -32,7 +32,9 @@ void AppendHighlight(std::string& list, int64_t index) {
   list += std::to_string(index);
 }
 
-void SetHighlight(std::string& list, int64_t index) { list = std::to_string(index); }
+void SetHighlight(std::string& list, int64_t index) {
+  list = std::to_string(index);
+}
 
 std::vector<int64_t> ReadHighlightList(std::string_view list) {
   std::vector<int64_t> entries;
@@ -48,7 +50,9 @@ std::vector<int64_t> ReadHighlightList(std::string_view list) {
   return entries;
 }
 
-bool IsHighlightListEmpty(std::string_view text) { return TrimBlanks(text).empty(); }
+bool IsHighlightListEmpty(std::string_view text) {
+  return TrimBlanks(text).empty();
+}
 
 void ClearPinNailHighlights(Viewer& v) {
   RestoreColours(v.board.TopPins, v.TopPinHighlights, v.PinNailColour);

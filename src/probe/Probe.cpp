@@ -54,8 +54,8 @@ int64_t FirstBoxHit(const std::vector<PartBox>& boxes, bool showTop, float px, f
 }  // namespace
 
 bool HitsMark(double x, double y, double r, float px, float py) {
-  return static_cast<float>(x - r) < px && static_cast<float>(x + r) > px &&
-         static_cast<float>(y - r) < py && static_cast<float>(y + r) > py;
+  return static_cast<float>(x - r)<px&& static_cast<float>(x + r)> px &&
+         static_cast<float>(y - r)<py&& static_cast<float>(y + r)> py;
 }
 
 bool HitsPartBox(const PartBox& box, bool showTop, float px, float py) {
@@ -76,7 +76,9 @@ std::string NailReadout(const NailRecord& nail) {
          "  Net:" + nail.NetName;
 }
 
-std::string PartReadout(const PartBox& box) { return "Part:" + box.Name; }
+std::string PartReadout(const PartBox& box) {
+  return "Part:" + box.Name;
+}
 
 void ProbePinsAndNails(Viewer& v) {
   ClearPinNailHighlights(v);

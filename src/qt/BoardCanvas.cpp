@@ -20,14 +20,10 @@ constexpr int kWheelStep = 120;  // one notch of a mouse wheel
 
 int ButtonCode(Qt::MouseButton button) {
   switch (button) {
-    case Qt::LeftButton:
-      return kButtonLeft;
-    case Qt::RightButton:
-      return kButtonRight;
-    case Qt::MiddleButton:
-      return kButtonMiddle;
-    default:
-      return 0;
+    case Qt::LeftButton: return kButtonLeft;
+    case Qt::RightButton: return kButtonRight;
+    case Qt::MiddleButton: return kButtonMiddle;
+    default: return 0;
   }
 }
 

@@ -4,9 +4,9 @@
 
 #include <optional>
 
+#include "model/Viewer.h"
 #include "qt/CoreGate.h"
 #include "qt/SurfaceView.h"
-#include "model/Viewer.h"
 
 class QHelpEvent;
 class QNativeGestureEvent;

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "model/Result.h"
 #include "model/ReadBoard.h"
+#include "model/Result.h"
 
 namespace orvane {
 
@@ -37,7 +37,7 @@ class BoardPrefetch {
   // keepResponsive about every 20 ms meanwhile. Nothing when path is not the board read
   // ahead, or when it was taken already (a later load reads the file anew).
   std::optional<Result<BoardFile>> Take(const std::string& path,
-                                     const std::function<void()>& keepResponsive);
+                                        const std::function<void()>& keepResponsive);
 
  private:
   std::string path_;

@@ -5,10 +5,10 @@
 
 #include <array>
 
-#include "qt/Twips.h"
 #include "qt/EtchedRule.h"
 #include "qt/FittingFont.h"
 #include "qt/FixedDialog.h"
+#include "qt/Twips.h"
 
 namespace orvane {
 namespace {

@@ -14,30 +14,19 @@ int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
   const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
   if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9 && !keypad) return qtKey;
   switch (qtKey) {
-    case Qt::Key_Space:
-      return vk::kSpace;
-    case Qt::Key_Left:
-      return vk::kLeft;
-    case Qt::Key_Up:
-      return vk::kUp;
-    case Qt::Key_Right:
-      return vk::kRight;
-    case Qt::Key_Down:
-      return vk::kDown;
-    case Qt::Key_F3:
-      return vk::kF3;
-    case Qt::Key_PageUp:
-      return vk::kPageUp;
-    case Qt::Key_PageDown:
-      return vk::kPageDown;
+    case Qt::Key_Space: return vk::kSpace;
+    case Qt::Key_Left: return vk::kLeft;
+    case Qt::Key_Up: return vk::kUp;
+    case Qt::Key_Right: return vk::kRight;
+    case Qt::Key_Down: return vk::kDown;
+    case Qt::Key_F3: return vk::kF3;
+    case Qt::Key_PageUp: return vk::kPageUp;
+    case Qt::Key_PageDown: return vk::kPageDown;
     case Qt::Key_Equal:
-    case Qt::Key_Plus:
-      return keypad ? 0 : vk::kEquals;
+    case Qt::Key_Plus: return keypad ? 0 : vk::kEquals;
     case Qt::Key_Minus:
-    case Qt::Key_Underscore:
-      return keypad ? 0 : vk::kMinus;
-    default:
-      return 0;
+    case Qt::Key_Underscore: return keypad ? 0 : vk::kMinus;
+    default: return 0;
   }
 }
 

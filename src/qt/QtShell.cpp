@@ -39,10 +39,8 @@ class InputHold : public QObject {
       case QEvent::DragEnter:
       case QEvent::DragMove:
       case QEvent::Drop:
-      case QEvent::Shortcut:
-        return true;
-      default:
-        return event->isInputEvent() || QObject::eventFilter(watched, event);
+      case QEvent::Shortcut: return true;
+      default: return event->isInputEvent() || QObject::eventFilter(watched, event);
     }
   }
 };

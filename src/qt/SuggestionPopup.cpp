@@ -85,15 +85,9 @@ void SuggestionPopup::Step(int rows) {
 // Whether the key was used on the open list (then the field and the dialog never see it).
 bool SuggestionPopup::HandleKey(int key) {
   switch (key) {
-    case Qt::Key_Down:
-      Step(1);
-      return true;
-    case Qt::Key_Up:
-      Step(-1);
-      return true;
-    case Qt::Key_Escape:
-      Close();
-      return true;
+    case Qt::Key_Down: Step(1); return true;
+    case Qt::Key_Up: Step(-1); return true;
+    case Qt::Key_Escape: Close(); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Tab:
@@ -104,8 +98,7 @@ bool SuggestionPopup::HandleKey(int key) {
       }
       Close();
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -122,8 +115,7 @@ void SuggestionPopup::Close() {
 bool SuggestionPopup::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &field_ || !IsOpen()) return QObject::eventFilter(watched, event);
   switch (event->type()) {
-    case QEvent::KeyPress:
-      return HandleKey(static_cast<QKeyEvent*>(event)->key());
+    case QEvent::KeyPress: return HandleKey(static_cast<QKeyEvent*>(event)->key());
     case QEvent::ShortcutOverride:
       // While the list is open, Esc is the list's and no shortcut's.
       if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) event->accept();
@@ -131,8 +123,7 @@ bool SuggestionPopup::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut:
       if (!list_->underMouse()) Close();
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 

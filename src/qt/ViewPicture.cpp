@@ -153,15 +153,9 @@ bool SaveView(const ScreenView& view, const std::string& path, PictureFormat for
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   bool written = false;
   switch (format) {
-    case PictureFormat::Png:
-      written = SavePng(view, file, colours);
-      break;
-    case PictureFormat::Svg:
-      written = SaveSvg(view, file, colours);
-      break;
-    case PictureFormat::Pdf:
-      written = SavePdf(view, file, colours);
-      break;
+    case PictureFormat::Png: written = SavePng(view, file, colours); break;
+    case PictureFormat::Svg: written = SaveSvg(view, file, colours); break;
+    case PictureFormat::Pdf: written = SavePdf(view, file, colours); break;
   }
   file.close();
   return written && file.error() == QFileDevice::NoError;

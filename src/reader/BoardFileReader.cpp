@@ -2,7 +2,6 @@
 
 #include "reader/StreamBoard.h"
 
-
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -159,8 +158,8 @@ ChildPlan MakePlan(const std::string& reader, const std::string& path, const Rea
 
 struct Child {
   pid_t pid = -1;
-  int stream = -1;  // the read end of the stream pipe
-  int pidfd = -1;   // readable once the child has ended; -1 where the kernel has none
+  int stream = -1;           // the read end of the stream pipe
+  int pidfd = -1;            // readable once the child has ended; -1 where the kernel has none
   size_t expectedBytes = 0;  // about how long its stream will be
 };
 
@@ -328,24 +327,15 @@ Outcome RunToEnd(const Child& child, const ReaderOptions& options, const ReaderL
 
 std::string SignalName(int sig) {
   switch (sig) {
-    case SIGSEGV:
-      return "segmentation fault";
-    case SIGBUS:
-      return "bus error";
-    case SIGABRT:
-      return "abort";
-    case SIGFPE:
-      return "arithmetic error";
-    case SIGILL:
-      return "illegal instruction";
-    case SIGKILL:
-      return "killed";
-    case SIGXFSZ:
-      return "file size limit";
-    case SIGTRAP:
-      return "trap";
-    default:
-      return "";
+    case SIGSEGV: return "segmentation fault";
+    case SIGBUS: return "bus error";
+    case SIGABRT: return "abort";
+    case SIGFPE: return "arithmetic error";
+    case SIGILL: return "illegal instruction";
+    case SIGKILL: return "killed";
+    case SIGXFSZ: return "file size limit";
+    case SIGTRAP: return "trap";
+    default: return "";
   }
 }
 

@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "reader/ReaderStream.h"
 #include "model/ReadBoard.h"
 #include "model/Result.h"
 #include "model/Table.h"
+#include "reader/ReaderStream.h"
 
 namespace orvane {
 

@@ -17,8 +17,7 @@ void UseLargePagesForHeap() {
   constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
   // Blocks up to 32 MiB (the most the C library allows) come from the heap rather than
   // mappings of their own, and freed memory stays in the heap for the next board.
-  if (mallopt(M_MMAP_THRESHOLD, 32 << 20) == 0 || mallopt(M_TRIM_THRESHOLD, kReserve) == 0)
-    return;
+  if (mallopt(M_MMAP_THRESHOLD, 32 << 20) == 0 || mallopt(M_TRIM_THRESHOLD, kReserve) == 0) return;
   const auto before = reinterpret_cast<uintptr_t>(sbrk(0));
   // A block larger than what the heap has left makes it grow now, by kReserve at once.
   mallopt(M_TOP_PAD, kReserve);

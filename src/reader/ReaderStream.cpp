@@ -24,8 +24,7 @@ bool IsKnownColumnType(uint8_t t) {
     case ColumnType::Double:
     case ColumnType::DateTime:
     case ColumnType::Text:
-    case ColumnType::Memo:
-      return true;
+    case ColumnType::Memo: return true;
   }
   return false;
 }

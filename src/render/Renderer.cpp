@@ -80,8 +80,7 @@ void DrawOutline(Viewer& v) {
 
 void DrawPins(Viewer& v) {
   const float radius = F(MarkSize(v));
-  for (const PinRecord& pin : ShownPins(v))
-    DrawPin(v, pin, radius, true);
+  for (const PinRecord& pin : ShownPins(v)) DrawPin(v, pin, radius, true);
 }
 
 void DrawParts(Viewer& v) {
@@ -96,8 +95,7 @@ void DrawParts(Viewer& v) {
 
 void DrawNails(Viewer& v) {
   const double d = F(MarkSize(v));
-  for (const NailRecord& nail : ShownNails(v))
-    DrawNail(v, nail, d, true);
+  for (const NailRecord& nail : ShownNails(v)) DrawNail(v, nail, d, true);
 }
 
 }  // namespace orvane

@@ -7,9 +7,9 @@
 
 namespace orvane {
 
-inline constexpr float kCanvasTop = 600;        // the design top of Picture1
-inline constexpr float kCanvasBottomGap = 650;  // below the canvas, above the status bar
-inline constexpr float kNavigatorLeft = 10;     // the navigator's left edge once placed
+inline constexpr float kCanvasTop = 600;              // the design top of Picture1
+inline constexpr float kCanvasBottomGap = 650;        // below the canvas, above the status bar
+inline constexpr float kNavigatorLeft = 10;           // the navigator's left edge once placed
 inline constexpr float kNavigatorDesignWidth = 1815;  // the design size of picNavigate
 inline constexpr float kNavigatorDesignHeight = 1455;
 

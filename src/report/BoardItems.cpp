@@ -33,14 +33,10 @@ size_t RealCount(const std::vector<PartBox>& parts) {
 
 const char* SidesText(Sides sides) {
   switch (sides) {
-    case Sides::Top:
-      return "top";
-    case Sides::Bottom:
-      return "bottom";
-    case Sides::Both:
-      return "both";
-    case Sides::None:
-      break;
+    case Sides::Top: return "top";
+    case Sides::Bottom: return "bottom";
+    case Sides::Both: return "both";
+    case Sides::None: break;
   }
   return "";
 }

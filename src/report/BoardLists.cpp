@@ -32,12 +32,9 @@ BoardList::BoardList(ListKind kind, const Board& board, const BoardIndex& index)
 
 std::span<const ListColumn> BoardList::Columns(ListKind kind) {
   switch (kind) {
-    case ListKind::Parts:
-      return kPartColumns;
-    case ListKind::Nets:
-      return kNetColumns;
-    case ListKind::Nails:
-      break;
+    case ListKind::Parts: return kPartColumns;
+    case ListKind::Nets: return kNetColumns;
+    case ListKind::Nails: break;
   }
   return kNailColumns;
 }
@@ -48,12 +45,9 @@ size_t BoardList::TopCount() const {
 
 size_t BoardList::RowCount() const {
   switch (kind_) {
-    case ListKind::Parts:
-      return RealCount(board_.TopParts) + RealCount(board_.BottomParts);
-    case ListKind::Nets:
-      return index_.Nets().size();
-    case ListKind::Nails:
-      break;
+    case ListKind::Parts: return RealCount(board_.TopParts) + RealCount(board_.BottomParts);
+    case ListKind::Nets: return index_.Nets().size();
+    case ListKind::Nails: break;
   }
   return RealCount(board_.TopNails) + RealCount(board_.BottomNails);
 }
@@ -76,12 +70,9 @@ const NailRecord& BoardList::Nail(uint32_t row) const {
 
 uint32_t BoardList::Net(uint32_t row) const {
   switch (kind_) {
-    case ListKind::Parts:
-      return BoardIndex::kNone;
-    case ListKind::Nets:
-      return row;
-    case ListKind::Nails:
-      break;
+    case ListKind::Parts: return BoardIndex::kNone;
+    case ListKind::Nets: return row;
+    case ListKind::Nails: break;
   }
   return index_.NetOfNail(Item(row));
 }
@@ -100,12 +91,9 @@ std::optional<uint32_t> BoardList::RowOfNet(uint32_t net) const {
 
 std::string_view BoardList::Name(uint32_t row) const {
   switch (kind_) {
-    case ListKind::Parts:
-      return Box(row).Name;
-    case ListKind::Nets:
-      return index_.Nets()[row].name;
-    case ListKind::Nails:
-      break;
+    case ListKind::Parts: return Box(row).Name;
+    case ListKind::Nets: return index_.Nets()[row].name;
+    case ListKind::Nails: break;
   }
   return Nail(row).Nail;
 }
@@ -131,14 +119,10 @@ std::string BoardList::Text(uint32_t row, size_t column) const {
   if (kind_ == ListKind::Parts) return SideText(Item(row).top);
   const NailRecord& nail = Nail(row);
   switch (column) {
-    case 1:
-      return SideText(Item(row).top);
-    case 2:
-      return nail.NetName;
-    case 3:
-      return nail.Type;
-    default:
-      return nail.Grid;
+    case 1: return SideText(Item(row).top);
+    case 2: return nail.NetName;
+    case 3: return nail.Type;
+    default: return nail.Grid;
   }
 }
 

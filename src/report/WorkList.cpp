@@ -6,16 +6,11 @@ namespace orvane {
 
 const char* TermKindText(TermKind kind) {
   switch (kind) {
-    case TermKind::Nail:
-      return "nail";
-    case TermKind::Pin:
-      return "pin";
-    case TermKind::Part:
-      return "part";
-    case TermKind::Net:
-      return "net";
-    case TermKind::NotFound:
-      break;
+    case TermKind::Nail: return "nail";
+    case TermKind::Pin: return "pin";
+    case TermKind::Part: return "part";
+    case TermKind::Net: return "net";
+    case TermKind::NotFound: break;
   }
   return "not found";
 }
@@ -89,15 +84,9 @@ std::vector<ItemRef> TermResolver::BoxesOf(std::string_view name) const {
 TermItems TermResolver::ItemsOf(const std::string& term, TermKind kind) const {
   TermItems items;
   switch (kind) {
-    case TermKind::Nail:
-      items.nails = NailsNamed(term);
-      break;
-    case TermKind::Pin:
-      items.pins = PinsNamed(term);
-      break;
-    case TermKind::Part:
-      items.boxes = BoxesOf(term);
-      break;
+    case TermKind::Nail: items.nails = NailsNamed(term); break;
+    case TermKind::Pin: items.pins = PinsNamed(term); break;
+    case TermKind::Part: items.boxes = BoxesOf(term); break;
     case TermKind::Net: {
       const auto net = index_.FindNet(term);
       if (net && !index_.Nets()[*net].name.empty()) {
@@ -109,8 +98,7 @@ TermItems TermResolver::ItemsOf(const std::string& term, TermKind kind) const {
       }
       break;
     }
-    case TermKind::NotFound:
-      break;
+    case TermKind::NotFound: break;
   }
   return items;
 }

@@ -34,9 +34,13 @@ void ZoomAt(Viewer& v, float factor, float cx, float cy) {
   v.CentreY = scaleY(v.CentreY);
 }
 
-void ZoomIn(Viewer& v) { ZoomAboutCanvasCentre(v, 2); }
+void ZoomIn(Viewer& v) {
+  ZoomAboutCanvasCentre(v, 2);
+}
 
-void ZoomOut(Viewer& v) { ZoomAboutCanvasCentre(v, 0.5); }
+void ZoomOut(Viewer& v) {
+  ZoomAboutCanvasCentre(v, 0.5);
+}
 
 void WheelZoom(Viewer& v, int steps, float x, float y) {
   const float factor = steps > 0 ? 2.0f : 0.5f;
@@ -50,8 +54,8 @@ void ZoomToFit(Viewer& v) {
   const double w = v.Picture1.Width(), h = v.Picture1.Height();
   const double rx = w / v.ExtentX, ry = h / v.ExtentY;
   // The tighter direction decides; a tie takes the height.
-  const double factor = ry > rx ? 0.9 * w / (v.BoardScale * v.ExtentX)
-                                : 0.9 * h / (v.BoardScale * v.ExtentY);
+  const double factor =
+      ry > rx ? 0.9 * w / (v.BoardScale * v.ExtentX) : 0.9 * h / (v.BoardScale * v.ExtentY);
   ZoomAt(v, static_cast<float>(factor), 0, 0);
   PanBy(v, static_cast<float>(w / 2 - v.CentreX), static_cast<float>(h / 2 - v.CentreY));
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "reader/BoardFileReader.h"
 #include "model/Table.h"
+#include "reader/BoardFileReader.h"
 
 namespace orvane::test {
 

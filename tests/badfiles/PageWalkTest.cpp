@@ -13,9 +13,9 @@
 
 #include "badfiles/BadBoards.h"
 #include "badfiles/ReaderRig.h"
+#include "commands/LoadBoard.h"
 #include "jetwriter/JetWriter.h"
 #include "model/CountText.h"
-#include "commands/LoadBoard.h"
 #include "support/BoardFiles.h"
 
 namespace orvane {

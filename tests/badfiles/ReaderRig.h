@@ -4,8 +4,8 @@
 
 #include <tuple>
 
-#include "reader/BoardFileReader.h"
 #include "model/Viewer.h"
+#include "reader/BoardFileReader.h"
 #include "support/FakeShell.h"
 #include "support/RecordingSurface.h"
 

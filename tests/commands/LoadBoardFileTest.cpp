@@ -7,9 +7,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "reader/BoardFileReader.h"
 #include "commands/LoadBoard.h"
 #include "model/ValueText.h"
+#include "reader/BoardFileReader.h"
 #include "support/BoardFiles.h"
 #include "support/FakeShell.h"
 #include "support/RecordingSurface.h"

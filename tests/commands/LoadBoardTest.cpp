@@ -25,8 +25,8 @@ std::string State(const LoadRig& rig) {
     std::snprintf(buffer, sizeof buffer, "%a ", x);
     s += buffer;
   };
-  for (double x : {double(v.ShowTop), double(v.BoardScale), v.CentreX, v.CentreY, v.ExtentX,
-                   v.ExtentY})
+  for (double x :
+       {double(v.ShowTop), double(v.BoardScale), v.CentreX, v.CentreY, v.ExtentX, v.ExtentY})
     add(x);
   for (const auto& p : v.board.Outline) add(p.X), add(p.Y), add(p.R);
   for (const auto* pins : {&v.board.TopPins, &v.board.BottomPins})
@@ -86,17 +86,16 @@ TEST(LoadBoard, RoundsTheFitHalfToEvenBeforeAndAfterTheMargin) {
     int32_t scale;
     double extentX, extentY;
   } cases[] = {
-      {25, 1000, 10, 10, 2, 12.5, 500},      // s 2.5 -> 2, then 1.8 -> 2
-      {35, 1000, 10, 10, 4, 8.75, 250},      // s 3.5 -> 4, then 3.6 -> 4
-      {50, 1000, 10, 10, 4, 10, 200},        // s 5, then 4.5 -> 4
-      {1000, 25, 10, 10, 2, 500, 12.5},      // the height limits
+      {25, 1000, 10, 10, 2, 12.5, 500},  // s 2.5 -> 2, then 1.8 -> 2
+      {35, 1000, 10, 10, 4, 8.75, 250},  // s 3.5 -> 4, then 3.6 -> 4
+      {50, 1000, 10, 10, 4, 10, 200},    // s 5, then 4.5 -> 4
+      {1000, 25, 10, 10, 2, 500, 12.5},  // the height limits
       {9000, 6000, 100, 50, 81, 100, 6000.0 / 90},
   };
   for (const auto& c : cases) {
     LoadRig rig(c.W, c.H);
-    ASSERT_TRUE(rig.Load({LayoutTable({{0, 0}, {c.width, c.height}}), PinTable({}),
-                          NailTable({})})
-                    .loaded);
+    ASSERT_TRUE(
+        rig.Load({LayoutTable({{0, 0}, {c.width, c.height}}), PinTable({}), NailTable({})}).loaded);
     EXPECT_EQ(rig.v.BoardScale, c.scale) << c.W << "x" << c.H;
     EXPECT_EQ(rig.v.ExtentX, c.extentX) << c.W << "x" << c.H;
     EXPECT_EQ(rig.v.ExtentY, c.extentY) << c.W << "x" << c.H;
@@ -146,8 +145,8 @@ TEST(LoadBoard, EmptyResultsShowTheirMessagesAndLeavePlaceholders) {
 TEST(LoadBoard, NoBottomPinOnlyShowsItsMessage) {
   LoadRig rig;
   Tables board = SmallBoard();
-  board[1] = PinTable({{10, 10, 1, "1", "U1", 1, "GND", "(T)"},
-                       {60, 30, 1, "1", "R1", 1, "GND", "(B)"}});
+  board[1] =
+      PinTable({{10, 10, 1, "1", "U1", 1, "GND", "(T)"}, {60, 30, 1, "1", "R1", 1, "GND", "(B)"}});
   ASSERT_TRUE(rig.Load(board).loaded);
   EXPECT_EQ(Texts(rig.shell), std::vector<std::string>{"No fond the  Bottom Pin  "});
   EXPECT_EQ(rig.v.board.BottomPins.size(), 1u);
@@ -186,10 +185,9 @@ TEST(LoadBoard, ConvertsTextsAndNumbersBothWays) {
   board[1].rows = {
       {std::string(" 10 "), 10.0, 2.5, 1.5, std::string("U1"), std::string("1"),
        12345678901234567.0, std::string("(T)")},
-      {20.0, 10.0, std::string("3.5"), Null{}, std::string("U1"), 1.0, Null{},
+      {20.0, 10.0, std::string("3.5"), Null{}, std::string("U1"), 1.0, Null{}, std::string("(T)")},
+      {20.0, 10.0, -2.5, std::string("x"), std::string("U1"), std::string(" 2"), std::string("N"),
        std::string("(T)")},
-      {20.0, 10.0, -2.5, std::string("x"), std::string("U1"), std::string(" 2"),
-       std::string("N"), std::string("(T)")},
   };
   ASSERT_TRUE(rig.Load(board).loaded);
   const auto& pins = rig.v.board.TopPins;
@@ -213,12 +211,18 @@ TEST(LoadBoard, EveryFailureShowsOneCriticalMessageAndChangesNothing) {
     return board;
   };
   auto pin = [](Value x, Value pinNumber, Value layer) {
-    return std::vector<Value>{x, 1.0, pinNumber, std::string("1"), std::string("U1"),
-                              layer, std::string("N"), std::string("(T)")};
+    return std::vector<Value>{x,
+                              1.0,
+                              pinNumber,
+                              std::string("1"),
+                              std::string("U1"),
+                              layer,
+                              std::string("N"),
+                              std::string("(T)")};
   };
   auto partPin = [](Value x, Value y) {
-    return std::vector<Value>{x,   y, 1.0, std::string("1"), std::string("U9"),
-                              3.0, std::string("N"), std::string("(T)")};
+    return std::vector<Value>{
+        x, y, 1.0, std::string("1"), std::string("U9"), 3.0, std::string("N"), std::string("(T)")};
   };
   Tables noNet = SmallBoard();
   noNet[1].columns.erase(noNet[1].columns.begin() + 6);
@@ -283,8 +287,7 @@ TEST(LoadBoard, TheOwnMessagesOfAMissingFileAndOfNoOutline) {
   EXPECT_EQ(LoadBoard(rig.v, "").error, "Can't find the file ");
   EXPECT_EQ(LoadBoard(rig.v, rig.dir.path().string()).error,
             "Can't find the file " + rig.dir.path().string());
-  EXPECT_EQ(rig.Load({LayoutTable({}), PinTable({}), NailTable({})}).error,
-            "No fond the out line");
+  EXPECT_EQ(rig.Load({LayoutTable({}), PinTable({}), NailTable({})}).error, "No fond the out line");
   rig.readFails = true;
   EXPECT_EQ(rig.Load({}).error,
             "Can't load the board file " + rig.path + ": the file is not a Jet database");
@@ -313,9 +316,9 @@ TEST(LoadBoard, HasNoLimitOfRecords) {
   Tables board = SmallBoard();
   board[1].rows.clear();
   for (int i = 0; i < 100000; ++i)
-    board[1].rows.push_back({double(i % 100), double(i / 1000), double(i % 30000),
-                             std::string("1"), "P" + std::to_string(i / 4), 1.0,
-                             std::string("N"), std::string("(T)")});
+    board[1].rows.push_back({double(i % 100), double(i / 1000), double(i % 30000), std::string("1"),
+                             "P" + std::to_string(i / 4), 1.0, std::string("N"),
+                             std::string("(T)")});
   ASSERT_TRUE(rig.Load(board).loaded);
   EXPECT_EQ(rig.v.board.TopPins.size(), 100000u);
   EXPECT_EQ(rig.v.board.TopParts.size(), 25000u);

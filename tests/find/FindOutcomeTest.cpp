@@ -77,18 +77,10 @@ TEST(FindOutcome, TheStatusBarSaysWhatWasFoundAndWhatWasNot) {
     rig.shell.inputAnswers = {c.answers[0]};
     rig.shell.findAnswers = {c.answers};
     switch (c.command) {
-      case Command::Component:
-        FindComponent(rig.v);
-        break;
-      case Command::Nail:
-        FindNail(rig.v);
-        break;
-      case Command::Pin:
-        FindPin(rig.v);
-        break;
-      case Command::Net:
-        FindNet(rig.v);
-        break;
+      case Command::Component: FindComponent(rig.v); break;
+      case Command::Nail: FindNail(rig.v); break;
+      case Command::Pin: FindPin(rig.v); break;
+      case Command::Net: FindNet(rig.v); break;
     }
     EXPECT_EQ(rig.shell.status, c.status);
     EXPECT_EQ(rig.v.ShowTop, c.topShown);

@@ -109,9 +109,8 @@ TEST(HelpWindow, CloseIsTheDefaultButtonAtItsPlace) {
   EXPECT_EQ(close->text(), "&Close");
   EXPECT_TRUE(close->isDefault());
   const int dpiX = window.logicalDpiX(), dpiY = window.logicalDpiY();
-  EXPECT_EQ(close->geometry(),
-            QRect(Pixels(1080, dpiX), Pixels(5880 + 360, dpiY), Pixels(2175, dpiX),
-                  Pixels(375, dpiY)));
+  EXPECT_EQ(close->geometry(), QRect(Pixels(1080, dpiX), Pixels(5880 + 360, dpiY),
+                                     Pixels(2175, dpiX), Pixels(375, dpiY)));
   for (const QLabel* label : window.findChildren<QLabel*>())
     EXPECT_LT(label->geometry().bottom(), close->y()) << label->objectName().toStdString();
   EXPECT_LE(close->geometry().bottom(), window.height());

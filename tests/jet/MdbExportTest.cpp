@@ -45,13 +45,12 @@ TEST(MdbExport, ReadsTheTablesOfOurFiles) {
 TEST(MdbExport, MdbSchemaReadsOurColumnsTypesAndLengths) {
   if (!std::filesystem::exists(kMdbSchema)) GTEST_SKIP() << "mdb-schema is not installed";
   TempDir dir;
-  const std::string path = WriteBoard(
-      dir, {Table{"pin",
-                  {{"X", ColumnType::Double},
-                   {"Pin", ColumnType::Long},
-                   {"Layer", ColumnType::Integer},
-                   {"Net", ColumnType::Text}},
-                  {}}});
+  const std::string path = WriteBoard(dir, {Table{"pin",
+                                                  {{"X", ColumnType::Double},
+                                                   {"Pin", ColumnType::Long},
+                                                   {"Layer", ColumnType::Integer},
+                                                   {"Net", ColumnType::Text}},
+                                                  {}}});
   const ToolOutcome run =
       RunShellCommand(std::string(kMdbSchema) + " " + ShellQuoted(path) + " 2>/dev/null");
   ASSERT_EQ(run.exitCode, 0);

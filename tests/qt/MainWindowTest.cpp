@@ -15,8 +15,8 @@
 #include <QTest>
 
 #include "AppTestSupport.h"
-#include "qt/QtShell.h"
 #include "qt/BoardCanvas.h"
+#include "qt/QtShell.h"
 
 namespace orvane::test {
 namespace {
@@ -116,9 +116,9 @@ TEST(MainWindowDesign, ControlsAtTheirDesignPlacesAndFonts) {
   ASSERT_EQ(form.logicalDpiX(), 96);
   // The check boxes and labels keep their place and height; a caption wider than the
   // design widens its control.
-  for (const Design& d : {Design{"chkShowPartName", {8, 0, 113, 17}},
-                          Design{"chkEnableRightMouse", {8, 24, 177, 13}},
-                          Design{"Label1", {224, 8, 41, 17}}, Design{"lblTB", {272, 8, 81, 25}}}) {
+  for (const Design& d :
+       {Design{"chkShowPartName", {8, 0, 113, 17}}, Design{"chkEnableRightMouse", {8, 24, 177, 13}},
+        Design{"Label1", {224, 8, 41, 17}}, Design{"lblTB", {272, 8, 81, 25}}}) {
     const QWidget* box = Control<QWidget>(form, d.name);
     EXPECT_EQ(box->pos(), d.pixels.topLeft()) << d.name;
     EXPECT_EQ(box->height(), d.pixels.height()) << d.name;
@@ -249,7 +249,8 @@ TEST(MainWindowStatusBar, TheReadoutCanBeSelectedAndCopied) {
         if (action->text() == "&Copy") action->trigger();
       menu->close();
     });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), panel->mapToGlobal(QPoint(2, 2)));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            panel->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(panel, &event);
     return QApplication::clipboard()->text();
   };

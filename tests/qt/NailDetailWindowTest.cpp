@@ -13,7 +13,9 @@
 namespace orvane::test {
 namespace {
 
-int Pixels(int twips, int dpi) { return static_cast<int>(std::nearbyint(twips * dpi / 1440.0)); }
+int Pixels(int twips, int dpi) {
+  return static_cast<int>(std::nearbyint(twips * dpi / 1440.0));
+}
 
 QStringList ListItems(const QWidget& window) {
   QStringList out;
@@ -77,9 +79,8 @@ TEST(NailDetailWindow, ShowsTheContentsUnsortedAndClosesOnEnterAndEsc) {
   EXPECT_EQ(netLabel, "Net:<b>GND</b>");
   EXPECT_EQ(w.findChild<QLabel*>("labNet")->textFormat(), Qt::PlainText);
 
-  EXPECT_TRUE(ShowAndClose(w, d, [](NailDetailWindow& shown) {
-    QTest::keyClick(&shown, Qt::Key_Escape);
-  }));
+  EXPECT_TRUE(
+      ShowAndClose(w, d, [](NailDetailWindow& shown) { QTest::keyClick(&shown, Qt::Key_Escape); }));
 }
 
 TEST(NailDetailWindow, EnterClosesWithTheFocusInTheList) {

@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "qt/PainterSurface.h"
-#include "render/Palette.h"
 #include "qt/QImageSurface.h"
+#include "render/Palette.h"
 #include "support/BoardFiles.h"
 #include "support/PictureFiles.h"
 

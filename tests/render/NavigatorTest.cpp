@@ -8,9 +8,9 @@
 #include "commands/LoadBoard.h"
 #include "render/Renderer.h"
 #include "support/BoardFiles.h"
+#include "view/Pan.h"
 #include "view/Turn.h"
 #include "view/Zoom.h"
-#include "view/Pan.h"
 
 namespace orvane::test {
 namespace {

@@ -9,7 +9,9 @@
 namespace orvane::test {
 
 namespace {
-Value Text(const std::string& s) { return Value(s); }
+Value Text(const std::string& s) {
+  return Value(s);
+}
 }  // namespace
 
 Table LayoutTable(const std::vector<LayoutRow>& rows) {
@@ -21,16 +23,16 @@ Table LayoutTable(const std::vector<LayoutRow>& rows) {
 Table PinTable(const std::vector<PinRow>& rows) {
   Table t = EmptyPinTable();
   for (const auto& r : rows)
-    t.rows.push_back({r.X, r.Y, r.Pin, Text(r.Name), Text(r.Part), r.Layer, Text(r.Net),
-                      Text(r.tb)});
+    t.rows.push_back(
+        {r.X, r.Y, r.Pin, Text(r.Name), Text(r.Part), r.Layer, Text(r.Net), Text(r.tb)});
   return t;
 }
 
 Table NailTable(const std::vector<NailRow>& rows) {
   Table t = EmptyNailTable();
   for (const auto& r : rows)
-    t.rows.push_back({r.X, r.Y, Text(r.Nail), Text(r.Type), Text(r.Grid), Text(r.NetName),
-                      Text(r.tb)});
+    t.rows.push_back(
+        {r.X, r.Y, Text(r.Nail), Text(r.Type), Text(r.Grid), Text(r.NetName), Text(r.tb)});
   return t;
 }
 

@@ -18,15 +18,14 @@ class RecordingSurface : public DrawingSurface {
  public:
   enum class Op { Clear, SetBackground, Snapshot, Line, Box, Circle, Print, PaintPicture };
   struct Call {
-    explicit Call(Op kind, float ax1 = 0, float ay1 = 0, float ax2 = 0, float ay2 = 0,
-                  Rgb c = {})
+    explicit Call(Op kind, float ax1 = 0, float ay1 = 0, float ax2 = 0, float ay2 = 0, Rgb c = {})
         : op(kind), x1(ax1), y1(ay1), x2(ax2), y2(ay2), colour(c) {}
     Op op;
-    float x1, y1, x2, y2;                    // Circle: x1, y1 centre and x2 radius
+    float x1, y1, x2, y2;  // Circle: x1, y1 centre and x2 radius
     Rgb colour;
-    std::string text;                        // Print
-    PictureRef picture;                      // SetBackground, PaintPicture
-    float src[4] = {0, 0, 0, 0};             // PaintPicture: srcX, srcY, srcWidth, srcHeight
+    std::string text;             // Print
+    PictureRef picture;           // SetBackground, PaintPicture
+    float src[4] = {0, 0, 0, 0};  // PaintPicture: srcX, srcY, srcWidth, srcHeight
   };
 
   RecordingSurface(float width, float height) : width_(width), height_(height) {}

@@ -21,10 +21,9 @@ TEST_F(ZoomTest, ZoomAtKeepsTheScaleStrictlyBetween30And256000) {
       {60, 0.5f, false, 60},       // 30 is not above the floor
       {61, 0.5f, true, 30},        // 30.5 rounds to the even 30
       {128000, 2, false, 128000},  // 256000 is not below the ceiling
-      {127999, 2, true, 255998},
-      {250, 2, true, 500},
-      {3, 11, true, 33},           // from below the floor into the range
-      {255, 0.12f, true, 31},      // the product 30.6 is tested before it is rounded
+      {127999, 2, true, 255998},  {250, 2, true, 500},
+      {3, 11, true, 33},       // from below the floor into the range
+      {255, 0.12f, true, 31},  // the product 30.6 is tested before it is rounded
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.scale << " x " << c.factor);

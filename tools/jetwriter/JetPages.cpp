@@ -43,7 +43,7 @@ void PutColumn(uint8_t* at, const ColumnLayout& column) {
   Put16(at + 5, column.number);
   Put16(at + 7, column.varIndex);
   Put16(at + 9, column.number);
-  Put16(at + 11, kSortGeneral);  // Access writes it for every column, text or not
+  Put16(at + 11, kSortGeneral);                 // Access writes it for every column, text or not
   at[15] = column.fixed ? 0x03 : 0x02;          // fixed length, updatable (may be NULL)
   at[16] = column.type == kText ? 0x01 : 0x00;  // text in the compressed form
   Put16(at + 21, column.fixedOffset);

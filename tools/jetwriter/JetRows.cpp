@@ -14,14 +14,10 @@ constexpr size_t kMaxColumns = 255;
 
 uint16_t FixedSize(uint8_t type) {
   switch (type) {
-    case kInteger:
-      return 2;
-    case kLong:
-      return 4;
-    case kDouble:
-      return 8;
-    default:
-      return 0;
+    case kInteger: return 2;
+    case kLong: return 4;
+    case kDouble: return 8;
+    default: return 0;
   }
 }
 
@@ -136,18 +132,10 @@ Result<std::vector<ColumnSpec>> ColumnSpecsOf(const Table& table) {
   std::vector<ColumnSpec> specs;
   for (const auto& column : table.columns) {
     switch (column.type) {
-      case ColumnType::Double:
-        specs.push_back({column.name, kDouble});
-        break;
-      case ColumnType::Long:
-        specs.push_back({column.name, kLong});
-        break;
-      case ColumnType::Integer:
-        specs.push_back({column.name, kInteger});
-        break;
-      case ColumnType::Text:
-        specs.push_back({column.name, kText});
-        break;
+      case ColumnType::Double: specs.push_back({column.name, kDouble}); break;
+      case ColumnType::Long: specs.push_back({column.name, kLong}); break;
+      case ColumnType::Integer: specs.push_back({column.name, kInteger}); break;
+      case ColumnType::Text: specs.push_back({column.name, kText}); break;
       default:
         return Error{"table " + table.name + ", column " + column.name +
                      ": only Double, Long, Integer and Text columns can be written"};

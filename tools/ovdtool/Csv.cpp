@@ -151,17 +151,13 @@ Result<Value> CellValue(const CsvCell& cell, ColumnType type, const std::string&
 // every value of its Jet type.
 const char* CsvTypeName(ColumnType type) {
   switch (type) {
-    case ColumnType::Long:
-      return "long";
+    case ColumnType::Long: return "long";
     case ColumnType::Integer:
     case ColumnType::Byte:
-    case ColumnType::Boolean:
-      return "integer";
+    case ColumnType::Boolean: return "integer";
     case ColumnType::Text:
-    case ColumnType::Memo:
-      return "text";
-    default:
-      return "double";
+    case ColumnType::Memo: return "text";
+    default: return "double";
   }
 }
 

@@ -6,8 +6,8 @@
 
 #include "Csv.h"
 #include "Subcommands.h"
-#include "reader/BoardFileReader.h"
 #include "model/ValueText.h"
+#include "reader/BoardFileReader.h"
 
 namespace orvane::ovdtool {
 

@@ -76,7 +76,9 @@ void WriteCounts(JsonWriter& j, const Board& b) {
   j.EndObject();
 }
 
-void Field(JsonWriter& j, const char* name, double value) { j.Key(name), j.Number(value); }
+void Field(JsonWriter& j, const char* name, double value) {
+  j.Key(name), j.Number(value);
+}
 void Field(JsonWriter& j, const char* name, const std::string& text) {
   j.Key(name), j.String(text);
 }
@@ -125,16 +127,18 @@ void WriteRecords(JsonWriter& j, const Board& b) {
 
 }  // namespace
 
-std::string LoadInfoJson(const std::string& file, const ToolBoard& board,
-                         const LoadResult& result, bool records) {
+std::string LoadInfoJson(const std::string& file, const ToolBoard& board, const LoadResult& result,
+                         bool records) {
   const Viewer& v = board.v;
   JsonWriter j;
   j.BeginObject();
   j.Key("file"), j.String(file);
   j.Key("loaded"), j.Bool(result.loaded);
   j.Key("error");
-  if (result.loaded) j.Null();
-  else j.String(result.error);
+  if (result.loaded)
+    j.Null();
+  else
+    j.String(result.error);
   j.Key("messages");
   j.BeginArray();
   for (const auto& m : board.shell.Messages()) j.String(m);

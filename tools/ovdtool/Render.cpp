@@ -18,14 +18,14 @@
 
 #include "ScriptShell.h"
 #include "Subcommands.h"
-#include "reader/BoardFileReader.h"
-#include "commands/LoadBoard.h"
+#include "commands/Commands.h"
 #include "commands/Gestures.h"
+#include "commands/LoadBoard.h"
 #include "qt/QImageSurface.h"
 #include "qt/ViewPicture.h"
+#include "reader/BoardFileReader.h"
 #include "render/Renderer.h"
 #include "render/WindowLayout.h"
-#include "commands/Commands.h"
 
 namespace orvane::ovdtool {
 namespace {
@@ -95,9 +95,10 @@ std::optional<int> KeyCode(std::string name) {
     int code;
   };
   static constexpr Named kKeys[] = {
-      {"LEFT", vk::kLeft}, {"UP", vk::kUp},   {"RIGHT", vk::kRight}, {"DOWN", vk::kDown},
-      {"=", vk::kEquals},  {"-", vk::kMinus}, {"SPACE", vk::kSpace}, {"F3", vk::kF3},
-      {"PAGEUP", vk::kPageUp}, {"PAGEDOWN", vk::kPageDown},
+      {"LEFT", vk::kLeft},         {"UP", vk::kUp},    {"RIGHT", vk::kRight},
+      {"DOWN", vk::kDown},         {"=", vk::kEquals}, {"-", vk::kMinus},
+      {"SPACE", vk::kSpace},       {"F3", vk::kF3},    {"PAGEUP", vk::kPageUp},
+      {"PAGEDOWN", vk::kPageDown},
   };
   for (const Named& key : kKeys)
     if (name == key.name) return key.code;

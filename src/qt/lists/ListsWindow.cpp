@@ -220,17 +220,10 @@ void ListsWindow::RefreshReport() {
 void ListsWindow::LocateTarget(const RowTarget& target) {
   runCore_([&] {
     switch (target.kind) {
-      case RowTarget::Kind::Net:
-        FindNetNamed(v_, target.name);
-        break;
-      case RowTarget::Kind::Part:
-        FindComponentNamed(v_, target.name);
-        break;
-      case RowTarget::Kind::Nails:
-        FindNailsAt(v_, target.top, target.nails);
-        break;
-      case RowTarget::Kind::None:
-        break;
+      case RowTarget::Kind::Net: FindNetNamed(v_, target.name); break;
+      case RowTarget::Kind::Part: FindComponentNamed(v_, target.name); break;
+      case RowTarget::Kind::Nails: FindNailsAt(v_, target.top, target.nails); break;
+      case RowTarget::Kind::None: break;
     }
   });
 }
@@ -241,15 +234,9 @@ void ListsWindow::Locate(ListKind kind, uint32_t row) {
   const std::string name(list.Name(row));
   runCore_([&] {
     switch (kind) {
-      case ListKind::Parts:
-        FindComponentNamed(v_, name);
-        break;
-      case ListKind::Nets:
-        FindNetNamed(v_, name);
-        break;
-      case ListKind::Nails:
-        FindNailsNamed(v_, {name, "$", "$"});
-        break;
+      case ListKind::Parts: FindComponentNamed(v_, name); break;
+      case ListKind::Nets: FindNetNamed(v_, name); break;
+      case ListKind::Nails: FindNailsNamed(v_, {name, "$", "$"}); break;
     }
   });
 }

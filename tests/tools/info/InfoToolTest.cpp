@@ -20,7 +20,9 @@ Outcome Info(const std::vector<std::string>& args) {
   return test::RunShellCommand(command + " 2>/dev/null");
 }
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string Quoted(const std::string& s) {
+  return "\"" + s + "\"";
+}
 
 TEST(OvdtoolInfo, PrintsTheLoadedBoard) {
   test::TempDir dir;
@@ -71,12 +73,12 @@ TEST(OvdtoolInfo, ReportsAFileThatCannotBeLoaded) {
 TEST(OvdtoolInfo, RejectsBadUsageWithoutOutput) {
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{},
-                                              {"a.ovd", "b.ovd"},
-                                              {"a.ovd", "--canvas"},
-                                              {"a.ovd", "--canvas", "100"},
-                                              {"a.ovd", "--canvas", "0,100"},
-                                              {"a.ovd", "--canvas", "1,x"},
-                                              {"a.ovd", "--size", "1,1"}}) {
+                                             {"a.ovd", "b.ovd"},
+                                             {"a.ovd", "--canvas"},
+                                             {"a.ovd", "--canvas", "100"},
+                                             {"a.ovd", "--canvas", "0,100"},
+                                             {"a.ovd", "--canvas", "1,x"},
+                                             {"a.ovd", "--size", "1,1"}}) {
     const Outcome run = Info(args);
     EXPECT_EQ(run.exitCode, 2) << args.size();
     EXPECT_EQ(run.out, "");
