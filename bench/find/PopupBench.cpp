@@ -45,13 +45,3 @@ BENCHMARK_CAPTURE(BM_PopupKeystroke, part_u1, NameList::PartsAndPins, 'u', '1')
 
 }  // namespace
 }  // namespace orvane::bench
-
-// Widgets need a QApplication; the offscreen platform unless another is asked for.
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -84,12 +84,3 @@ BENCHMARK(BM_FilterFirstLetter)->Apply(AtBoardScales)->Unit(benchmark::kMillisec
 
 }  // namespace
 }  // namespace orvane::bench
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -1,16 +1,16 @@
-// The main of the benchmarks that draw: Qt's offscreen platform for fonts, and the
-// allocator setting the viewer starts with.
+// The main of the benchmarks that draw or show widgets: a QApplication on Qt's offscreen
+// platform unless another is asked for, and the allocator setting the viewer starts with.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 
 int main(int argc, char** argv) {
   // Large images freed and allocated again stay fast to copy when they are mapped afresh.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

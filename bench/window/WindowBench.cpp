@@ -5,7 +5,6 @@
 //   xvfb-run -s "-screen 0 1920x1200x24" env QT_QPA_PLATFORM=xcb bench_window
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -115,14 +114,3 @@ BENCHMARK(BM_DragRelease)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvane::bench
-
-int main(int argc, char** argv) {
-  // As the viewer starts: large images straight from mmap.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
