@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -51,7 +53,13 @@ BENCHMARK(BM_LoadBoard)->Unit(benchmark::kMillisecond);
 // The large board as a real file, written once for the benchmarks that read it and
 // removed when the program ends.
 struct LargeBoardFile {
-  LargeBoardFile() { WriteJetFile(path, Large()); }
+  LargeBoardFile() {
+    const auto written = WriteJetFile(path, Large());
+    if (!written) {
+      std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), written.error().message.c_str());
+      std::abort();
+    }
+  }
   ~LargeBoardFile() { std::filesystem::remove(path); }
   std::string path =
       (std::filesystem::temp_directory_path() / "orvane-bench-load-large.ovd").string();

@@ -7,7 +7,7 @@
 
 namespace orvane {
 
-struct LoadResult {
+struct [[nodiscard]] LoadResult {
   bool loaded = false;
   std::string error;  // the text of the failure message shown, when not loaded
 };
