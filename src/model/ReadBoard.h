@@ -27,15 +27,21 @@ struct LoadedBoard {
   BoardFit fit;
 };
 
+// The settings that shape the records, at the values the main window loads with.
+inline constexpr float kPartMargin = 1.1f;
+inline constexpr int16_t kMarkSizeDivisor = 130;
+inline constexpr int16_t kPinNailColour = 7;
+inline constexpr int16_t kPartColour = 7;
+
 // What a read needs of the window: the canvas size in twips and the settings that shape
 // the records.
 struct ReadSettings {
   float canvasWidth = 0;
   float canvasHeight = 0;
-  float PartMargin = 1.1f;
-  int16_t MarkSizeDivisor = 130;
-  int16_t PinNailColour = 7;
-  int16_t PartColour = 7;
+  float PartMargin = kPartMargin;
+  int16_t MarkSizeDivisor = kMarkSizeDivisor;
+  int16_t PinNailColour = kPinNailColour;
+  int16_t PartColour = kPartColour;
 };
 
 struct BoardReading {

@@ -45,12 +45,12 @@ struct Viewer {
   double ExtentY = 0;
 
   // Settings, at the values the main window loads with.
-  int16_t MarkSizeDivisor = 130;
-  float PartMargin = 1.1f;
+  int16_t MarkSizeDivisor = kMarkSizeDivisor;
+  float PartMargin = kPartMargin;
   int32_t FindScale = 4000;
-  int16_t PinNailColour = 7;
+  int16_t PinNailColour = kPinNailColour;
   int16_t PinNailHighlightColour = 10;
-  int16_t PartColour = 7;
+  int16_t PartColour = kPartColour;
   int16_t PartHighlightColour = 10;
   std::array<int16_t, 4> TermColours{12, 11, 10, 13};
 
