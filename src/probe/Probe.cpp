@@ -44,14 +44,23 @@ int64_t FirstMarkHit(const Viewer& v, const std::vector<Record>& records, double
   return scan();  // marks too large for the grid to answer
 }
 
-int64_t FirstBoxHit(const std::vector<PartBox>& boxes, bool showTop, float px, float py) {
+}  // namespace
+
+int64_t FirstPinHit(const Viewer& v, float px, float py) {
+  return FirstMarkHit(v, ShownPins(v), MarkSize(v), px, py);
+}
+
+int64_t FirstNailHit(const Viewer& v, float px, float py) {
+  return FirstMarkHit(v, ShownNails(v), MarkSize(v), px, py);
+}
+
+int64_t FirstPartHit(const Viewer& v, float px, float py) {
+  const std::vector<PartBox>& boxes = ShownParts(v);
   for (size_t i = 0; i < boxes.size(); ++i) {
-    if (HitsPartBox(boxes[i], showTop, px, py)) return static_cast<int64_t>(i);
+    if (HitsPartBox(boxes[i], v.ShowTop, px, py)) return static_cast<int64_t>(i);
   }
   return -1;
 }
-
-}  // namespace
 
 bool HitsMark(double x, double y, double r, float px, float py) {
   return static_cast<float>(x - r)<px&& static_cast<float>(x + r)> px &&
@@ -83,19 +92,15 @@ std::string PartReadout(const PartBox& box) {
 void ProbePinsAndNails(Viewer& v) {
   ClearPinNailHighlights(v);
   ClearPartHighlights(v);
-  const double r = MarkSize(v);
-  auto& pins = ShownPins(v);
-  auto& nails = ShownNails(v);
-
-  if (const int64_t i = FirstMarkHit(v, pins, r, v.PressX, v.PressY); i >= 0) {
-    PinRecord& pin = pins[static_cast<size_t>(i)];
+  if (const int64_t i = FirstPinHit(v, v.PressX, v.PressY); i >= 0) {
+    PinRecord& pin = ShownPins(v)[static_cast<size_t>(i)];
     pin.Colour = v.PinNailHighlightColour;
     AppendHighlight(ShownPinHighlights(v), i);
     v.shell.SetStatusText(PinReadout(pin));
   }
   // The nail is looked for whether or not a pin was hit; its readout wins.
-  if (const int64_t i = FirstMarkHit(v, nails, r, v.PressX, v.PressY); i >= 0) {
-    NailRecord& nail = nails[static_cast<size_t>(i)];
+  if (const int64_t i = FirstNailHit(v, v.PressX, v.PressY); i >= 0) {
+    NailRecord& nail = ShownNails(v)[static_cast<size_t>(i)];
     nail.Colour = v.PinNailHighlightColour;
     AppendHighlight(ShownNailHighlights(v), i);
     v.shell.SetStatusText(NailReadout(nail));
@@ -103,11 +108,10 @@ void ProbePinsAndNails(Viewer& v) {
 }
 
 void ProbeParts(Viewer& v) {
-  auto& parts = ShownParts(v);
-  const int64_t i = FirstBoxHit(parts, v.ShowTop, v.PressX, v.PressY);
+  const int64_t i = FirstPartHit(v, v.PressX, v.PressY);
   if (i < 0) return;
   ClearPartHighlights(v);
-  PartBox& box = parts[static_cast<size_t>(i)];
+  PartBox& box = ShownParts(v)[static_cast<size_t>(i)];
   box.Colour = v.PartHighlightColour;
   AppendHighlight(ShownPartHighlights(v), i);
   v.shell.SetStatusText(PartReadout(box));

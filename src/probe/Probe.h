@@ -1,6 +1,7 @@
 #pragma once
 // What lies under the point of the last press (PressX, PressY).
 
+#include <cstdint>
 #include <string>
 
 #include "model/Viewer.h"
@@ -15,6 +16,13 @@ void ProbePinsAndNails(Viewer& v);
 // Highlights the first part box of the shown side that holds the point and writes its
 // readout; changes nothing when none does. Does not redraw.
 void ProbeParts(Viewer& v);
+
+// The index of the first pin, nail or part box of the shown side whose hit area holds
+// (px, py), or -1: the hit tests below, the lowest index winning. Marks are sized by
+// MarkSize.
+int64_t FirstPinHit(const Viewer& v, float px, float py);
+int64_t FirstNailHit(const Viewer& v, float px, float py);
+int64_t FirstPartHit(const Viewer& v, float px, float py);
 
 // True when (px, py) lies strictly inside the square of half-side r about (x, y), each
 // bound computed in double and narrowed to float before it is compared.
