@@ -165,13 +165,10 @@ struct OpenFile {
   HandlePtr mdb;
 };
 
-Result<std::unique_ptr<OpenFile>> Open(const std::string& path) {
-  if (auto checked = CheckJetFile(path); !checked) return checked.error();
+// The file's bytes, opened for reading; nothing is read from the file system.
+Result<std::unique_ptr<OpenFile>> OpenBytes(std::string bytes) {
   auto open = std::make_unique<OpenFile>();
-  std::optional<std::string> bytes = FileBytes(path);
-  if (!bytes) return Error{"the file cannot be opened as a Jet database"};
-  open->bytes = std::move(*bytes);
-  // Checked again as read, since the file may have changed meanwhile.
+  open->bytes = std::move(bytes);
   const auto file = CheckJetHeader(open->bytes, open->bytes.size());
   if (!file) return file.error();
   open->file = *file;
@@ -182,6 +179,14 @@ Result<std::unique_ptr<OpenFile>> Open(const std::string& path) {
   if (!mdb_read_catalog(open->mdb.get(), MDB_TABLE))
     return Error{"the list of tables in the file cannot be read"};
   return open;
+}
+
+Result<std::unique_ptr<OpenFile>> Open(const std::string& path) {
+  if (auto checked = CheckJetFile(path); !checked) return checked.error();
+  std::optional<std::string> bytes = FileBytes(path);
+  if (!bytes) return Error{"the file cannot be opened as a Jet database"};
+  // Checked again as read, since the file may have changed meanwhile.
+  return OpenBytes(std::move(*bytes));
 }
 
 // The catalog entries of the board tables the file holds, in order.
@@ -196,8 +201,10 @@ std::vector<MdbCatalogEntry*> BoardTableEntries(MdbHandle* mdb) {
 
 }  // namespace
 
-std::optional<Error> ReadJetTables(const std::string& path, TableSink& sink) {
-  auto open = Open(path);
+namespace {
+
+std::optional<Error> ReadOpenTables(const Result<std::unique_ptr<OpenFile>>& open,
+                                    TableSink& sink) {
   if (!open) return open.error();
   const jet::JetImage image((*open)->bytes, (*open)->file);
   for (MdbCatalogEntry* entry : BoardTableEntries((*open)->mdb.get())) {
@@ -206,6 +213,16 @@ std::optional<Error> ReadJetTables(const std::string& path, TableSink& sink) {
     if (stop) break;
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Error> ReadJetTables(const std::string& path, TableSink& sink) {
+  return ReadOpenTables(Open(path), sink);
+}
+
+std::optional<Error> ReadJetBytes(std::string bytes, TableSink& sink) {
+  return ReadOpenTables(OpenBytes(std::move(bytes)), sink);
 }
 
 Result<std::vector<BoardTableLayout>> ReadBoardTableLayouts(const std::string& path) {

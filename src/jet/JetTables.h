@@ -37,6 +37,10 @@ class TableSink {
 // to its end or the sink stopped it; rows handed over before an Error stay handed over.
 std::optional<Error> ReadJetTables(const std::string& path, TableSink& sink);
 
+// Reads as ReadJetTables does from the bytes of a whole file, touching no file: for a
+// reader that has read its file and may open nothing more.
+std::optional<Error> ReadJetBytes(std::string bytes, TableSink& sink);
+
 // A board table as its file lays it out: where its definition is, and its columns of the
 // types read.
 struct BoardTableLayout {
