@@ -1,5 +1,7 @@
 #include "jet/JetDecode.h"
 
+#include "jet/JetCodePages.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -66,12 +68,6 @@ class Utf16Sink {
   char16_t high_ = 0;
 };
 
-// Code page 1252's characters at 0x80..0x9F (0 where it has none).
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
 // Plain UCS-2 text made only of code units below 0x80 into out, which then is UTF-8 of
 // one byte a unit; false (out unspecified) when a unit is not.
 bool AsciiFromUcs2(const uint8_t* bytes, size_t length, std::string& out) {
@@ -129,15 +125,24 @@ std::string TextFromJet4(const uint8_t* bytes, size_t length) {
   return out;
 }
 
-std::string TextFromCodePage1252(const uint8_t* bytes, size_t length) {
+std::string TextFromCodePage(uint16_t codePage, const uint8_t* bytes, size_t length) {
+  const char16_t* high = HighCharacters(codePage);
   std::string out;
   out.reserve(length);
   for (size_t i = 0; i < length; ++i) {
     const uint8_t b = bytes[i];
-    const char16_t c = b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : b;
+    const char16_t c = b < 0x80 ? b : high ? high[b - 0x80] : 0;
     AppendUtf8(out, c ? c : 0xFFFD);
   }
   return out;
+}
+
+std::string TextFromCodePage1252(const uint8_t* bytes, size_t length) {
+  return TextFromCodePage(1252, bytes, length);
+}
+
+bool KnownCodePage(uint16_t codePage) {
+  return HighCharacters(codePage) != nullptr;
 }
 
 std::optional<double> NumberFromJet(ColumnType type, const uint8_t* bytes, size_t length) {
@@ -150,7 +155,11 @@ std::optional<double> NumberFromJet(ColumnType type, const uint8_t* bytes, size_
       if (need(2)) return static_cast<int16_t>(Get16(bytes));
       break;
     case ColumnType::Long:
+    case ColumnType::Complex:
       if (need(4)) return static_cast<int32_t>(Get32(bytes));
+      break;
+    case ColumnType::BigInt:
+      if (need(8)) return static_cast<double>(static_cast<int64_t>(Get64(bytes)));
       break;
     case ColumnType::Money:  // a count of ten-thousandths
       if (need(8)) return static_cast<double>(static_cast<int64_t>(Get64(bytes))) / 10000.0;
@@ -175,6 +184,21 @@ std::optional<double> NumberFromJet(ColumnType type, const uint8_t* bytes, size_
     default: break;
   }
   return std::nullopt;
+}
+
+bool IsNumberType(ColumnType type) {
+  switch (type) {
+    case ColumnType::Byte:
+    case ColumnType::Integer:
+    case ColumnType::Long:
+    case ColumnType::Money:
+    case ColumnType::Single:
+    case ColumnType::Double:
+    case ColumnType::DateTime:
+    case ColumnType::Complex:
+    case ColumnType::BigInt: return true;
+    default: return false;
+  }
 }
 
 }  // namespace orvane::jet

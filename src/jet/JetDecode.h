@@ -18,12 +18,20 @@ uint32_t ReadU32(const uint8_t* bytes);
 // Unpaired surrogates become U+FFFD; a trailing odd byte is dropped.
 std::string TextFromJet4(const uint8_t* bytes, size_t length);
 
-// Jet 3 text (code page 1252) as UTF-8.
+// Jet 3 text in the given Windows code page as UTF-8; a byte the code page has no
+// character for becomes U+FFFD.
+std::string TextFromCodePage(uint16_t codePage, const uint8_t* bytes, size_t length);
 std::string TextFromCodePage1252(const uint8_t* bytes, size_t length);
 
+// Whether TextFromCodePage knows the code page.
+bool KnownCodePage(uint16_t codePage);
+
 // The number a fixed-size value of the given type holds (Byte, Integer, Long, Money,
-// Single, Double, DateTime), exactly; nullopt when fewer bytes are given than the type
-// needs or the type is not one of these.
+// Single, Double, DateTime, Complex exactly, BigInt to a double's precision); nullopt when
+// fewer bytes are given than the type needs or the type is not one of these.
 std::optional<double> NumberFromJet(ColumnType type, const uint8_t* bytes, size_t length);
+
+// Whether NumberFromJet decodes the type.
+bool IsNumberType(ColumnType type);
 
 }  // namespace orvane::jet

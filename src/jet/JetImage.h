@@ -12,9 +12,12 @@ namespace orvane::jet {
 class JetImage {
  public:
   // bytes must hold file.pageCount whole pages and outlive the image.
-  JetImage(std::string_view bytes, const JetFileInfo& file) : bytes_(bytes), file_(file) {}
+  // Jet 3 text is in the code page codePage.
+  JetImage(std::string_view bytes, const JetFileInfo& file, uint16_t codePage = 1252)
+      : bytes_(bytes), file_(file), codePage_(codePage) {}
 
   const JetFileInfo& file() const { return file_; }
+  uint16_t codePage() const { return codePage_; }
   bool jet3() const { return file_.version == 0; }
   uint32_t pageSize() const { return file_.pageSize; }
   uint64_t pageCount() const { return file_.pageCount; }
@@ -26,14 +29,15 @@ class JetImage {
   }
   // Where a data page counts its rows; their offsets follow, one u16 each.
   size_t RowCountAt() const { return jet3() ? 8 : 12; }
-  // Where a table definition holds its row count and the pointer to its usage map.
-  size_t DefinitionRowCountAt() const { return jet3() ? 12 : 16; }
-  size_t DefinitionUsageMapAt() const { return jet3() ? 35 : 55; }
 
  private:
   std::string_view bytes_;
   JetFileInfo file_;
+  uint16_t codePage_;
 };
+
+// Stored text as UTF-8: Jet 3's in the file's code page, later versions' as Unicode.
+std::string TextOf(const JetImage& image, std::string_view bytes);
 
 inline uint32_t U16At(std::string_view b, size_t at) {
   return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8;

@@ -83,27 +83,17 @@ Error TableWalk::NotTablePage(uint32_t page) const {
                        (readable + 1 == rowCount_ ? " row" : " rows") + " cannot be read)")};
 }
 
-Error TableWalk::WrongCount(uint64_t rows) const {
-  std::string text = "table " + table_ + " should hold " + CountText(rowCount_) +
-                     (rowCount_ == 1 ? " row" : " rows") + ", but its pages hold " +
-                     CountText(rows);
-  // A page of the table that its usage map leaves out is where missing rows would be.
-  for (uint64_t p = 0; p < image_->pageCount() && rows < rowCount_; ++p)
-    if (!pageSet_.count(static_cast<uint32_t>(p)) && IsTablePage(image_->Page(p))) {
-      text += "; page " + std::to_string(p) + " holds rows of it but is not in its list of pages";
-      break;
-    }
-  return Error{Damaged(text)};
-}
-
-std::optional<Error> TableWalk::UnreachedMovedRow() const {
-  for (uint32_t p : pages_) {
-    const std::string_view bytes = image_->Page(p);
-    for (uint32_t s = 0, n = Slots(bytes); s < n; ++s)
-      if ((Offset(bytes, s) & (kPointerFlag | kMovedHereFlag)) == kMovedHereFlag &&
-          !reached_.count(Key(p, s)))
-        return Error{Damaged(RowOfPage(s, p) + " of table " + table_ +
-                             " is a moved row, but no row points to it")};
+// A data page of the table that its usage map leaves out is where rows would be lost
+// without a word; one that holds only deleted rows loses nothing.
+std::optional<Error> TableWalk::PageOutsideList() const {
+  for (uint64_t p = 0; p < image_->pageCount(); ++p) {
+    const std::string_view page = image_->Page(p);
+    if (pageSet_.count(static_cast<uint32_t>(p)) || !IsTablePage(page)) continue;
+    const uint32_t slots = image_->RowCountAt() + 2 <= page.size() ? Slots(page) : 0;
+    for (uint32_t s = 0; s < slots && image_->RowCountAt() + 4 + 2 * s <= page.size(); ++s)
+      if ((Offset(page, s) & kMovedHereFlag) == 0)
+        return Error{Damaged("page " + std::to_string(p) + " holds rows of table " + table_ +
+                             " but is not in its list of pages")};
   }
   return std::nullopt;
 }
@@ -111,12 +101,11 @@ std::optional<Error> TableWalk::UnreachedMovedRow() const {
 std::optional<Error> TableWalk::CheckRows() {
   for (uint32_t p : pages_)
     if (!IsTablePage(image_->Page(p))) return NotTablePage(p);
-  uint64_t rows = 0, moved = 0;
+  uint64_t rows = 0;
   for (uint32_t p : pages_) {
     const std::string_view page = image_->Page(p);
     for (uint32_t s = 0, n = Slots(page); s < n; ++s) {
       const uint32_t flags = Offset(page, s) & (kPointerFlag | kMovedHereFlag);
-      if (flags == kMovedHereFlag) ++moved;
       if (flags & kMovedHereFlag) continue;
       if (flags == kPointerFlag) {
         if (auto bad = CheckPointer(page, p, s)) return bad;
@@ -127,10 +116,8 @@ std::optional<Error> TableWalk::CheckRows() {
       ++rows;
     }
   }
-  if (reached_.size() != moved)
-    if (auto bad = UnreachedMovedRow()) return bad;
-  if (rows != rowCount_) return WrongCount(rows);
-  return std::nullopt;
+  rows_ = rows;
+  return PageOutsideList();
 }
 
 bool TableWalk::Visit(const RowVisit& visit) const {
@@ -160,43 +147,17 @@ std::string_view RowBytes(const JetImage& image, std::string_view page, uint32_t
   return page.substr(start, end - start);
 }
 
-Result<TableHead> ReadTableHead(const JetImage& image, const std::string& table,
-                                uint32_t definitionPage) {
-  const std::string_view page = image.Page(definitionPage);
-  if (page.empty() || page[0] != '\x02')
-    return Error{Damaged("table " + table + " cannot be read: page " +
-                         std::to_string(definitionPage) + ", where its definition should be, " +
-                         "is not a table definition")};
-  // A long definition continues on further pages, each named by the one before.
-  std::unordered_set<uint32_t> seen{definitionPage};
-  for (uint32_t next = U32At(page, 4); next != 0; next = U32At(image.Page(next), 4)) {
-    const std::string_view more = image.Page(next);
-    if (more.empty() || more[0] != '\x02' || !seen.insert(next).second)
-      return Error{Damaged("table " + table + " cannot be read: its definition continues on page " +
-                           std::to_string(next) + ", which is not the rest of it")};
-  }
-  TableHead head;
-  head.rowCount = U32At(page, image.DefinitionRowCountAt());
-  const uint32_t map = U32At(page, image.DefinitionUsageMapAt());
-  const std::string_view mapPage = image.Page(map >> 8);
-  if (mapPage.empty() || mapPage[0] != '\x01' ||
-      (head.usageMap = RowBytes(image, mapPage, map & 0xFF)).empty())
-    return Error{Damaged("the list of pages of table " + table + " is empty or cut short")};
-  return head;
-}
-
 std::optional<Error> TableWalk::Check(const JetImage& image, const std::string& table,
-                                      uint32_t definitionPage) {
+                                      const TableDefinition& definition) {
   image_ = &image;
   table_ = table;
-  owner_ = definitionPage;
-  auto head = ReadTableHead(image, table, definitionPage);
-  if (!head) return head.error();
-  rowCount_ = head->rowCount;
+  owner_ = definition.page;
+  rowCount_ = definition.rowCount;
   const JetPageSource readPage = [&image](uint64_t n) { return image.Page(n); };
-  if (auto bad = CheckTablePages(table, definitionPage, head->usageMap, image.file(), readPage))
+  if (auto bad =
+          CheckTablePages(table, definition.page, definition.usageMap, image.file(), readPage))
     return bad;
-  auto pages = TablePageList(table, head->usageMap, image.file(), readPage);
+  auto pages = TablePageList(table, definition.usageMap, image.file(), readPage);
   if (!pages) return pages.error();
   pages_ = std::move(*pages);
   pageSet_ = {pages_.begin(), pages_.end()};
@@ -205,9 +166,9 @@ std::optional<Error> TableWalk::Check(const JetImage& image, const std::string& 
 }
 
 std::optional<Error> WalkTableRows(const JetImage& image, const std::string& table,
-                                   uint32_t definitionPage, const RowVisit& visit) {
+                                   const TableDefinition& definition, const RowVisit& visit) {
   TableWalk walk;
-  if (auto bad = walk.Check(image, table, definitionPage)) return bad;
+  if (auto bad = walk.Check(image, table, definition)) return bad;
   walk.Visit(visit);
   return std::nullopt;
 }

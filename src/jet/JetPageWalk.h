@@ -13,6 +13,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "jet/JetDefinition.h"
 #include "jet/JetImage.h"
 #include "model/Result.h"
 
@@ -25,18 +26,6 @@ struct StoredRow {
   uint32_t slot = 0;
 };
 
-// What a table's definition page says of its rows.
-struct TableHead {
-  uint32_t rowCount = 0;
-  std::string_view usageMap;  // the bytes of the usage map's row
-};
-
-// The row count and usage map of the table whose definition is on page definitionPage.
-// An Error names the table and the page when that page, or a page the definition
-// continues on, is no table definition, or the map's row is not there.
-Result<TableHead> ReadTableHead(const JetImage& image, const std::string& table,
-                                uint32_t definitionPage);
-
 // Called with each row in order; false stops the walk.
 using RowVisit = std::function<bool(const StoredRow&)>;
 
@@ -44,11 +33,15 @@ using RowVisit = std::function<bool(const StoredRow&)>;
 class TableWalk {
  public:
   // Checks that every page of the table's usage map is a sound data page of the table,
-  // every pointer leads to a moved row of the table that no other pointer leads to, every
-  // moved row is reached, and the rows number what the table's definition says. An Error
-  // names the table, the page and the row.
+  // every pointer leads to a moved row of the table that no other pointer leads to, and
+  // no data page of the table outside its usage map holds a row that is not deleted. An
+  // Error names the table, the page and the row. The definition's row count is not held
+  // against the rows, as Access keeps it loosely; a moved row that no pointer reaches is a
+  // copy left behind by a second move, and is skipped.
   std::optional<Error> Check(const JetImage& image, const std::string& table,
-                             uint32_t definitionPage);
+                             const TableDefinition& definition);
+  // The rows a Visit hands over, known after a Check that found nothing wrong.
+  uint64_t rows() const { return rows_; }
   // After a Check that found nothing wrong: hands the rows to visit in order. False when
   // visit stopped the walk.
   bool Visit(const RowVisit& visit) const;
@@ -61,12 +54,12 @@ class TableWalk {
   std::optional<Error> CheckPointer(std::string_view page, uint32_t pageNumber, uint32_t slot);
   std::optional<Error> CheckRows();
   Error NotTablePage(uint32_t page) const;
-  Error WrongCount(uint64_t rows) const;
-  std::optional<Error> UnreachedMovedRow() const;
+  std::optional<Error> PageOutsideList() const;
 
   const JetImage* image_ = nullptr;
   std::string table_;
   uint32_t owner_ = 0, rowCount_ = 0;
+  uint64_t rows_ = 0;
   std::vector<uint32_t> pages_;
   std::unordered_set<uint32_t> pageSet_;
   // Each moved row reached, by its key, with the key of the pointer that reaches it.
@@ -75,6 +68,6 @@ class TableWalk {
 
 // Checks the table and hands its rows to visit, as TableWalk does.
 std::optional<Error> WalkTableRows(const JetImage& image, const std::string& table,
-                                   uint32_t definitionPage, const RowVisit& visit);
+                                   const TableDefinition& definition, const RowVisit& visit);
 
 }  // namespace orvane::jet

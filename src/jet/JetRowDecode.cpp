@@ -3,6 +3,8 @@
 #include <unordered_set>
 
 #include "jet/JetDecode.h"
+#include "jet/JetDefinition.h"
+#include "jet/JetExactText.h"
 
 namespace orvane::jet {
 
@@ -16,10 +18,20 @@ const uint8_t* Data(std::string_view b) {
   return reinterpret_cast<const uint8_t*>(b.data());
 }
 
+bool IsIntegerType(ColumnType type) {
+  return type == ColumnType::Byte || type == ColumnType::Integer || type == ColumnType::Long ||
+         type == ColumnType::BigInt;
+}
+
 }  // namespace
 
-RowDecoder::RowDecoder(const JetImage& image, std::string table, StoredLayout layout)
-    : image_(image), table_(std::move(table)), layout_(std::move(layout)) {
+std::string TextOf(const JetImage& image, std::string_view bytes) {
+  return image.jet3() ? TextFromCodePage(image.codePage(), Data(bytes), bytes.size())
+                      : TextFromJet4(Data(bytes), bytes.size());
+}
+
+RowDecoder::RowDecoder(const JetImage& image, std::string table, StoredLayout layout, bool exact)
+    : image_(image), table_(std::move(table)), layout_(std::move(layout)), exact_(exact) {
   fields_.resize(layout_.columns.size());
 }
 
@@ -28,8 +40,7 @@ std::string RowDecoder::Where(const StoredColumn& column, size_t rowNumber) cons
 }
 
 std::string RowDecoder::Text(std::string_view bytes) const {
-  return image_.jet3() ? TextFromCodePage1252(Data(bytes), bytes.size())
-                       : TextFromJet4(Data(bytes), bytes.size());
+  return TextOf(image_, bytes);
 }
 
 // The offsets of the row's variable-length columns and the end of their data, read from
@@ -69,6 +80,7 @@ bool RowDecoder::Crack(std::string_view row) {
   const size_t countSize = image_.jet3() ? 1 : 2;
   if (row.size() < countSize) return false;
   const size_t columns = image_.jet3() ? Byte(row, 0) : U16At(row, 0);
+  if (columns > layout_.columnSlots) return false;
   const size_t maskSize = (columns + 7) / 8;
   if (row.size() < countSize + maskSize) return false;
   const size_t maskAt = row.size() - maskSize;
@@ -78,6 +90,7 @@ bool RowDecoder::Crack(std::string_view row) {
     if (maskAt < countSize + countBytes) return false;
     if (!VariableOffsets(row, maskAt - countBytes, dataEnd)) return false;
     variable = offsets_.size() - 1;
+    if (variable > layout_.variableSlots) return false;
   }
   const size_t fixedStored = columns >= variable ? columns - variable : 0;
   for (size_t i = 0; i < layout_.columns.size(); ++i) {
@@ -120,16 +133,55 @@ Result<Value> RowDecoder::Decoded(const StoredColumn& column, const Field& field
                                   std::string_view row, size_t rowNumber) const {
   if (column.type == ColumnType::Boolean) return Value(field.bit ? -1.0 : 0.0);  // Jet's True is -1
   if (!field.present) return Value(Null{});
-  const std::string_view bytes = row.substr(field.start, field.length);
-  if (column.type == ColumnType::Text) return Value(Text(bytes));
-  if (column.type == ColumnType::Memo) {
-    if (bytes.empty()) return Value(std::string());
-    auto memo = Memo(bytes, Where(column, rowNumber));
-    if (!memo) return memo.error();
-    return Value(std::move(*memo));
+  std::string_view bytes = row.substr(field.start, field.length);
+  std::string longValue, wrapped;
+  // A long value, and a calculated text of no stated length, lie on long-value pages.
+  const bool longStored = column.type == ColumnType::Memo || column.type == ColumnType::Ole ||
+                          (column.calculated && column.type == ColumnType::Text && column.size == 0);
+  if (longStored) {
+    if (bytes.empty())
+      return column.type == ColumnType::Memo ? Value(std::string()) : Value(Null{});
+    auto value = LongValue(bytes, Where(column, rowNumber));
+    if (!value) return value.error();
+    longValue = std::move(*value);
+    bytes = longValue;
+  }
+  if (column.calculated) {
+    // The value sits in a wrapper that gives its length at 16 and the value from 20.
+    constexpr size_t kLengthAt = 16, kValueAt = 20;
+    if (bytes.size() < kValueAt || U32At(bytes, kLengthAt) > bytes.size() - kValueAt)
+      return Error{Where(column, rowNumber) + ": the calculated value is damaged"};
+    bytes = bytes.substr(kValueAt, U32At(bytes, kLengthAt));
+    if (bytes.empty() && column.type != ColumnType::Text) return Value(Null{});
+    const size_t size = FixedSizeOf(column.type);
+    if (IsIntegerType(column.type) && bytes.size() < size) {
+      // A calculated whole number may be stored in fewer bytes than its type has (a Yes/No
+      // expression in one): sign-extended, it is the same number.
+      const bool negative = !bytes.empty() && (bytes.back() & 0x80);
+      wrapped.assign(bytes);
+      wrapped.resize(size, negative ? '\xFF' : '\0');
+      bytes = wrapped;
+    }
+  }
+  if (column.type == ColumnType::Text || column.type == ColumnType::Memo)
+    return Value(TextOf(image_, bytes));
+  const bool asText =
+      !IsNumberType(column.type) ||
+      (exact_ && (column.type == ColumnType::Money || column.type == ColumnType::DateTime ||
+                  column.type == ColumnType::BigInt));
+  if (asText) {
+    auto text = ExactText(column.type, column.scale, Data(bytes), bytes.size());
+    // A calculated value in a form of its own is shown as its bytes rather than lost.
+    if (!text && column.calculated) text = ExactText(ColumnType::Binary, 0, Data(bytes), bytes.size());
+    if (!text)
+      return Error{Where(column, rowNumber) + ": the value is cut short (" +
+                   std::to_string(bytes.size()) + " bytes)"};
+    return Value(std::move(*text));
   }
   const auto number = NumberFromJet(column.type, Data(bytes), bytes.size());
-  if (!number) return Error{Where(column, rowNumber) + ": the number is cut short"};
+  if (!number)
+    return Error{Where(column, rowNumber) + ": the number is cut short (" +
+                 std::to_string(bytes.size()) + " bytes)"};
   return Value(*number);
 }
 
@@ -140,9 +192,9 @@ std::string_view RowDecoder::LongValueRow(uint32_t pageRow) const {
   return RowBytes(image_, page, pageRow & 0xFF);
 }
 
-// A memo value: its 12-byte header gives the length and says whether the text follows
-// inline, fills one long-value row, or runs through a chain of them.
-Result<std::string> RowDecoder::Memo(std::string_view header, const std::string& where) const {
+// A long value (memo or OLE): its 12-byte header gives the length and says whether the
+// bytes follow inline, fill one long-value row, or run through a chain of them.
+Result<std::string> RowDecoder::LongValue(std::string_view header, const std::string& where) const {
   constexpr size_t kHeader = 12;
   const Error damaged{where + ": the memo value is damaged"};
   if (header.size() < kHeader) return damaged;
@@ -150,12 +202,12 @@ Result<std::string> RowDecoder::Memo(std::string_view header, const std::string&
   const size_t length = word & 0x3FFFFFFF;
   if (word & 0x80000000) {
     if (length > header.size() - kHeader) return damaged;
-    return Text(header.substr(kHeader, length));
+    return std::string(header.substr(kHeader, length));
   }
   if (word & 0x40000000) {
     const std::string_view row = LongValueRow(U32At(header, 4));
     if (row.size() < length) return damaged;
-    return Text(row.substr(0, length));
+    return std::string(row.substr(0, length));
   }
   std::string text;
   uint32_t next = U32At(header, 4);
@@ -169,7 +221,7 @@ Result<std::string> RowDecoder::Memo(std::string_view header, const std::string&
     text.append(row.substr(4));
   }
   text.resize(length);
-  return Text(text);
+  return text;
 }
 
 }  // namespace orvane::jet

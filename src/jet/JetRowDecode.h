@@ -24,22 +24,30 @@ struct StoredColumn {
   uint16_t fixedOffset = 0;  // where it lies in the fixed-length area
   uint16_t size = 0;         // a fixed-length column's bytes
   bool fixed = false;
-  uint16_t fixedIndex = 0;  // a fixed-length column's place among all the table's
+  uint16_t fixedIndex = 0;           // a fixed-length column's place among all the table's
+  bool calculated = false;           // its value stored inside a wrapper (a calculated column)
+  uint8_t precision = 0, scale = 0;  // of a Numeric column
 };
 
 // Columns of a table (those to be read) as its definition lays them out.
 struct StoredLayout {
   std::vector<StoredColumn> columns;
-  bool hasVariableArea = false;  // the definition counts variable-length column slots
+  bool hasVariableArea = false;     // the definition counts variable-length column slots
+  uint16_t columnSlots = 0xFFFF;    // the most columns a row may count
+  uint16_t variableSlots = 0xFFFF;  // the most variable-length columns a row may count
 };
 
 class RowDecoder {
  public:
-  RowDecoder(const JetImage& image, std::string table, StoredLayout layout);
+  // exact: Money, DateTime and BigInt, and the types beyond the board's, decode to the
+  // texts ExactText gives; otherwise Money and DateTime are numbers.
+  RowDecoder(const JetImage& image, std::string table, StoredLayout layout, bool exact = false);
 
   // Decodes the row (rowNumber counts from 1, for messages) into values, one per column:
   // numbers exactly, Boolean as -1 or 0, Text and Memo as UTF-8, NULL as Null but for the
-  // empty text. An Error names the table, row and column of what cannot be read.
+  // empty text. An Error names the table, row and column of what cannot be read: a row
+  // that counts more columns than the definition has slots for, or whose offsets do not
+  // ascend within it, or a long value that is not where its pointer says.
   std::optional<Error> Decode(std::string_view row, size_t rowNumber, std::vector<Value>& values);
 
  private:
@@ -52,7 +60,7 @@ class RowDecoder {
   bool VariableOffsets(std::string_view row, size_t trailer, size_t& tableStart);
   Result<Value> Decoded(const StoredColumn& column, const Field& field, std::string_view row,
                         size_t rowNumber) const;
-  Result<std::string> Memo(std::string_view header, const std::string& where) const;
+  Result<std::string> LongValue(std::string_view header, const std::string& where) const;
   std::string_view LongValueRow(uint32_t pageRow) const;
   std::string Text(std::string_view bytes) const;
   std::string Where(const StoredColumn& column, size_t rowNumber) const;
@@ -60,6 +68,7 @@ class RowDecoder {
   const JetImage& image_;
   std::string table_;
   StoredLayout layout_;
+  bool exact_;
   std::vector<Field> fields_;
   std::vector<size_t> offsets_;  // the row's variable-length column offsets, then its end
 };

@@ -1,21 +1,20 @@
 #include "jet/JetTables.h"
 
-// mdbtools.h includes <glib.h> inside extern "C", where GLib's C++ templates cannot be.
-#include <glib.h>
-#include <mdbtools.h>
-
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
+#include "jet/JetCatalog.h"
+#include "jet/JetDecode.h"
+#include "jet/JetDefinition.h"
+#include "jet/JetHeader.h"
 #include "jet/JetImage.h"
 #include "jet/JetPageWalk.h"
 #include "jet/JetRowDecode.h"
@@ -27,118 +26,67 @@ namespace {
 
 constexpr const char* kBoardTables[] = {"layout", "pin", "Nail"};
 
-struct HandleCloser {
-  void operator()(MdbHandle* mdb) const { mdb_close(mdb); }
-};
-struct TableFreer {
-  void operator()(MdbTableDef* table) const { mdb_free_tabledef(table); }
-};
-using HandlePtr = std::unique_ptr<MdbHandle, HandleCloser>;
-using TablePtr = std::unique_ptr<MdbTableDef, TableFreer>;
-
-// The column types read; columns of other types (OLE, binary, GUID, decimal) are left
-// out, as the board tables have no use for them.
-std::optional<ColumnType> ReadType(int type) {
+// The column types a board is read with; columns of other types (OLE, binary, GUID,
+// decimal) are left out, as the board tables have no use for them.
+bool BoardType(ColumnType type) {
   switch (type) {
-    case MDB_BOOL:
-    case MDB_BYTE:
-    case MDB_INT:
-    case MDB_LONGINT:
-    case MDB_MONEY:
-    case MDB_FLOAT:
-    case MDB_DOUBLE:
-    case MDB_DATETIME:
-    case MDB_TEXT:
-    case MDB_MEMO: return static_cast<ColumnType>(type);
-    default: return std::nullopt;
+    case ColumnType::Boolean:
+    case ColumnType::Byte:
+    case ColumnType::Integer:
+    case ColumnType::Long:
+    case ColumnType::Money:
+    case ColumnType::Single:
+    case ColumnType::Double:
+    case ColumnType::DateTime:
+    case ColumnType::Text:
+    case ColumnType::Memo: return true;
+    default: return false;
   }
 }
 
-// The layout of the table's columns of the types read, as libmdb found them in the
-// table's definition (sorted by number). Fixed-length columns of other types keep their
-// place in the fixed-length area.
-jet::StoredLayout LayoutOf(const MdbTableDef& table) {
-  jet::StoredLayout layout;
-  layout.hasVariableArea = table.num_var_cols > 0;
-  uint16_t fixedIndex = 0;
-  for (unsigned i = 0; i < table.columns->len; ++i) {
-    const auto* column = static_cast<const MdbColumn*>(g_ptr_array_index(table.columns, i));
-    const bool fixed = column->is_fixed != 0;
-    const auto type = ReadType(column->col_type);
-    if (type)
-      layout.columns.push_back({column->name, *type, static_cast<uint16_t>(column->row_col_num),
-                                static_cast<uint16_t>(column->var_col_num),
-                                static_cast<uint16_t>(column->fixed_offset),
-                                static_cast<uint16_t>(column->col_size), fixed, fixedIndex});
-    if (fixed) ++fixedIndex;
-  }
+jet::StoredLayout BoardColumns(jet::StoredLayout layout) {
+  std::erase_if(layout.columns, [](const jet::StoredColumn& c) { return !BoardType(c.type); });
   return layout;
 }
 
-// Reads one table into sink; false in stop when the sink stopped the reading. Its pages
-// are checked before libmdb reads its definition, which it trusts.
-std::optional<Error> ReadTable(const jet::JetImage& image, MdbCatalogEntry* entry, TableSink& sink,
-                               bool& stop) {
-  const std::string name = entry->object_name;
-  const auto definitionPage = static_cast<uint32_t>(entry->table_pg);
-  jet::TableWalk walk;
-  if (auto damaged = walk.Check(image, name, definitionPage)) return damaged;
-  TablePtr table(mdb_read_table(entry));
-  if (!table)
-    return Error{"the file is damaged: table " + name + " cannot be read (its definition on page " +
-                 std::to_string(definitionPage) + " is damaged)"};
-  if (!mdb_read_columns(table.get()) || table->columns->len != table->num_cols)
-    return Error{"the file is damaged: the columns of table " + name + " cannot be read"};
-  jet::StoredLayout layout = LayoutOf(*table);
+std::vector<Column> ColumnsOf(const jet::StoredLayout& layout) {
   std::vector<Column> columns;
   for (const auto& c : layout.columns) columns.push_back({c.name, c.type});
-  if ((stop = !sink.BeginTable(name, columns))) return std::nullopt;
-  jet::RowDecoder decoder(image, name, std::move(layout));
-  std::optional<Error> error;
-  size_t rowNumber = 0;
-  // One row, its values overwritten in place for each row read.
-  std::vector<Value> row;
-  walk.Visit([&](const jet::StoredRow& stored) {
-    if ((error = decoder.Decode(stored.bytes, ++rowNumber, row))) return false;
-    return !(stop = !sink.Row(row));
-  });
-  if (error || stop) return error;
-  sink.EndTable();
-  return std::nullopt;
+  return columns;
 }
 
-// Checks that every row of the catalog, on the definition page every Jet file has at
-// page 2, can be read, so that no table is missing from it without a word.
-std::optional<Error> CheckCatalog(const jet::JetImage& image) {
-  constexpr uint32_t kCatalogPage = 2;
-  auto damaged = jet::WalkTableRows(image, "MSysObjects", kCatalogPage,
-                                    [](const jet::StoredRow&) { return true; });
-  if (!damaged) return std::nullopt;
-  const std::string prefix = "the file is damaged: ";
-  std::string why = damaged->message;
-  if (why.rfind(prefix, 0) == 0) why.erase(0, prefix.size());
-  return Error{prefix + "the list of tables in the file cannot be read: " + why};
-}
+// A file's bytes, decoded where the file is RC4-encoded, and what they are.
+struct OpenFile {
+  std::string bytes;
+  JetFileInfo file;
+  uint16_t codePage = 1252;
+  std::vector<jet::CatalogTable> tables;
 
-// Keeps whole tables.
-class TableCollector : public TableSink {
- public:
-  bool BeginTable(const std::string& name, const std::vector<Column>& columns) override {
-    tables.push_back({name, columns, {}});
-    return true;
-  }
-  bool Row(const std::vector<Value>& row) override {
-    tables.back().rows.push_back(row);
-    return true;
-  }
-  void EndTable() override {}
-
-  Tables tables;
+  jet::JetImage Image() const { return jet::JetImage(bytes, file, codePage); }
 };
 
-// The whole file, read once: libmdb then reads its pages from memory, where from the file
-// it would seek, read and ask for the file's size again for every page it reads.
-std::optional<std::string> FileBytes(const std::string& path) {
+Result<std::unique_ptr<OpenFile>> OpenBytes(std::string bytes) {
+  auto open = std::make_unique<OpenFile>();
+  open->bytes = std::move(bytes);
+  const auto file = CheckJetHeader(open->bytes, open->bytes.size());
+  if (!file) return file.error();
+  open->file = *file;
+  const auto header = jet::ReadJetHeader(open->bytes, open->file);
+  if (!header) return header.error();
+  if (open->file.version == 0 && !jet::KnownCodePage(header->codePage))
+    return Error{"the file's text is in code page " + std::to_string(header->codePage) +
+                 ", which this program cannot read"};
+  open->codePage = header->codePage;
+  if (header->databaseKey != 0) jet::DecodePages(open->bytes, open->file, header->databaseKey);
+  auto tables = jet::ReadCatalog(open->Image());
+  if (!tables) return tables.error();
+  open->tables = std::move(*tables);
+  return open;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat st {};
@@ -157,92 +105,151 @@ std::optional<std::string> FileBytes(const std::string& path) {
   return bytes;
 }
 
-// A board file opened for reading: its bytes, and libmdb's handle on them with its catalog
-// read once (every later lookup points into it).
-struct OpenFile {
-  std::string bytes;
-  JetFileInfo file;
-  HandlePtr mdb;
-};
-
-// The file's bytes, opened for reading; nothing is read from the file system.
-Result<std::unique_ptr<OpenFile>> OpenBytes(std::string bytes) {
-  auto open = std::make_unique<OpenFile>();
-  open->bytes = std::move(bytes);
-  const auto file = CheckJetHeader(open->bytes, open->bytes.size());
-  if (!file) return file.error();
-  open->file = *file;
-  // Before libmdb reads the catalog, which it trusts.
-  if (auto damaged = CheckCatalog(jet::JetImage(open->bytes, open->file))) return *damaged;
-  open->mdb.reset(mdb_open_buffer(open->bytes.data(), open->bytes.size(), MDB_NOFLAGS));
-  if (!open->mdb) return Error{"the file cannot be opened as a Jet database"};
-  if (!mdb_read_catalog(open->mdb.get(), MDB_TABLE))
-    return Error{"the list of tables in the file cannot be read"};
-  return open;
-}
+namespace {
 
 Result<std::unique_ptr<OpenFile>> Open(const std::string& path) {
   if (auto checked = CheckJetFile(path); !checked) return checked.error();
-  std::optional<std::string> bytes = FileBytes(path);
+  std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes) return Error{"the file cannot be opened as a Jet database"};
   // Checked again as read, since the file may have changed meanwhile.
   return OpenBytes(std::move(*bytes));
 }
 
-// The catalog entries of the board tables the file holds, in order.
-std::vector<MdbCatalogEntry*> BoardTableEntries(MdbHandle* mdb) {
-  std::vector<MdbCatalogEntry*> entries;
-  for (const char* name : kBoardTables) {
-    MdbCatalogEntry* entry = mdb_get_catalogentry_by_name(mdb, name);
-    if (entry && entry->object_type == MDB_TABLE) entries.push_back(entry);
-  }
-  return entries;
+// The catalog entry of the table named name, without regard to case; user tables first.
+const jet::CatalogTable* Find(const OpenFile& open, const std::string& name, bool systemToo) {
+  const jet::CatalogTable* found = nullptr;
+  for (const auto& t : open.tables)
+    if (strcasecmp(t.name.c_str(), name.c_str()) == 0 && (systemToo || !t.system))
+      if (!found || (found->system && !t.system)) found = &t;
+  return found;
 }
 
-}  // namespace
+// Reads one table into sink through the given columns of its definition; stop becomes
+// true when the sink stopped the reading.
+std::optional<Error> ReadTable(const jet::JetImage& image, const jet::CatalogTable& entry,
+                               bool board, bool exact, TableSink& sink, bool& stop) {
+  auto definition = jet::ReadTableDefinition(image, entry.name, entry.definitionPage);
+  if (!definition) return definition.error();
+  jet::TableWalk walk;
+  if (auto damaged = walk.Check(image, entry.name, *definition)) return damaged;
+  jet::StoredLayout layout = board ? BoardColumns(definition->layout) : definition->layout;
+  if ((stop = !sink.BeginTable(entry.name, ColumnsOf(layout)))) return std::nullopt;
+  jet::RowDecoder decoder(image, entry.name, std::move(layout), exact);
+  std::optional<Error> error;
+  size_t rowNumber = 0;
+  // One row, its values overwritten in place for each row read.
+  std::vector<Value> row;
+  walk.Visit([&](const jet::StoredRow& stored) {
+    if ((error = decoder.Decode(stored.bytes, ++rowNumber, row))) return false;
+    return !(stop = !sink.Row(row));
+  });
+  if (error || stop) return error;
+  sink.EndTable();
+  return std::nullopt;
+}
 
-namespace {
-
-std::optional<Error> ReadOpenTables(const Result<std::unique_ptr<OpenFile>>& open,
-                                    TableSink& sink) {
+std::optional<Error> ReadBoardTables(const Result<std::unique_ptr<OpenFile>>& open,
+                                     TableSink& sink) {
   if (!open) return open.error();
-  const jet::JetImage image((*open)->bytes, (*open)->file);
-  for (MdbCatalogEntry* entry : BoardTableEntries((*open)->mdb.get())) {
+  const jet::JetImage image = (*open)->Image();
+  for (const char* name : kBoardTables) {
+    const jet::CatalogTable* entry = Find(**open, name, false);
+    if (!entry) continue;
     bool stop = false;
-    if (auto error = ReadTable(image, entry, sink, stop)) return error;
+    if (auto error = ReadTable(image, *entry, true, false, sink, stop)) return error;
     if (stop) break;
   }
   return std::nullopt;
 }
 
+// Keeps whole tables.
+class TableCollector : public TableSink {
+ public:
+  bool BeginTable(const std::string& name, const std::vector<Column>& columns) override {
+    tables.push_back({name, columns, {}});
+    return true;
+  }
+  bool Row(const std::vector<Value>& row) override {
+    tables.back().rows.push_back(row);
+    return true;
+  }
+  void EndTable() override {}
+
+  Tables tables;
+};
+
+// Counts rows and keeps the columns.
+class RowCounter : public TableSink {
+ public:
+  bool BeginTable(const std::string&, const std::vector<Column>& c) override {
+    columns = c;
+    return true;
+  }
+  bool Row(const std::vector<Value>&) override {
+    ++rows;
+    return true;
+  }
+  void EndTable() override {}
+
+  std::vector<Column> columns;
+  uint64_t rows = 0;
+};
+
 }  // namespace
 
 std::optional<Error> ReadJetTables(const std::string& path, TableSink& sink) {
-  return ReadOpenTables(Open(path), sink);
+  return ReadBoardTables(Open(path), sink);
 }
 
 std::optional<Error> ReadJetBytes(std::string bytes, TableSink& sink) {
-  return ReadOpenTables(OpenBytes(std::move(bytes)), sink);
-}
-
-Result<std::vector<BoardTableLayout>> ReadBoardTableLayouts(const std::string& path) {
-  auto open = Open(path);
-  if (!open) return open.error();
-  std::vector<BoardTableLayout> layouts;
-  for (MdbCatalogEntry* entry : BoardTableEntries((*open)->mdb.get())) {
-    TablePtr table(mdb_read_table(entry));
-    if (!table || !mdb_read_columns(table.get()))
-      return Error{std::string("table ") + entry->object_name + " cannot be read"};
-    layouts.push_back(
-        {entry->object_name, static_cast<uint32_t>(entry->table_pg), LayoutOf(*table)});
-  }
-  return layouts;
+  return ReadBoardTables(OpenBytes(std::move(bytes)), sink);
 }
 
 Result<Tables> ReadJetTables(const std::string& path) {
   TableCollector collector;
   if (auto error = ReadJetTables(path, collector)) return *error;
   return std::move(collector.tables);
+}
+
+Result<std::vector<TableSummary>> ListJetTables(std::string bytes) {
+  auto open = OpenBytes(std::move(bytes));
+  if (!open) return open.error();
+  const jet::JetImage image = (*open)->Image();
+  std::vector<TableSummary> summaries;
+  for (const auto& entry : (*open)->tables) {
+    if (entry.system) continue;
+    RowCounter counter;
+    bool stop = false;
+    if (auto error = ReadTable(image, entry, false, true, counter, stop)) return *error;
+    auto definition = jet::ReadTableDefinition(image, entry.name, entry.definitionPage);
+    summaries.push_back({entry.name, counter.rows, definition ? definition->rowCount : 0,
+                         std::move(counter.columns)});
+  }
+  return summaries;
+}
+
+std::optional<Error> DumpJetTable(std::string bytes, const std::string& table, TableSink& sink) {
+  auto open = OpenBytes(std::move(bytes));
+  if (!open) return open.error();
+  const jet::CatalogTable* entry = Find(**open, table, true);
+  if (!entry) return Error{"the file has no table " + table};
+  bool stop = false;
+  return ReadTable((*open)->Image(), *entry, false, true, sink, stop);
+}
+
+Result<std::vector<BoardTableLayout>> ReadBoardTableLayouts(const std::string& path) {
+  auto open = Open(path);
+  if (!open) return open.error();
+  const jet::JetImage image = (*open)->Image();
+  std::vector<BoardTableLayout> layouts;
+  for (const char* name : kBoardTables) {
+    const jet::CatalogTable* entry = Find(**open, name, false);
+    if (!entry) continue;
+    auto definition = jet::ReadTableDefinition(image, entry->name, entry->definitionPage);
+    if (!definition) return definition.error();
+    layouts.push_back({entry->name, entry->definitionPage, BoardColumns(definition->layout)});
+  }
+  return layouts;
 }
 
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #pragma once
-// Reading the board tables of a Jet file with libmdb. Runs only inside orvane-reader.
+// Reading the tables of a Jet file with no library. Runs only inside orvane-reader (and the
+// tools that read a file's tables for a person).
 
 #include <optional>
 #include <string>
@@ -41,6 +42,28 @@ std::optional<Error> ReadJetTables(const std::string& path, TableSink& sink);
 // reader that has read its file and may open nothing more.
 std::optional<Error> ReadJetBytes(std::string bytes, TableSink& sink);
 
+// The bytes of the regular file at path, read whole; nullopt when it cannot be opened or
+// is no regular file. A file that shrinks meanwhile reads as cut short.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// A table of a file as a person lists it.
+struct TableSummary {
+  std::string name;
+  uint64_t rows = 0;            // the rows read
+  uint64_t definitionRows = 0;  // the rows its definition states, which Access keeps loosely
+  std::vector<Column> columns;  // every column, in the table's order
+};
+
+// Every user table of the file whose bytes are given (not the MSys... tables Access keeps
+// for itself), in the catalog's order, each read whole to count its rows.
+Result<std::vector<TableSummary>> ListJetTables(std::string bytes);
+
+// Every row of the user or system table `table` (matched without regard to case) of the
+// file whose bytes are given, every column, in stored order. Values of the types beyond
+// those ReadJetTables reads, and Money, DateTime and BigInt, come as texts of the forms
+// jet::ExactText documents. An Error names a table the file does not hold.
+std::optional<Error> DumpJetTable(std::string bytes, const std::string& table, TableSink& sink);
+
 // A board table as its file lays it out: where its definition is, and its columns of the
 // types read.
 struct BoardTableLayout {
@@ -50,7 +73,7 @@ struct BoardTableLayout {
 };
 
 // The layouts of the board tables of the file at path (those it holds, in the order
-// ReadJetTables reads them), as libmdb reads their definitions. For making fuzz inputs.
+// ReadJetTables reads them). For making fuzz inputs.
 Result<std::vector<BoardTableLayout>> ReadBoardTableLayouts(const std::string& path);
 
 }  // namespace orvane

@@ -29,8 +29,16 @@ enum class ColumnType : uint8_t {
   Single = 6,
   Double = 7,
   DateTime = 8,
+  Binary = 9,
   Text = 10,
+  Ole = 11,  // long binary
   Memo = 12,
+  Guid = 15,
+  Numeric = 16,    // scaled decimal
+  BigBinary = 17,  // fixed-length binary
+  Complex = 18,    // the key of a multi-valued column
+  BigInt = 19,     // 64-bit
+  ExtDate = 20,    // date and time to 100 ns, stored as text
 };
 
 struct Column {

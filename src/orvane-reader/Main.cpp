@@ -1,14 +1,18 @@
-// orvane-reader FILE: reads the board tables of a Jet file and writes them to its standard
-// output as a reader stream (model/ReaderStream.h), or an error record when the file
-// cannot be read. It runs alone in its process, so that whatever a damaged file does to
-// libmdb stays here. It opens nothing writable but /dev/null.
+// orvane-reader FILE [--tables | --dump TABLE]: reads the board tables of a Jet file (or,
+// with --tables, a table "tables" listing every user table's columns and rows; with --dump,
+// every row of one table) and writes them to its standard output as a reader stream
+// (model/ReaderStream.h), or an error record when the file cannot be read. It runs alone in
+// its process, so that whatever a damaged file does to the parsing stays here. It opens
+// nothing writable but /dev/null.
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,27 +59,59 @@ class Encoding : public orvane::TableSink {
   orvane::StreamEncoder encoder;
 };
 
-std::string ReadFile(const std::string& path) {
+// The listing of the file's tables as one table of a row per column.
+std::optional<orvane::Error> ListTables(std::string bytes, orvane::TableSink& sink) {
+  using orvane::ColumnType;
+  auto tables = orvane::ListJetTables(std::move(bytes));
+  if (!tables) return tables.error();
+  sink.BeginTable("tables", {{"table", ColumnType::Text},
+                             {"rows", ColumnType::Double},
+                             {"definitionRows", ColumnType::Double},
+                             {"column", ColumnType::Text},
+                             {"type", ColumnType::Integer}});
+  for (const auto& t : *tables) {
+    const auto rows = static_cast<double>(t.rows), stated = static_cast<double>(t.definitionRows);
+    if (t.columns.empty()) sink.Row({t.name, rows, stated, orvane::Null{}, orvane::Null{}});
+    for (const auto& c : t.columns)
+      sink.Row({t.name, rows, stated, c.name, static_cast<double>(c.type)});
+  }
+  sink.EndTable();
+  return std::nullopt;
+}
+
+std::string ReadFile(const std::string& path, const std::vector<std::string>& request) {
   orvane::Result<orvane::JetFileInfo> checked = orvane::CheckJetFile(path);
   if (!checked) return orvane::EncodeError(checked.error().message);
-  Encoding encoding(uint64_t{checked->pageSize} * checked->pageCount);
-  if (auto error = orvane::ReadJetTables(path, encoding))
-    return orvane::EncodeError(error->message);
+  const uint64_t size = uint64_t{checked->pageSize} * checked->pageCount;
+  std::optional<std::string> bytes = orvane::ReadWholeFile(path);
+  if (!bytes) return orvane::EncodeError("the file cannot be read");
+  Encoding encoding(size);
+  std::optional<orvane::Error> error;
+  if (request.empty())
+    error = orvane::ReadJetBytes(std::move(*bytes), encoding);
+  else if (request[0] == "--tables")
+    error = ListTables(std::move(*bytes), encoding);
+  else
+    error = orvane::DumpJetTable(std::move(*bytes), request[1], encoding);
+  if (error) return orvane::EncodeError(error->message);
   return encoding.encoder.Finish();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: orvane-reader FILE\n", stderr);
+  const std::vector<std::string> request(argv + std::min(argc, 2), argv + argc);
+  const bool known = request.empty() || (request.size() == 1 && request[0] == "--tables") ||
+                     (request.size() == 2 && request[0] == "--dump");
+  if (argc < 2 || !known) {
+    std::fputs("usage: orvane-reader FILE [--tables | --dump TABLE]\n", stderr);
     return orvane::kReaderExitUsage;
   }
   orvane::UseLargePagesForHeap();
   int stream = TakeStream();
   if (stream < 0) return orvane::kReaderExitNoStream;
   try {
-    return WriteAll(stream, ReadFile(argv[1])) ? 0 : orvane::kReaderExitNoStream;
+    return WriteAll(stream, ReadFile(argv[1], request)) ? 0 : orvane::kReaderExitNoStream;
   } catch (const std::bad_alloc&) {
     return orvane::kReaderExitOutOfMemory;
   }

@@ -100,17 +100,20 @@ std::string SanitizerOptions(uint64_t memoryBytes) {
          std::to_string(std::max<uint64_t>(memoryBytes / kMiB, 1));
 }
 
-ChildPlan MakePlan(const std::string& reader, const std::string& path, const ReaderLimits& l) {
+ChildPlan MakePlan(const std::string& reader, const std::string& path,
+                   const std::vector<std::string>& arguments, const ReaderLimits& l) {
   ChildPlan plan;
   plan.strings = ReaderEnvironment();
   if (kAddressSanitizer && getenv("ASAN_OPTIONS") == nullptr)
     plan.strings.push_back(SanitizerOptions(l.memoryBytes));
+  const size_t envCount = plan.strings.size();
   plan.strings.push_back(reader);
   plan.strings.push_back(path);
-  size_t envCount = plan.strings.size() - 2;
-  for (size_t i = 0; i < envCount; ++i) plan.envp.push_back(plan.strings[i].data());
+  plan.strings.insert(plan.strings.end(), arguments.begin(), arguments.end());
+  for (size_t i = 0; i < plan.strings.size(); ++i)
+    (i < envCount ? plan.envp : plan.argv).push_back(plan.strings[i].data());
   plan.envp.push_back(nullptr);
-  plan.argv = {plan.strings[envCount].data(), plan.strings[envCount + 1].data(), nullptr};
+  plan.argv.push_back(nullptr);
   plan.memory = LimitOf(RLIMIT_AS, kAddressSanitizer ? RLIM_INFINITY : l.memoryBytes);
   // Past the soft limit the kernel sends SIGXCPU, past the hard one SIGKILL.
   plan.cpu = LimitOf(RLIMIT_CPU, l.cpuSeconds, 1);
@@ -227,7 +230,7 @@ Result<Child> StartReader(ChildPlan& plan, size_t expectedBytes) {
     Outcome ignored;
     Reap(pid, ignored, true);
   }
-  return Error{"the board reader " + plan.strings[plan.strings.size() - 2] +
+  return Error{"the board reader " + std::string(plan.argv[0]) +
                " cannot be started: " + ErrnoText(execFailure)};
 }
 
@@ -418,7 +421,7 @@ Result<std::string> ReadReaderStream(const std::string& path, const ReaderOption
   const auto fileSize = static_cast<uint64_t>(st.st_size);
   ReaderLimits limits = EffectiveLimits(options, fileSize);
   std::string reader = options.readerPath.empty() ? DefaultReaderPath() : options.readerPath;
-  ChildPlan plan = MakePlan(reader, path, limits);
+  ChildPlan plan = MakePlan(reader, path, options.arguments, limits);
   Result<Child> child = StartReader(plan, fileSize + fileSize / 4);
   if (!child) return child.error();
   Outcome outcome = RunToEnd(*child, options, limits);

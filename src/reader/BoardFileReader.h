@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/ReadBoard.h"
 #include "model/Result.h"
@@ -15,6 +16,7 @@ namespace orvane {
 
 struct ReaderOptions {
   std::string readerPath;                // the orvane-reader executable; "" for the default
+  std::vector<std::string> arguments;    // for the reader, after the file: what to read
   std::function<void()> keepResponsive;  // called now and then while waiting
   // Limits of the reader process; 0 takes the value that ScaledReaderLimits gives for the
   // file's size. Tests set short ones.

@@ -24,7 +24,15 @@ bool IsKnownColumnType(uint8_t t) {
     case ColumnType::Double:
     case ColumnType::DateTime:
     case ColumnType::Text:
-    case ColumnType::Memo: return true;
+    case ColumnType::Memo:
+    case ColumnType::Binary:
+    case ColumnType::Ole:
+    case ColumnType::Guid:
+    case ColumnType::Numeric:
+    case ColumnType::BigBinary:
+    case ColumnType::Complex:
+    case ColumnType::BigInt:
+    case ColumnType::ExtDate: return true;
   }
   return false;
 }

@@ -267,9 +267,6 @@ std::vector<BadBoard> DamagedPages(const std::string& small, const std::string& 
   const uint32_t pinDefinition = DefinitionPageWith(small, "Part");
   const size_t pinPage = DataPagesOf(small, pinDefinition).front();
   const uint32_t pinRows = U16(small, pinPage * kPage + 12);
-  // Short limits keep the test fast. On a busy machine the wall-clock limit may stop the
-  // loop before its processor time runs out: either way the reader was stopped.
-  ReaderLimits hang{10, 1, 0}, eat{20, 10, uint64_t{160} << 20};
   return {
       {"a data page claiming 0xFFFF rows",
        WithRowCount(many, nailPage, 0xFFFF),
@@ -300,10 +297,6 @@ std::vector<BadBoard> DamagedPages(const std::string& small, const std::string& 
        WithLoopingMemo(),
        "table Nail, row 1, column Type: the memo value is damaged",
        {}},
-      {"a property loop", WithCatalogProperties(small, EndlessProperties(false)),
-       "and was stopped (the file may be damaged)", hang},
-      {"a property loop that eats memory", WithCatalogProperties(small, EndlessProperties(true)),
-       "memory limit of 160 MiB", eat},
   };
 }
 
@@ -391,6 +384,17 @@ std::vector<BadBoard> BadBoards() {
   for (std::vector<BadBoard> part : {TruncatedBoards(small, many), DamagedPages(small, many)})
     all.insert(all.end(), part.begin(), part.end());
   return all;
+}
+
+std::vector<BadBoard> HarmlessOddities() {
+  const std::string small = BoardBytes(SmallBoard());
+  // Short limits: a reader that looped over the properties would be stopped soon.
+  const ReaderLimits brief{10, 2, 0};
+  return {
+      {"a property loop", WithCatalogProperties(small, EndlessProperties(false)), "", brief},
+      {"a property loop that eats memory", WithCatalogProperties(small, EndlessProperties(true)),
+       "", brief},
+  };
 }
 
 }  // namespace orvane::test

@@ -44,4 +44,8 @@ std::string MemoBoard();
 // Every bad file, in the order of the table of bad files.
 std::vector<BadBoard> BadBoards();
 
+// Files of the small board with leftovers in what a board does not need (the catalog's
+// property lists looping, which once hung the reader): each loads the small board.
+std::vector<BadBoard> HarmlessOddities();
+
 }  // namespace orvane::test

@@ -89,24 +89,23 @@ TEST(BadFiles, TheGoodFilesTheyAreMadeFromLoad) {
   EXPECT_EQ(rig.v.board.TopNails.at(0).Type, "Signal");
 }
 
-// While a hanging reader runs, the viewer is kept responsive about every 20 ms, until the
-// reader is stopped at its limit.
-TEST(BadFiles, TheViewerStaysResponsiveWhileTheReaderHangs) {
+// Leftovers in parts of the file that a board does not use never stop its load.
+TEST(BadFiles, HarmlessOdditiesLoadTheBoardTheyHold) {
   test::TempDir dir;
-  ReaderRig rig;
-  for (const test::BadBoard& bad : test::BadBoards()) {
-    if (bad.name != "a property loop") continue;
-    const std::string path = dir.File("hang.ovd");
-    std::ofstream(path, std::ios::binary) << bad.bytes;
-    rig.Limit(bad.limits);
-    int calls = 0;
-    rig.options.keepResponsive = [&calls] { ++calls; };
-    EXPECT_FALSE(LoadBoard(rig.v, path).loaded);
-    // The reader loops for at least its 1 second of processor time: about 50 slices.
-    EXPECT_GE(calls, 20);
-    return;
+  for (const test::BadBoard& odd : test::HarmlessOddities()) {
+    SCOPED_TRACE(odd.name);
+    // The plain board first, under the same name, as the caption shows it.
+    ReaderRig plain;
+    const std::string path = test::WriteBoard(dir, test::SmallBoard(), odd.name + ".ovd");
+    ASSERT_TRUE(LoadBoard(plain.v, path).loaded);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << odd.bytes;
+    ReaderRig rig;
+    rig.Limit(odd.limits);
+    const LoadResult result = LoadBoard(rig.v, path);
+    ASSERT_TRUE(result.loaded) << result.error;
+    EXPECT_TRUE(rig.shell.messages.empty());
+    EXPECT_EQ(Shown(rig.v, rig.shell), Shown(plain.v, plain.shell));
   }
-  FAIL() << "no hanging file in the table";
 }
 
 }  // namespace

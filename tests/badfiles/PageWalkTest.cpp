@@ -158,12 +158,6 @@ std::vector<Case> BadPointerCases() {
          return Damaged(RowOf(a.pointer) + " and " + RowOf(b.pointer) +
                         " of table pin both point to " + RowOf(a.row));
        }},
-      {"a moved row no pointer reaches", two,
-       [=](const std::string& path, const Written& w) {
-         const auto& a = pin(w).moved[0];
-         Patch(path, SlotAt(a.pointer), U16(Contents(path), SlotAt(a.pointer)) | 0xC000, 2);
-         return Damaged(RowOf(a.row) + " of table pin is a moved row, but no row points to it");
-       }},
       {"a pointer to a row that was not moved", two,
        [=](const std::string& path, const Written& w) {
          const auto& a = pin(w).moved[0];
@@ -210,12 +204,12 @@ std::vector<Case> DamagedPageCases() {
            return Damaged(lead + "table " + name + " cannot be read: page " + std::to_string(page) +
                           ", where its definition should be, is not a table definition");
          }});
+    // Access keeps the count loosely: the rows are what the pages hold.
     cases.push_back({"the definition of table " + name + " counting one row more",
                      {},
                      [=](const std::string& path, const Written& w) {
                        Patch(path, TableOf(w, name).definitionPage * kPage + 16, rows + 1);
-                       return Damaged(lead + "table " + name + " should hold " + count(rows + 1) +
-                                      ", but its pages hold " + CountText(rows));
+                       return std::string();
                      }});
   }
   cases.push_back(

@@ -93,23 +93,21 @@ TEST(JetRoundTrip, AbsentTablesAreNotInTheResultAndEmptyTablesAreEmpty) {
   ExpectSameTables({}, WriteAndRead(dir, {}));
 }
 
-// The row count of a table's definition must match its rows: a file with rows missing
-// or extra is damaged, never read in part.
-TEST(JetRoundTrip, ARowCountOtherThanTheRowsIsAnError) {
+// The row count of a table's definition is a figure Access keeps loosely: the rows are
+// those the pages hold, whatever it says.
+TEST(JetRoundTrip, ARowCountOtherThanTheRowsIsNoError) {
   TempDir dir;
   const std::string path = WriteBoard(dir, SmallBoard());
   const std::string good = FileBytes(path);
   const size_t layoutRowCount = 4 * 4096 + 16;  // in the first table's definition page
   ASSERT_EQ(good[layoutRowCount], 5);
-  for (const auto& [count, says] :
-       {std::pair{1, "table layout should hold 1 row, but its pages hold 5"},
-        std::pair{6, "table layout should hold 6 rows, but its pages hold 5"}}) {
+  for (const int count : {0, 1, 6, 200}) {
     std::string file = good;
     file[layoutRowCount] = static_cast<char>(count);
     std::ofstream(path, std::ios::binary | std::ios::trunc) << file;
     auto read = ReadJetTables(path);
-    ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.error().message, std::string("the file is damaged: ") + says);
+    ASSERT_TRUE(read.ok()) << read.error().message;
+    EXPECT_EQ(read->at(0).rows.size(), 5u);
   }
 }
 

@@ -119,7 +119,7 @@ TEST(ReaderStream, TablesThatCannotBeStreamedGiveAnErrorRecord) {
     Tables tables;
     const char* says;
   } cases[] = {
-      {{Table{"pin", {{"Blob", static_cast<ColumnType>(11)}}, {}}},
+      {{Table{"pin", {{"Blob", static_cast<ColumnType>(13)}}, {}}},
        "column Blob of table pin has a type that cannot be read"},
       {{shortRow}, "row 1 of table pin has the wrong length"},
       {{shortSecondRow}, "row 2 of table pin has the wrong length"},
@@ -166,7 +166,7 @@ TEST(ReaderStream, MalformedStreamsAreErrors) {
       {"surrogate", Bytes().Header().TextTable("t", 1).U(2, 1).Str("\xED\xA0\x80").End(1, 1).s,
        "UTF-8"},
       {"value kind", Bytes().Header().TextTable("t", 1).U(9, 1).End(1, 1).s, "unknown kind"},
-      {"column type", Bytes().Header().Raw("T").Str("t").U(1, 4).Str("c").U(9, 1).U(0, 4).s,
+      {"column type", Bytes().Header().Raw("T").Str("t").U(1, 4).Str("c").U(13, 1).U(0, 4).s,
        "unknown type"},
       {"no columns", Bytes().Header().Raw("T").Str("t").U(0, 4).U(0, 4).End(1, 0).s, "no columns"},
       {"empty name", Bytes().Header().TextTable("", 0).End(1, 0).s, "empty"},

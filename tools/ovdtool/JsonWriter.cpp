@@ -49,6 +49,11 @@ void JsonWriter::Number(double value) {
   out_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
+void JsonWriter::NumberText(std::string_view text) {
+  BeforeValue();
+  out_ += text;
+}
+
 void JsonWriter::Bool(bool value) {
   BeforeValue();
   out_ += value ? "true" : "false";

@@ -20,6 +20,8 @@ class JsonWriter {
 
   void String(std::string_view text);
   void Number(double value);
+  // A number already written as JSON number text.
+  void NumberText(std::string_view text);
   void Bool(bool value);
   void Null();
 

@@ -1,0 +1,83 @@
+#include "jet/JetCatalog.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "jet/JetDefinition.h"
+#include "jet/JetPageWalk.h"
+#include "jet/JetRowDecode.h"
+
+namespace orvane::jet {
+
+namespace {
+
+constexpr uint32_t kCatalogPage = 2;
+constexpr double kLocalTable = 1;
+// Flags that mark a system table.
+constexpr uint32_t kSystemFlags = 0x80000002;
+
+Error CatalogDamaged(const std::string& why) {
+  const std::string prefix = "the file is damaged: ";
+  std::string text = why;
+  if (text.rfind(prefix, 0) == 0) text.erase(0, prefix.size());
+  return Error{prefix + "the list of tables in the file cannot be read: " + text};
+}
+
+bool SameName(const std::string& a, const char* b) {
+  return strcasecmp(a.c_str(), b) == 0;
+}
+
+// The catalog's columns that name a table: Id, Name, Type and Flags, in that order.
+std::optional<StoredLayout> CatalogColumns(const StoredLayout& all) {
+  StoredLayout layout;
+  layout.hasVariableArea = all.hasVariableArea;
+  layout.columnSlots = all.columnSlots;
+  layout.variableSlots = all.variableSlots;
+  for (const char* name : {"Id", "Name", "Type", "Flags"}) {
+    const auto it = std::find_if(all.columns.begin(), all.columns.end(),
+                                 [&](const StoredColumn& c) { return SameName(c.name, name); });
+    if (it == all.columns.end()) return std::nullopt;
+    layout.columns.push_back(*it);
+  }
+  const auto type = [&](size_t i) { return layout.columns[i].type; };
+  if (type(0) != ColumnType::Long || type(1) != ColumnType::Text ||
+      type(2) != ColumnType::Integer || type(3) != ColumnType::Long)
+    return std::nullopt;
+  return layout;
+}
+
+}  // namespace
+
+Result<std::vector<CatalogTable>> ReadCatalog(const JetImage& image) {
+  auto definition = ReadTableDefinition(image, "MSysObjects", kCatalogPage);
+  if (!definition) return CatalogDamaged(definition.error().message);
+  auto layout = CatalogColumns(definition->layout);
+  if (!layout) return CatalogDamaged("it lacks a column that names a table");
+  TableWalk walk;
+  if (auto bad = walk.Check(image, "MSysObjects", *definition)) return CatalogDamaged(bad->message);
+  RowDecoder decoder(image, "MSysObjects", std::move(*layout));
+  std::vector<CatalogTable> tables;
+  std::vector<Value> row;
+  std::optional<Error> error;
+  size_t rowNumber = 0;
+  walk.Visit([&](const StoredRow& stored) {
+    if ((error = decoder.Decode(stored.bytes, ++rowNumber, row))) return false;
+    const auto* id = std::get_if<double>(&row[0]);
+    const auto* name = std::get_if<std::string>(&row[1]);
+    const auto* type = std::get_if<double>(&row[2]);
+    if (!id || !name || !type || *type != kLocalTable) return true;
+    const auto* flags = std::get_if<double>(&row[3]);
+    const auto flagBits = static_cast<uint32_t>(static_cast<int64_t>(flags ? *flags : 0));
+    const bool system =
+        (flagBits & kSystemFlags) != 0 || strncasecmp(name->c_str(), "MSys", 4) == 0;
+    tables.push_back(
+        {*name, static_cast<uint32_t>(static_cast<int64_t>(*id)) & 0x00FFFFFF, system});
+    return true;
+  });
+  if (error) return CatalogDamaged(error->message);
+  return tables;
+}
+
+}  // namespace orvane::jet
