@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "WalkInput.h"
+#include "jet/JetCatalog.h"
+#include "jet/JetDefinition.h"
 #include "jet/JetPageWalk.h"
 #include "jet/JetRowDecode.h"
 #include "reader/JetFileCheck.h"
@@ -36,8 +38,10 @@ void CheckValues(const jet::StoredLayout& layout, const std::vector<Value>& row)
 
 // Walks one table and decodes its rows, as the reader does.
 void ReadTable(const jet::JetImage& image, const BoardTableLayout& table) {
+  auto definition = jet::ReadTableDefinition(image, table.name, table.definitionPage);
+  if (!definition) return;
   jet::TableWalk walk;
-  if (walk.Check(image, table.name, table.definitionPage)) return;
+  if (walk.Check(image, table.name, *definition)) return;
   jet::RowDecoder decoder(image, table.name, table.layout);
   std::vector<Value> row;
   size_t number = 0;
@@ -60,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto file = CheckJetHeader(bytes, bytes.size() / pageSize * pageSize);
   if (!file) return 0;
   const jet::JetImage image(bytes, *file);
-  // The catalog, as the reader checks it first.
-  (void)jet::WalkTableRows(image, "MSysObjects", 2, [](const jet::StoredRow&) { return true; });
+  // The catalog, as the reader reads it first.
+  (void)jet::ReadCatalog(image);
   for (const BoardTableLayout& table : input->tables) ReadTable(image, table);
   return 0;
 }

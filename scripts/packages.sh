@@ -4,8 +4,10 @@
 
 # What the build of the programs, tests and benchmarks needs.
 # poppler-utils: the tests read PDF pictures of the view back with pdftoppm.
+# mdbtools: its mdb-export, a Jet reader that is not ours, checks the writer's files in the
+# tests; no program of ours links its library.
 build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins
-                mdbtools-dev mdbtools libglib2.0-dev libgtest-dev libgmock-dev
+                mdbtools libgtest-dev libgmock-dev
                 libbenchmark-dev fonts-dejavu-core poppler-utils clang-format)
 # What the clang builds (fuzz targets, sanitizers) need besides.
 clang_packages=(clang libclang-rt-14-dev)

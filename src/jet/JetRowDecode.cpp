@@ -136,8 +136,9 @@ Result<Value> RowDecoder::Decoded(const StoredColumn& column, const Field& field
   std::string_view bytes = row.substr(field.start, field.length);
   std::string longValue, wrapped;
   // A long value, and a calculated text of no stated length, lie on long-value pages.
-  const bool longStored = column.type == ColumnType::Memo || column.type == ColumnType::Ole ||
-                          (column.calculated && column.type == ColumnType::Text && column.size == 0);
+  const bool longStored =
+      column.type == ColumnType::Memo || column.type == ColumnType::Ole ||
+      (column.calculated && column.type == ColumnType::Text && column.size == 0);
   if (longStored) {
     if (bytes.empty())
       return column.type == ColumnType::Memo ? Value(std::string()) : Value(Null{});
@@ -172,7 +173,8 @@ Result<Value> RowDecoder::Decoded(const StoredColumn& column, const Field& field
   if (asText) {
     auto text = ExactText(column.type, column.scale, Data(bytes), bytes.size());
     // A calculated value in a form of its own is shown as its bytes rather than lost.
-    if (!text && column.calculated) text = ExactText(ColumnType::Binary, 0, Data(bytes), bytes.size());
+    if (!text && column.calculated)
+      text = ExactText(ColumnType::Binary, 0, Data(bytes), bytes.size());
     if (!text)
       return Error{Where(column, rowNumber) + ": the value is cut short (" +
                    std::to_string(bytes.size()) + " bytes)"};

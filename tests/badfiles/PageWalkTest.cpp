@@ -21,42 +21,14 @@
 namespace orvane {
 namespace {
 
+using test::BoardText;
 using test::ReaderRig;
+using test::SameTables;
 using test::Shown;
 
 constexpr size_t kPage = 4096;
 
 // Every record of the board, in order.
-std::string BoardText(const Board& b) {
-  std::ostringstream out;
-  out.precision(17);
-  for (const auto& p : b.Outline) out << "o " << p.X << ' ' << p.Y << ' ' << p.R << '\n';
-  for (const auto* pins : {&b.TopPins, &b.BottomPins})
-    for (const auto& p : *pins)
-      out << "p " << p.X << ' ' << p.Y << ' ' << p.Pin << ' ' << p.Name << ' ' << p.Part << ' '
-          << p.Layer << ' ' << p.Net << ' ' << p.Colour << '\n';
-  for (const auto* parts : {&b.TopParts, &b.BottomParts})
-    for (const auto& p : *parts)
-      out << "b " << p.X1 << ' ' << p.Y1 << ' ' << p.X2 << ' ' << p.Y2 << ' ' << p.Name << '\n';
-  for (const auto* nails : {&b.TopNails, &b.BottomNails})
-    for (const auto& n : *nails)
-      out << "n " << n.X << ' ' << n.Y << ' ' << n.Nail << ' ' << n.Type << ' ' << n.Grid << ' '
-          << n.NetName << '\n';
-  return out.str();
-}
-
-// Whether the tables are the same: names, columns and every value, in order.
-bool SameTables(const Tables& a, const Tables& b) {
-  const auto sameColumns = [](const Table& x, const Table& y) {
-    return std::equal(
-        x.columns.begin(), x.columns.end(), y.columns.begin(), y.columns.end(),
-        [](const Column& c, const Column& d) { return c.name == d.name && c.type == d.type; });
-  };
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](const Table& x, const Table& y) {
-    return x.name == y.name && sameColumns(x, y) && x.rows == y.rows;
-  });
-}
-
 std::string Contents(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};

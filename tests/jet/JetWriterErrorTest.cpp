@@ -52,7 +52,7 @@ std::vector<BadCase> BadCases() {
        "UTF-8"},
       {"a column type the writer lacks",
        {OneValue(ColumnType::Memo, std::string("m"))},
-       "only Double, Long, Integer and Text"},
+       "only Double, Long, Integer, Yes/No and Text"},
       {"a row too long for a page", {tooWide}, "too long for a Jet page"},
       {"two tables of one name",
        {OneValue(ColumnType::Text, Null{}), Table{"PIN", {{"Net", ColumnType::Text}}, {}}},

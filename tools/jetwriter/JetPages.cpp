@@ -42,7 +42,7 @@ void PutColumn(uint8_t* at, const ColumnLayout& column) {
   Put32(at + 1, kStructureTag);
   Put16(at + 5, column.number);
   Put16(at + 7, column.varIndex);
-  Put16(at + 9, column.number);
+  Put16(at + 9, column.liveNumber);
   Put16(at + 11, kSortGeneral);                 // Access writes it for every column, text or not
   at[15] = column.fixed ? 0x03 : 0x02;          // fixed length, updatable (may be NULL)
   at[16] = column.type == kText ? 0x01 : 0x00;  // text in the compressed form
@@ -124,7 +124,7 @@ Result<Page> DefinitionPage(const TableLayout& layout, uint32_t rowCount, uint8_
   Put32(&page[16], rowCount);
   page[24] = 0x01;
   page[40] = tableType;
-  Put16(&page[41], columnCount);
+  Put16(&page[41], std::max<uint32_t>(layout.columnSlots, columnCount));
   Put16(&page[43], layout.varCount);
   Put16(&page[45], columnCount);
   Put32(&page[55], usedMap);

@@ -85,6 +85,15 @@ void AppendVariableTable(Bytes& row, const std::vector<uint16_t>& offsets) {
   Append16(row, static_cast<uint32_t>(offsets.size()));
 }
 
+// Takes a deleted column's number and its room in the row.
+void LeaveGap(TableLayout& layout, const ColumnGap& gap) {
+  ++layout.columnSlots;
+  if (gap.fixed)
+    layout.fixedSize = static_cast<uint16_t>(layout.fixedSize + 8);
+  else
+    ++layout.varCount;
+}
+
 }  // namespace
 
 bool SameName(const std::string& a, const std::string& b) {
@@ -95,7 +104,8 @@ bool SameName(const std::string& a, const std::string& b) {
   return true;
 }
 
-Result<TableLayout> LayOutTable(const std::string& name, const std::vector<ColumnSpec>& columns) {
+Result<TableLayout> LayOutTable(const std::string& name, const std::vector<ColumnSpec>& columns,
+                                const std::vector<ColumnGap>& gaps) {
   TableLayout layout;
   layout.name = name;
   auto stored = StoredName(name, "a table");
@@ -103,7 +113,12 @@ Result<TableLayout> LayOutTable(const std::string& name, const std::vector<Colum
   layout.storedName = *stored;
   if (columns.empty() || columns.size() > kMaxColumns)
     return Error{"table " + name + " must have 1 to " + std::to_string(kMaxColumns) + " columns"};
+  const auto gapsBefore = [&](size_t index) {
+    for (const ColumnGap& gap : gaps)
+      if (gap.before == index) LeaveGap(layout, gap);
+  };
   for (const auto& given : columns) {
+    gapsBefore(layout.columns.size());
     ColumnLayout column;
     column.name = given.name;
     auto storedColumn = StoredName(given.name, "a column of table " + name);
@@ -113,8 +128,10 @@ Result<TableLayout> LayOutTable(const std::string& name, const std::vector<Colum
       if (SameName(other.name, column.name))
         return Error{"table " + name + " has two columns named " + given.name};
     column.type = given.type;
-    column.number = static_cast<uint16_t>(layout.columns.size());
-    column.fixed = FixedSize(given.type) > 0;
+    column.liveNumber = static_cast<uint16_t>(layout.columns.size());
+    column.number = layout.columnSlots++;
+    // A Yes/No column is fixed but takes no bytes: its value is its bit in the null mask.
+    column.fixed = FixedSize(given.type) > 0 || given.type == kBoolean;
     if (column.fixed) {
       column.length = FixedSize(given.type);
       column.fixedOffset = layout.fixedSize;
@@ -125,6 +142,7 @@ Result<TableLayout> LayOutTable(const std::string& name, const std::vector<Colum
     }
     layout.columns.push_back(std::move(column));
   }
+  gapsBefore(layout.columns.size());
   return layout;
 }
 
@@ -135,10 +153,11 @@ Result<std::vector<ColumnSpec>> ColumnSpecsOf(const Table& table) {
       case ColumnType::Double: specs.push_back({column.name, kDouble}); break;
       case ColumnType::Long: specs.push_back({column.name, kLong}); break;
       case ColumnType::Integer: specs.push_back({column.name, kInteger}); break;
+      case ColumnType::Boolean: specs.push_back({column.name, kBoolean}); break;
       case ColumnType::Text: specs.push_back({column.name, kText}); break;
       default:
         return Error{"table " + table.name + ", column " + column.name +
-                     ": only Double, Long, Integer and Text columns can be written"};
+                     ": only Double, Long, Integer, Yes/No and Text columns can be written"};
     }
   }
   return specs;
@@ -151,14 +170,25 @@ Result<Bytes> EncodeRow(const TableLayout& layout, const std::vector<Value>& row
                  std::to_string(row.size()) + " values for " +
                  std::to_string(layout.columns.size()) + " columns"};
   Bytes out;
-  Append16(out, static_cast<uint32_t>(layout.columns.size()));
+  Append16(out, layout.columnSlots);
   out.resize(2 + layout.fixedSize);
-  Bytes nullMask((layout.columns.size() + 7) / 8);
-  std::vector<uint16_t> varOffsets;
+  Bytes nullMask((layout.columnSlots + 7) / 8);
+  // A deleted column's slot keeps no bytes: its offset is the next one's.
+  std::vector<uint16_t> varOffsets(layout.varCount, 0xFFFF);
+  const auto fillSlots = [&](size_t upTo) {
+    for (size_t v = 0; v < upTo; ++v)
+      if (varOffsets[v] == 0xFFFF) varOffsets[v] = static_cast<uint16_t>(out.size());
+  };
   for (size_t i = 0; i < row.size(); ++i) {
     const auto& column = layout.columns[i];
-    if (!column.fixed) varOffsets.push_back(static_cast<uint16_t>(out.size()));
+    if (!column.fixed) fillSlots(column.varIndex + 1u);
     if (IsNull(row[i])) continue;  // a NULL leaves its fixed slot zeroed, its mask bit 0
+    if (column.type == kBoolean) {
+      const auto* yes = std::get_if<double>(&row[i]);
+      if (!yes) return Error{Where(layout, rowNumber, column) + ": a text in a Yes/No column"};
+      if (*yes != 0) nullMask[column.number / 8] |= static_cast<uint8_t>(1u << (column.number % 8));
+      continue;
+    }
     auto stored = StoredValue(column, row[i], Where(layout, rowNumber, column));
     if (!stored) return stored.error();
     if (column.fixed)
@@ -167,6 +197,7 @@ Result<Bytes> EncodeRow(const TableLayout& layout, const std::vector<Value>& row
       out.insert(out.end(), stored->begin(), stored->end());
     nullMask[column.number / 8] |= static_cast<uint8_t>(1u << (column.number % 8));
   }
+  fillSlots(varOffsets.size());
   if (layout.varCount > 0) AppendVariableTable(out, varOffsets);
   out.insert(out.end(), nullMask.begin(), nullMask.end());
   return out;

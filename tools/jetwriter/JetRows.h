@@ -13,7 +13,7 @@
 namespace orvane::jet {
 
 // Jet's type codes as stored; kOle serves only the catalog's property column, always NULL.
-inline constexpr uint8_t kInteger = 3, kLong = 4, kDouble = 7, kText = 10, kOle = 11;
+inline constexpr uint8_t kBoolean = 1, kInteger = 3, kLong = 4, kDouble = 7, kText = 10, kOle = 11;
 
 // The longest text a Jet text column holds, in UTF-16 code units.
 inline constexpr size_t kMaxTextLength = 255;
@@ -27,14 +27,22 @@ struct ColumnLayout {
   uint16_t varIndex = 0;     // position among the variable-length columns
   uint16_t fixedOffset = 0;  // position in the fixed-length area
   uint16_t length = 0;       // bytes: a fixed column's size, 2 × characters for text
+  uint16_t liveNumber = 0;   // the number without the deleted columns' gaps
 };
 
 struct TableLayout {
   std::string name;  // UTF-8
   std::u16string storedName;
   std::vector<ColumnLayout> columns;
-  uint16_t fixedSize = 0;  // bytes of the fixed-length area of every row
-  uint16_t varCount = 0;   // number of variable-length columns
+  uint16_t fixedSize = 0;    // bytes of the fixed-length area of every row
+  uint16_t varCount = 0;     // variable-length slots, deleted columns' included
+  uint16_t columnSlots = 0;  // column numbers, deleted columns' included
+};
+
+// Where a deleted column stood among the columns laid out: before column `before`.
+struct ColumnGap {
+  size_t before = 0;
+  bool fixed = false;
 };
 
 struct ColumnSpec {
@@ -47,7 +55,9 @@ bool SameName(const std::string& a, const std::string& b);
 
 // Lays out a table of the given columns. Fails on an empty or too long name (Jet allows
 // 64 characters), names that are not UTF-8, two columns of one name and too many columns.
-Result<TableLayout> LayOutTable(const std::string& name, const std::vector<ColumnSpec>& columns);
+// Deleted columns (gaps) keep their numbers, fixed bytes and variable slots.
+Result<TableLayout> LayOutTable(const std::string& name, const std::vector<ColumnSpec>& columns,
+                                const std::vector<ColumnGap>& gaps = {});
 
 // The column specs of a table of the model's column types; fails on a type the writer
 // cannot store.

@@ -64,10 +64,26 @@ Result<PlacedTable> PackRows(const std::string& name, const std::vector<Bytes>& 
   return placed;
 }
 
-Result<PlacedTable> EncodeTable(const Table& table, const std::vector<MovedRow>& moved) {
+// The gaps the deleted columns of the table leave.
+std::vector<ColumnGap> GapsOf(const Table& table, const WriteOptions& options) {
+  std::vector<ColumnGap> gaps;
+  for (const DeletedColumn& d : options.deleted)
+    if (SameName(d.table, table.name)) gaps.push_back({d.before, d.fixed});
+  return gaps;
+}
+
+// The row count the table's definition states.
+uint32_t StatedRows(const Table& table, const WriteOptions& options) {
+  for (const StatedRowCount& s : options.statedRows)
+    if (SameName(s.table, table.name)) return s.rows;
+  return static_cast<uint32_t>(table.rows.size());
+}
+
+Result<PlacedTable> EncodeTable(const Table& table, const std::vector<MovedRow>& moved,
+                                const WriteOptions& options) {
   auto specs = ColumnSpecsOf(table);
   if (!specs) return specs.error();
-  auto layout = LayOutTable(table.name, *specs);
+  auto layout = LayOutTable(table.name, *specs, GapsOf(table, options));
   if (!layout) return layout.error();
   if (table.rows.size() > std::numeric_limits<int32_t>::max())
     return Error{"table " + table.name + " has too many rows for a Jet file"};
@@ -86,7 +102,7 @@ Result<PlacedTable> EncodeTable(const Table& table, const std::vector<MovedRow>&
   auto placed = PackRows(table.name, rows, moved);
   if (!placed) return placed.error();
   placed->layout = std::move(*layout);
-  placed->rowCount = static_cast<uint32_t>(table.rows.size());
+  placed->rowCount = StatedRows(table, options);
   return placed;
 }
 
@@ -172,8 +188,8 @@ Result<Page> DefinitionOf(const PlacedTable& table, uint32_t mapRow, uint8_t typ
                         RowRef(kMapPage, mapRow + 1));
 }
 
-Result<std::vector<PlacedTable>> EncodeAndPlace(const Tables& tables,
-                                                const std::vector<MovedRow>& moved) {
+Result<std::vector<PlacedTable>> EncodeAndPlace(const Tables& tables, const WriteOptions& options) {
+  const std::vector<MovedRow>& moved = options.moved;
   if (tables.size() > kMaxTables)
     return Error{"at most " + std::to_string(kMaxTables) + " tables fit in one file"};
   std::vector<PlacedTable> placed;
@@ -187,7 +203,7 @@ Result<std::vector<PlacedTable>> EncodeAndPlace(const Tables& tables,
     std::vector<MovedRow> movedHere;
     std::copy_if(moved.begin(), moved.end(), std::back_inserter(movedHere),
                  [&](const MovedRow& m) { return SameName(m.table, table.name); });
-    auto encoded = EncodeTable(table, movedHere);
+    auto encoded = EncodeTable(table, movedHere, options);
     if (!encoded) return encoded.error();
     auto after = Place(*encoded, next);
     if (!after) return after.error();
@@ -253,7 +269,7 @@ Result<Written> WriteJetFile(const std::string& path, const Tables& tables,
     if (std::none_of(tables.begin(), tables.end(),
                      [&](const Table& t) { return SameName(t.name, m.table); }))
       return Error{"there is no table " + m.table + " to move a row of"};
-  auto placed = EncodeAndPlace(tables, options.moved);
+  auto placed = EncodeAndPlace(tables, options);
   if (!placed) return placed.error();
   auto catalog = Catalog(*placed);
   if (!catalog) return catalog.error();

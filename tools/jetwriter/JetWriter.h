@@ -19,8 +19,24 @@ struct MovedRow {
   bool toEarlierPage = false;  // the row goes to a page before its pointer's, else after
 };
 
+// A column once deleted in Access: its number, its bytes in the fixed area or its
+// variable-length slot stay taken, and every row keeps room for it, NULL.
+struct DeletedColumn {
+  std::string table;
+  size_t before = 0;   // the column of the table it stood before (the count: after the last)
+  bool fixed = false;  // a fixed-length column (8 bytes), else a variable-length one
+};
+
+// A row count in a table's definition other than its rows, as Access leaves one.
+struct StatedRowCount {
+  std::string table;
+  uint32_t rows = 0;
+};
+
 struct WriteOptions {
   std::vector<MovedRow> moved;
+  std::vector<DeletedColumn> deleted;
+  std::vector<StatedRowCount> statedRows;
 };
 
 // Where a row lies: its page and slot (counting from 0).
