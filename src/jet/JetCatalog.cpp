@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
 
 #include "jet/JetDefinition.h"
 #include "jet/JetPageWalk.h"
@@ -48,6 +49,25 @@ std::optional<StoredLayout> CatalogColumns(const StoredLayout& all) {
   return layout;
 }
 
+// The object types Access writes into its catalog: tables, links, queries, relations and
+// the containers (1 to 10), and the forms, reports, macros and modules (from -32768).
+bool KnownObjectType(double type) {
+  return (type >= 1 && type <= 10) || (type >= -32768 && type <= -32750);
+}
+
+// A catalog whose rows name what no catalog of a sound file names is damaged: an object
+// of no known type, two tables on one definition page. (A definition page that is none is
+// named when its table is read.)
+std::optional<Error> CheckTables(const std::vector<CatalogTable>& tables) {
+  std::unordered_set<uint32_t> pages;
+  for (const CatalogTable& t : tables) {
+    if (!pages.insert(t.definitionPage).second)
+      return CatalogDamaged("two tables have their definition on page " +
+                            std::to_string(t.definitionPage));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Result<std::vector<CatalogTable>> ReadCatalog(const JetImage& image) {
@@ -67,6 +87,11 @@ Result<std::vector<CatalogTable>> ReadCatalog(const JetImage& image) {
     const auto* id = std::get_if<double>(&row[0]);
     const auto* name = std::get_if<std::string>(&row[1]);
     const auto* type = std::get_if<double>(&row[2]);
+    if (type && !KnownObjectType(*type)) {
+      error = Error{"row " + std::to_string(rowNumber) + " names an object of the unknown type " +
+                    std::to_string(static_cast<int64_t>(*type))};
+      return false;
+    }
     if (!id || !name || !type || *type != kLocalTable) return true;
     const auto* flags = std::get_if<double>(&row[3]);
     const auto flagBits = static_cast<uint32_t>(static_cast<int64_t>(flags ? *flags : 0));
@@ -77,6 +102,7 @@ Result<std::vector<CatalogTable>> ReadCatalog(const JetImage& image) {
     return true;
   });
   if (error) return CatalogDamaged(error->message);
+  if (auto bad = CheckTables(tables)) return *bad;
   return tables;
 }
 

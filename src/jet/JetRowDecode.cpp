@@ -1,7 +1,5 @@
 #include "jet/JetRowDecode.h"
 
-#include <unordered_set>
-
 #include "jet/JetDecode.h"
 #include "jet/JetDefinition.h"
 #include "jet/JetExactText.h"
@@ -72,6 +70,8 @@ bool RowDecoder::VariableOffsets(std::string_view row, size_t trailer, size_t& t
     if (offsets_[i] < countSize || offsets_[i] > tableStart ||
         (i > 0 && offsets_[i] < offsets_[i - 1]))
       return false;
+  // Access does not always end the variable-length data where the table of its offsets
+  // begins (7 of 125 real files have rows with bytes between), so that is not required.
   return true;
 }
 
@@ -130,7 +130,7 @@ std::optional<Error> RowDecoder::Decode(std::string_view row, size_t rowNumber,
 }
 
 Result<Value> RowDecoder::Decoded(const StoredColumn& column, const Field& field,
-                                  std::string_view row, size_t rowNumber) const {
+                                  std::string_view row, size_t rowNumber) {
   if (column.type == ColumnType::Boolean) return Value(field.bit ? -1.0 : 0.0);  // Jet's True is -1
   if (!field.present) return Value(Null{});
   std::string_view bytes = row.substr(field.start, field.length);
@@ -187,16 +187,19 @@ Result<Value> RowDecoder::Decoded(const StoredColumn& column, const Field& field
   return Value(*number);
 }
 
-// The bytes of a row of a long-value page.
-std::string_view RowDecoder::LongValueRow(uint32_t pageRow) const {
+// The bytes of a row of a long-value page, each row taken once in the table: a long value
+// whose pointer leads to a row another one holds, or to a page that holds none, is
+// damaged.
+std::string_view RowDecoder::LongValueRow(uint32_t pageRow) {
   const std::string_view page = image_.Page(pageRow >> 8);
-  if (page.empty() || page[0] != '\x01') return {};
+  if (page.size() < 8 || page[0] != '\x01' || page.substr(4, 4) != "LVAL") return {};
+  if (!longValueRows_.insert(pageRow).second) return {};
   return RowBytes(image_, page, pageRow & 0xFF);
 }
 
 // A long value (memo or OLE): its 12-byte header gives the length and says whether the
 // bytes follow inline, fill one long-value row, or run through a chain of them.
-Result<std::string> RowDecoder::LongValue(std::string_view header, const std::string& where) const {
+Result<std::string> RowDecoder::LongValue(std::string_view header, const std::string& where) {
   constexpr size_t kHeader = 12;
   const Error damaged{where + ": the memo value is damaged"};
   if (header.size() < kHeader) return damaged;
@@ -208,21 +211,20 @@ Result<std::string> RowDecoder::LongValue(std::string_view header, const std::st
   }
   if (word & 0x40000000) {
     const std::string_view row = LongValueRow(U32At(header, 4));
-    if (row.size() < length) return damaged;
-    return std::string(row.substr(0, length));
+    if (row.size() != length) return damaged;
+    return std::string(row);
   }
   std::string text;
   uint32_t next = U32At(header, 4);
-  // A chain that comes back to a row would run until the memo's length, up to 1 GiB.
-  std::unordered_set<uint32_t> visited;
+  // Each row of the chain is taken once, so a chain that comes back to a row ends.
   while (text.size() < length) {
-    const std::string_view row =
-        next && visited.insert(next).second ? LongValueRow(next) : std::string_view();
-    if (row.size() <= 4) return damaged;  // each link must add text
+    const std::string_view row = next ? LongValueRow(next) : std::string_view();
+    if (row.size() <= 4) return damaged;  // each link must add bytes
     next = U32At(row, 0);
     text.append(row.substr(4));
   }
-  text.resize(length);
+  // The last link ends the chain and holds the last bytes of the value.
+  if (next != 0 || text.size() != length) return damaged;
   return text;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "jet/JetImage.h"
@@ -59,9 +60,9 @@ class RowDecoder {
   bool Crack(std::string_view row);
   bool VariableOffsets(std::string_view row, size_t trailer, size_t& tableStart);
   Result<Value> Decoded(const StoredColumn& column, const Field& field, std::string_view row,
-                        size_t rowNumber) const;
-  Result<std::string> LongValue(std::string_view header, const std::string& where) const;
-  std::string_view LongValueRow(uint32_t pageRow) const;
+                        size_t rowNumber);
+  Result<std::string> LongValue(std::string_view header, const std::string& where);
+  std::string_view LongValueRow(uint32_t pageRow);
   std::string Text(std::string_view bytes) const;
   std::string Where(const StoredColumn& column, size_t rowNumber) const;
 
@@ -71,6 +72,7 @@ class RowDecoder {
   bool exact_;
   std::vector<Field> fields_;
   std::vector<size_t> offsets_;  // the row's variable-length column offsets, then its end
+  std::unordered_set<uint32_t> longValueRows_;  // the long-value rows taken so far
 };
 
 }  // namespace orvane::jet
