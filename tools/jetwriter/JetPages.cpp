@@ -52,20 +52,36 @@ void PutColumn(uint8_t* at, const ColumnLayout& column) {
 
 }  // namespace
 
-Page HeaderPage() {
+Page HeaderPage(const FileLocking& lock) {
   Page page{};
   page[1] = 0x01;
   std::memcpy(&page[4], "Standard Jet DB", 16);
   page[0x14] = 0x01;  // Jet 4
   Put16(&page[0x3C], 1252);
-  Put32(&page[0x3E], 0);  // no database key: pages are not encrypted
-  // An empty password is stored as the creation date's whole part, ten times.
-  for (size_t i = 0; i < 10; ++i)
-    Put32(&page[0x42 + 4 * i], static_cast<uint32_t>(static_cast<int32_t>(kCreationDate)));
+  Put32(&page[0x3E], lock.databaseKey);  // 0: pages are not encrypted
+  // The password, UCS-2, masked with the creation date's whole part: an empty one is the
+  // mask alone.
+  const auto days = static_cast<uint32_t>(static_cast<int32_t>(kCreationDate));
+  for (size_t i = 0; i < 40; ++i) {
+    const size_t unit = i / 2;
+    const char16_t c = unit < lock.password.size() ? lock.password[unit] : 0;
+    page[0x42 + i] = static_cast<uint8_t>((i % 2 ? c >> 8 : c & 0xFF) ^ (days >> (8 * (i % 4))));
+  }
   Put32(&page[0x6E], kSortGeneral);
   PutDouble(&page[0x72], kCreationDate);
   Rc4Mask(&page[kMaskedStart], kMaskedLength, kMaskKey, sizeof kMaskKey);
+  if (lock.officeEncryption) {
+    page[0x14] = 0x03;          // Access 2010
+    Put16(&page[0x299], 0xC6);  // the length of the encryption's description
+  }
   return page;
+}
+
+void EncodePage(Page& page, uint32_t databaseKey, uint32_t n) {
+  const uint32_t key = databaseKey ^ n;
+  const uint8_t bytes[4] = {static_cast<uint8_t>(key), static_cast<uint8_t>(key >> 8),
+                            static_cast<uint8_t>(key >> 16), static_cast<uint8_t>(key >> 24)};
+  Rc4Mask(page.data(), page.size(), bytes, sizeof bytes);
 }
 
 void DataPagePacker::StartPage() {

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "jetwriter/FileLocking.h"
 #include "jetwriter/JetBytes.h"
 #include "jetwriter/JetRows.h"
 #include "model/Result.h"
@@ -15,7 +17,11 @@ namespace orvane::jet {
 // Page 0: the Jet 4 signature and the masked area with code page 1252, no database key,
 // an empty password, sort order General and a fixed creation date (so that the same
 // tables always give the same file).
-Page HeaderPage();
+// The first page: the header, locked as asked.
+Page HeaderPage(const FileLocking& lock = {});
+
+// RC4-encodes page n of a file locked with the database key (a second time decodes it).
+void EncodePage(Page& page, uint32_t databaseKey, uint32_t n);
 
 // Row offset flags: the row holds only a pointer (RowRef) to the row moved elsewhere; the
 // row was moved here and is reached only through such a pointer.

@@ -215,15 +215,18 @@ Result<std::vector<PlacedTable>> EncodeAndPlace(const Tables& tables, const Writ
 
 class PageFile {
  public:
-  explicit PageFile(const std::string& path)
+  PageFile(const std::string& path, uint32_t databaseKey)
       : path_(path),
+        databaseKey_(databaseKey),
         file_(std::fopen(path.c_str(), "wb")),
         opened_(file_ != nullptr),
         ok_(opened_) {}
   ~PageFile() {
     if (file_) std::fclose(file_);
   }
-  void Write(const Page& page) {
+  void Write(Page page) {
+    if (databaseKey_ != 0 && written_ > 0) EncodePage(page, databaseKey_, written_);
+    ++written_;
     if (ok_) ok_ = std::fwrite(page.data(), page.size(), 1, file_) == 1;
   }
   void WriteAll(const std::vector<Page>& pages) {
@@ -242,6 +245,8 @@ class PageFile {
 
  private:
   std::string path_;
+  uint32_t databaseKey_;
+  uint32_t written_ = 0;  // pages written so far
   std::FILE* file_;
   bool opened_;
   bool ok_;
@@ -284,8 +289,8 @@ Result<Written> WriteJetFile(const std::string& path, const Tables& tables,
     if (!definition) return definition.error();
     definitions.push_back(*definition);
   }
-  PageFile file(path);
-  file.Write(HeaderPage());
+  PageFile file(path, options.lock.databaseKey);
+  file.Write(HeaderPage(options.lock));
   file.Write(*mapPage);
   file.Write(*catalogDefinition);
   file.WriteAll(catalog->data);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "jetwriter/FileLocking.h"
 #include "model/Result.h"
 #include "model/Table.h"
 
@@ -37,6 +38,7 @@ struct WriteOptions {
   std::vector<MovedRow> moved;
   std::vector<DeletedColumn> deleted;
   std::vector<StatedRowCount> statedRows;
+  FileLocking lock;
 };
 
 // Where a row lies: its page and slot (counting from 0).

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "JsonWriter.h"
@@ -54,7 +55,10 @@ Result<Tables> ReadWith(const std::string& file, std::vector<std::string> reques
 // What ovdtool info prints for a file that cannot be loaded.
 int FailAsInfo(const std::string& file, const Error& error) {
   ToolBoard board;
-  const LoadResult result{false, "Can't load the board file " + file + ": " + error.message};
+  std::error_code unknown;
+  const LoadResult result{false, std::filesystem::exists(file, unknown)
+                                     ? "Can't load the board file " + file + ": " + error.message
+                                     : "Can't find the file " + file};
   std::fputs(LoadInfoJson(file, board, result, false).c_str(), stdout);
   return kFailed;
 }
