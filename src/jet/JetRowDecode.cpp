@@ -93,15 +93,18 @@ bool RowDecoder::Crack(std::string_view row) {
     if (variable > layout_.variableSlots) return false;
   }
   const size_t fixedStored = columns >= variable ? columns - variable : 0;
+  // The fixed-length area ends where the variable-length data begins.
+  const size_t fixedEnd = variable > 0 ? offsets_.front() : dataEnd;
   for (size_t i = 0; i < layout_.columns.size(); ++i) {
     const StoredColumn& c = layout_.columns[i];
     Field& f = fields_[i];
     f.bit = c.number < columns && (Byte(row, maskAt + c.number / 8) >> (c.number % 8) & 1);
     f.present = false;
+    if (c.type == ColumnType::Boolean) continue;  // its value is its bit
     if (c.fixed && c.fixedIndex < fixedStored) {
       f.start = countSize + c.fixedOffset;
       f.length = c.size;
-      if (f.start + f.length > dataEnd) return false;
+      if (f.start + f.length > fixedEnd) return false;
       f.present = f.bit;
     } else if (!c.fixed && c.varIndex < variable) {
       f.start = offsets_[c.varIndex];
@@ -164,8 +167,15 @@ Result<Value> RowDecoder::Decoded(const StoredColumn& column, const Field& field
       bytes = wrapped;
     }
   }
-  if (column.type == ColumnType::Text || column.type == ColumnType::Memo)
+  if (column.type == ColumnType::Text || column.type == ColumnType::Memo) {
+    // Jet 4 keeps text as two bytes a character unless it starts with the marker of the
+    // compressed form: an odd length is a text cut or run on.
+    const bool compressed = bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE';
+    if (!image_.jet3() && !compressed && bytes.size() % 2 != 0)
+      return Error{Where(column, rowNumber) +
+                   ": the text is damaged (it ends in half a character)"};
     return Value(TextOf(image_, bytes));
+  }
   const bool asText =
       !IsNumberType(column.type) ||
       (exact_ && (column.type == ColumnType::Money || column.type == ColumnType::DateTime ||
