@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "jet/JetRowDecode.h"
 
@@ -70,6 +72,32 @@ TEST(JetRowDecode, ARowWhoseOwnLayoutIsDamagedIsAnError) {
     const Decoded d = Decode(1, layout, row);
     ASSERT_TRUE(d.error);
     EXPECT_EQ(d.error->message, "table t, row 1, column A: the row is damaged");
+  }
+}
+
+// What the definition says of its rows holds each row to it: no more columns or variable
+// columns than it has slots for, fixed values within the fixed area, whole characters.
+TEST(JetRowDecode, ARowBeyondWhatItsDefinitionAllowsIsAnError) {
+  StoredLayout slots = Jet4Layout();
+  slots.columnSlots = 3;  // the row counts 4 columns
+  StoredLayout variableSlots = Jet4Layout();
+  variableSlots.variableSlots = 1;  // the row counts 2 variable columns
+  StoredLayout intoTexts = Jet4Layout();
+  intoTexts.columns[0].size = 6;  // A runs on into B's bytes
+  const std::string damaged = "table t, row 1, column A: the row is damaged";
+  std::string shifted = Jet4Row(0x0F);
+  shifted[14] = 7;  // C starts one byte early: B ends in half a character
+  const std::vector<std::tuple<StoredLayout, std::string, std::string>> cases = {
+      {slots, Jet4Row(0x0F), damaged},
+      {variableSlots, Jet4Row(0x0F), damaged},
+      {intoTexts, Jet4Row(0x0F), damaged},
+      {Jet4Layout(), shifted,
+       "table t, row 1, column B: the text is damaged (it ends in half a character)"},
+  };
+  for (const auto& [layout, row, says] : cases) {
+    const Decoded d = Decode(1, layout, row);
+    ASSERT_TRUE(d.error) << says;
+    EXPECT_EQ(d.error->message, says);
   }
 }
 
