@@ -16,6 +16,10 @@ const uint8_t* Data(std::string_view b) {
   return reinterpret_cast<const uint8_t*>(b.data());
 }
 
+bool IsCompressed(std::string_view text) {
+  return text.size() >= 2 && text[0] == '\xFF' && text[1] == '\xFE';
+}
+
 bool IsIntegerType(ColumnType type) {
   return type == ColumnType::Byte || type == ColumnType::Integer || type == ColumnType::Long ||
          type == ColumnType::BigInt;
@@ -31,6 +35,17 @@ std::string TextOf(const JetImage& image, std::string_view bytes) {
 RowDecoder::RowDecoder(const JetImage& image, std::string table, StoredLayout layout, bool exact)
     : image_(image), table_(std::move(table)), layout_(std::move(layout)), exact_(exact) {
   fields_.resize(layout_.columns.size());
+  for (const StoredColumn& c : layout_.columns) kinds_.push_back(KindOf(c));
+}
+
+// How a column's values are decoded, found once for the table rather than for each value.
+RowDecoder::Kind RowDecoder::KindOf(const StoredColumn& c) const {
+  if (c.type == ColumnType::Boolean) return Kind::Boolean;
+  if (c.calculated || IsLongValue(c)) return Kind::Wrapped;
+  if (c.type == ColumnType::Text || c.type == ColumnType::Memo) return Kind::Text;
+  const bool exactText = exact_ && (c.type == ColumnType::Money || c.type == ColumnType::DateTime ||
+                                    c.type == ColumnType::BigInt);
+  return IsNumberType(c.type) && !exactText ? Kind::Number : Kind::Exact;
 }
 
 std::string RowDecoder::Where(const StoredColumn& column, size_t rowNumber) const {
@@ -125,24 +140,41 @@ std::optional<Error> RowDecoder::Decode(std::string_view row, size_t rowNumber,
     return Error{Where(layout_.columns.front(), rowNumber) + ": the row is damaged"};
   }
   for (size_t i = 0; i < layout_.columns.size(); ++i) {
-    auto value = Decoded(layout_.columns[i], fields_[i], row, rowNumber);
+    auto value = Decoded(layout_.columns[i], kinds_[i], fields_[i], row, rowNumber);
     if (!value) return value.error();
     values[i] = std::move(*value);
   }
   return std::nullopt;
 }
 
-Result<Value> RowDecoder::Decoded(const StoredColumn& column, const Field& field,
+Result<Value> RowDecoder::Decoded(const StoredColumn& column, Kind kind, const Field& field,
                                   std::string_view row, size_t rowNumber) {
-  if (column.type == ColumnType::Boolean) return Value(field.bit ? -1.0 : 0.0);  // Jet's True is -1
+  // Numbers and texts, nearly every value of a board, are decoded here; the rest apart.
+  if (kind == Kind::Boolean) return Value(field.bit ? -1.0 : 0.0);  // Jet's True is -1
   if (!field.present) return Value(Null{});
-  std::string_view bytes = row.substr(field.start, field.length);
-  std::string longValue, wrapped;
-  // A long value, and a calculated text of no stated length, lie on long-value pages.
-  const bool longStored =
-      column.type == ColumnType::Memo || column.type == ColumnType::Ole ||
-      (column.calculated && column.type == ColumnType::Text && column.size == 0);
-  if (longStored) {
+  const std::string_view bytes = row.substr(field.start, field.length);
+  if (kind == Kind::Number) {
+    const auto number = NumberFromJet(column.type, Data(bytes), bytes.size());
+    if (number) return Value(*number);
+  }
+  if (kind == Kind::Text && (image_.jet3() || bytes.size() % 2 == 0 || IsCompressed(bytes)))
+    return Value(TextOf(image_, bytes));
+  if (kind == Kind::Wrapped) return Unwrapped(column, bytes, rowNumber);
+  return Plain(column, kind, bytes, rowNumber);
+}
+
+bool RowDecoder::IsLongValue(const StoredColumn& column) {
+  // A calculated text of no stated length lies on long-value pages as memos do.
+  return column.type == ColumnType::Memo || column.type == ColumnType::Ole ||
+         (column.calculated && column.type == ColumnType::Text && column.size == 0);
+}
+
+// A value whose bytes are not in the row as they are: a long value, or a calculated one
+// inside its wrapper, or both.
+Result<Value> RowDecoder::Unwrapped(const StoredColumn& column, std::string_view bytes,
+                                    size_t rowNumber) {
+  std::string longValue, whole;
+  if (IsLongValue(column)) {
     if (bytes.empty())
       return column.type == ColumnType::Memo ? Value(std::string()) : Value(Null{});
     auto value = LongValue(bytes, Where(column, rowNumber));
@@ -162,12 +194,22 @@ Result<Value> RowDecoder::Decoded(const StoredColumn& column, const Field& field
       // A calculated whole number may be stored in fewer bytes than its type has (a Yes/No
       // expression in one): sign-extended, it is the same number.
       const bool negative = !bytes.empty() && (bytes.back() & 0x80);
-      wrapped.assign(bytes);
-      wrapped.resize(size, negative ? '\xFF' : '\0');
-      bytes = wrapped;
+      whole.assign(bytes);
+      whole.resize(size, negative ? '\xFF' : '\0');
+      bytes = whole;
     }
   }
-  if (column.type == ColumnType::Text || column.type == ColumnType::Memo) {
+  const bool text = column.type == ColumnType::Text || column.type == ColumnType::Memo;
+  return Plain(column,
+               text                        ? Kind::Text
+               : IsNumberType(column.type) ? Kind::Number
+                                           : Kind::Exact,
+               bytes, rowNumber);
+}
+
+Result<Value> RowDecoder::Plain(const StoredColumn& column, Kind kind, std::string_view bytes,
+                                size_t rowNumber) const {
+  if (kind == Kind::Text) {
     // Jet 4 keeps text as two bytes a character unless it starts with the marker of the
     // compressed form: an odd length is a text cut or run on.
     const bool compressed = bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE';
@@ -176,25 +218,21 @@ Result<Value> RowDecoder::Decoded(const StoredColumn& column, const Field& field
                    ": the text is damaged (it ends in half a character)"};
     return Value(TextOf(image_, bytes));
   }
-  const bool asText =
-      !IsNumberType(column.type) ||
-      (exact_ && (column.type == ColumnType::Money || column.type == ColumnType::DateTime ||
-                  column.type == ColumnType::BigInt));
-  if (asText) {
-    auto text = ExactText(column.type, column.scale, Data(bytes), bytes.size());
-    // A calculated value in a form of its own is shown as its bytes rather than lost.
-    if (!text && column.calculated)
-      text = ExactText(ColumnType::Binary, 0, Data(bytes), bytes.size());
-    if (!text)
-      return Error{Where(column, rowNumber) + ": the value is cut short (" +
+  if (kind == Kind::Number) {
+    const auto number = NumberFromJet(column.type, Data(bytes), bytes.size());
+    if (!number)
+      return Error{Where(column, rowNumber) + ": the number is cut short (" +
                    std::to_string(bytes.size()) + " bytes)"};
-    return Value(std::move(*text));
+    return Value(*number);
   }
-  const auto number = NumberFromJet(column.type, Data(bytes), bytes.size());
-  if (!number)
-    return Error{Where(column, rowNumber) + ": the number is cut short (" +
+  auto text = ExactText(column.type, column.scale, Data(bytes), bytes.size());
+  // A calculated value in a form of its own is shown as its bytes rather than lost.
+  if (!text && column.calculated)
+    text = ExactText(ColumnType::Binary, 0, Data(bytes), bytes.size());
+  if (!text)
+    return Error{Where(column, rowNumber) + ": the value is cut short (" +
                  std::to_string(bytes.size()) + " bytes)"};
-  return Value(*number);
+  return Value(std::move(*text));
 }
 
 // The bytes of a row of a long-value page, each row taken once in the table: a long value

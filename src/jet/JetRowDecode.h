@@ -59,8 +59,16 @@ class RowDecoder {
   };
   bool Crack(std::string_view row);
   bool VariableOffsets(std::string_view row, size_t trailer, size_t& tableStart);
-  Result<Value> Decoded(const StoredColumn& column, const Field& field, std::string_view row,
-                        size_t rowNumber);
+  // How a column's values are decoded: their bit, a text, a number, an exact text, or
+  // bytes to find (a long value) or unwrap (a calculated value) first.
+  enum class Kind : uint8_t { Boolean, Text, Number, Exact, Wrapped };
+  Kind KindOf(const StoredColumn& column) const;
+  Result<Value> Decoded(const StoredColumn& column, Kind kind, const Field& field,
+                        std::string_view row, size_t rowNumber);
+  static bool IsLongValue(const StoredColumn& column);
+  Result<Value> Unwrapped(const StoredColumn& column, std::string_view bytes, size_t rowNumber);
+  Result<Value> Plain(const StoredColumn& column, Kind kind, std::string_view bytes,
+                      size_t rowNumber) const;
   Result<std::string> LongValue(std::string_view header, const std::string& where);
   std::string_view LongValueRow(uint32_t pageRow);
   std::string Text(std::string_view bytes) const;
@@ -70,6 +78,7 @@ class RowDecoder {
   std::string table_;
   StoredLayout layout_;
   bool exact_;
+  std::vector<Kind> kinds_;  // one per column
   std::vector<Field> fields_;
   std::vector<size_t> offsets_;  // the row's variable-length column offsets, then its end
   std::unordered_set<uint32_t> longValueRows_;  // the long-value rows taken so far

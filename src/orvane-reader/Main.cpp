@@ -82,10 +82,9 @@ std::optional<orvane::Error> ListTables(std::string bytes, orvane::TableSink& si
 std::string ReadFile(const std::string& path, const std::vector<std::string>& request) {
   orvane::Result<orvane::JetFileInfo> checked = orvane::CheckJetFile(path);
   if (!checked) return orvane::EncodeError(checked.error().message);
-  const uint64_t size = uint64_t{checked->pageSize} * checked->pageCount;
+  Encoding encoding(uint64_t{checked->pageSize} * checked->pageCount);
   std::optional<std::string> bytes = orvane::ReadWholeFile(path);
   if (!bytes) return orvane::EncodeError("the file cannot be read");
-  Encoding encoding(size);
   std::optional<orvane::Error> error;
   if (request.empty())
     error = orvane::ReadJetBytes(std::move(*bytes), encoding);
