@@ -55,7 +55,7 @@ double Dpi(const QImageSurface& surface) {
   return kTwipsPerInch / surface.TwipsPerPixel();
 }
 
-// The title's font: the labels' face and size at the canvas's DPI, not bold.
+// The title's font: the labels' face, not bold, at kTitlePoints on the canvas's DPI.
 QFont TitleFont(const ScreenView& view) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(static_cast<int>(std::lround(kTitlePoints * Dpi(view.canvas) / 72)));

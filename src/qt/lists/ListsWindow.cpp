@@ -150,15 +150,18 @@ void ListsWindow::Detach() {
   index_.reset();
 }
 
-// The first time, the window opens beside the main one; later where it was left.
+// The first time, the window opens beside the main one; later where it was left. It is
+// placed before it is shown, so that it does not jump there.
 void ListsWindow::Open() {
   if (stale_) Rebuild();
-  show();
   if (!placed_) PlaceBesideMainWindow();
+  show();
   raise();
   activateWindow();
 }
 
+// The window system frames this window as it framed the main one: its edges are taken
+// from the main window's.
 void ListsWindow::PlaceBesideMainWindow() {
   placed_ = true;
   QWidget* main = canvas_ ? canvas_->window() : nullptr;
@@ -171,8 +174,7 @@ void ListsWindow::PlaceBesideMainWindow() {
                                 onScreen(main->findChild<QWidget*>(QStringLiteral("picNavigate")))};
   const QRect frame = ListsPlace(main->screen()->availableGeometry(), places, kWantedSize,
                                  minimumSizeHint().width());
-  // The frame's edges as the window system has drawn them so far.
-  const QRect inside = geometry(), outside = frameGeometry();
+  const QRect inside = main->geometry(), outside = main->frameGeometry();
   setGeometry(frame.adjusted(inside.left() - outside.left(), inside.top() - outside.top(),
                              inside.right() - outside.right(), inside.bottom() - outside.bottom()));
 }
