@@ -62,20 +62,6 @@ Colours ColoursOf(const QCheckBox& onWhite) {
   return onWhite.isChecked() ? Colours::OnWhite : Colours::AsOnScreen;
 }
 
-// A name still as suggested follows the type chosen, taking its extension; a name the
-// user typed is left alone.
-void SuggestName(QFileDialog& dialog, const QString& stem, size_t type) {
-  dialog.selectFile(stem + QLatin1Char('.') + ExtensionOf(type));
-  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, stem] {
-    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    const auto chosen = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
-    if (name == nullptr || chosen < 0) return;
-    for (size_t type = 0; type < kTypes.size(); ++type)
-      if (name->text() == stem + QLatin1Char('.') + ExtensionOf(type))
-        name->setText(stem + QLatin1Char('.') + ExtensionOf(static_cast<size_t>(chosen)));
-  });
-}
-
 }  // namespace
 
 QString SuggestedPictureName(const PictureSubject& subject) {
@@ -98,7 +84,8 @@ std::optional<PictureFile> ChoosePictureFile(QWidget* owner, const PictureSubjec
   dialog.setDirectory(StartFolder(kSaveKind, subject.boardPath));
   const size_t remembered = RememberedType();
   dialog.selectNameFilter(filters[static_cast<qsizetype>(remembered)]);
-  SuggestName(dialog, SuggestedPictureName(subject), remembered);
+  // The dialog gives the name the extension of each type chosen after.
+  dialog.selectFile(SuggestedPictureName(subject) + QLatin1Char('.') + ExtensionOf(remembered));
   QCheckBox* onWhite =
       MakeOnWhiteBox(&dialog, RememberedChoice(kSaveKind, "onWhite", false).toBool());
   if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))

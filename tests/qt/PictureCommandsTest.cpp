@@ -104,21 +104,28 @@ TEST_F(PictureCommands, DialogOffersPngSvgAndPdfAsOnScreen) {
 }
 
 // The first time, the dialog starts in the board's folder with a name of the board, the side
-// and the date; a name left as suggested follows the type chosen.
+// and the date; the name's extension follows the type chosen.
 TEST_F(PictureCommands, DialogStartsBesideTheBoardWithANameOfItsOwn) {
   const DialogStart start = SaveDialogStart();
   EXPECT_EQ(start.folder, QString::fromStdString(board.dir.path().string()));
   EXPECT_EQ(start.name, TodaysName() + ".png");
   EXPECT_EQ(start.filter, "PNG image (*.png)");
-  QString renamed;
+  QString renamed, typed;
   WhenModal<QFileDialog>([&](QFileDialog& dialog) {
-    dialog.selectNameFilter(dialog.nameFilters().value(2));
-    emit dialog.filterSelected(dialog.selectedNameFilter());
-    renamed = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    QTest::keyClick(types, Qt::Key_Down);  // SVG, then PDF
+    QTest::keyClick(types, Qt::Key_Down);
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    renamed = name->text();
+    name->clear();
+    QTest::keyClicks(name, "mine.png");
+    QTest::keyClick(types, Qt::Key_Up);
+    typed = name->text();
     dialog.reject();
   });
   Control<QAction>(*form, "mnuFileSavePicture")->trigger();
   EXPECT_EQ(renamed, TodaysName() + ".pdf");
+  EXPECT_EQ(typed, "mine.svg");  // a typed name too: the file is of the type chosen
 }
 
 // The folder, the type and "on white" last chosen are offered again, in this window and in
