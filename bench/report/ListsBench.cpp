@@ -1,6 +1,6 @@
 // The lists window on the large board at 1 and 8 times its area (65,024 and 523,776 pin
 // rows): opening it (the nets and parts grouped, the three tables set up and painted) and
-// filtering, one keystroke at a time, in its Nets tab.
+// filtering, one keystroke at a time, in its Nets tab, and a first letter in its Nails tab.
 
 #include <benchmark/benchmark.h>
 
@@ -68,19 +68,29 @@ void BM_FilterKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_FilterKeystroke)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
 
-// The worst keystroke: a first letter that every row is tested against.
-void BM_FilterFirstLetter(benchmark::State& state) {
+// The worst keystroke: a first letter that every row is tested against, in the Nets tab
+// (names) and the Nails tab (name, net, type and grid).
+void FilterFirstLetter(benchmark::State& state, ListKind kind) {
   ListsRig& rig = Rig(state);
   rig.lists.Open();
-  QLineEdit& filter = rig.lists.Tab(ListKind::Nets).Filter();
+  rig.lists.Tabs().setCurrentWidget(&rig.lists.Tab(kind));
+  QLineEdit& filter = rig.lists.Tab(kind).Filter();
   for (auto _ : state) {
     filter.setText(QStringLiteral("1"));
     state.PauseTiming();
     filter.clear();
     state.ResumeTiming();
   }
+  state.counters["rows"] = static_cast<double>(rig.lists.Tab(kind).List()->RowCount());
+}
+void BM_FilterFirstLetter(benchmark::State& state) {
+  FilterFirstLetter(state, ListKind::Nets);
 }
 BENCHMARK(BM_FilterFirstLetter)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
+void BM_FilterNailsFirstLetter(benchmark::State& state) {
+  FilterFirstLetter(state, ListKind::Nails);
+}
+BENCHMARK(BM_FilterNailsFirstLetter)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvane::bench

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace orvane {
 
@@ -15,6 +16,11 @@ inline std::string CountText(uint64_t n) {
     out += digits[i];
   }
   return out;
+}
+
+// n with its noun, singular for one: "1 pin", "12,408 pins".
+inline std::string CountedText(uint64_t n, std::string_view one, std::string_view many) {
+  return CountText(n) + ' ' + std::string(n == 1 ? one : many);
 }
 
 }  // namespace orvane

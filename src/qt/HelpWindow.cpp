@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <span>
 
 #include "qt/EtchedRule.h"
 #include "qt/FittingFont.h"
@@ -38,27 +39,42 @@ constexpr std::array<CommandLine, 14> kCommands = {{
     {"Label14", 5760, "Next/Previous found----------[PgDn,PgUp]"},
 }};
 
-// The last line pushed the button and the bottom edge down by one line's spacing.
-constexpr int kLineSpacing = 360;
-constexpr int kWidth = 4935, kHeight = 6510 + kLineSpacing, kLabelLeft = 840;
-constexpr int kCloseTop = 5880 + kLineSpacing;
+// Below the list and a rule of its own: what the viewer has gained since, in the list's
+// manner, its lines a little closer together.
+constexpr std::array<CommandLine, 6> kAddedCommands = {{
+    {"Label15", 6240, "Lists, report, work list-------[L]"},
+    {"Label16", 6540, "Readout at rest--------Hover the mouse"},
+    {"Label17", 6840, "Copy readout----Select it, right click"},
+    {"Label18", 7140, "Suggestions------[\u2193,\u2191] then Enter/Tab"},
+    {"Label19", 7440, "Save Picture / Print--------File menu"},
+    {"Label20", 7740, "Open board-----[Ctrl+O] or drop a file"},
+}};
+
+constexpr std::array<std::span<const CommandLine>, 2> kLineGroups = {kCommands, kAddedCommands};
+
+// The button and the bottom edge stand below the last line, as below the first list's.
+constexpr int kCloseTop = kAddedCommands.back().top + 480;
+constexpr int kWidth = 4935, kHeight = kCloseTop + 630, kLabelLeft = 840;
 
 // The dark and light lines of the rules between the groups, in twips.
-constexpr std::array<std::pair<int, int>, 3> kRules = {{{1680, 1715}, {4080, 4110}, {4800, 4830}}};
+constexpr std::array<std::pair<int, int>, 4> kRules = {
+    {{1680, 1715}, {4080, 4110}, {4800, 4830}, {6120, 6150}}};
 
 void AddLabels(QDialog& dialog, const TwipScale& twips) {
   const int left = twips.PixelsX(kLabelLeft);
   QStringList captions;
-  for (const CommandLine& line : kCommands) captions << QString::fromUtf8(line.caption);
+  for (const std::span<const CommandLine> lines : kLineGroups)
+    for (const CommandLine& line : lines) captions << QString::fromUtf8(line.caption);
   // One font for all lines, small enough for the longest to fit beside the margin.
   const QFont font = FittingFont(dialog.font(), captions, dialog.width() - left);
-  for (const CommandLine& line : kCommands) {
-    auto* label = new QLabel(QString::fromUtf8(line.caption), &dialog);
-    label->setObjectName(line.name);
-    label->setFont(font);
-    label->move(left, twips.PixelsY(line.top));
-    label->adjustSize();
-  }
+  for (const std::span<const CommandLine> lines : kLineGroups)
+    for (const CommandLine& line : lines) {
+      auto* label = new QLabel(QString::fromUtf8(line.caption), &dialog);
+      label->setObjectName(line.name);
+      label->setFont(font);
+      label->move(left, twips.PixelsY(line.top));
+      label->adjustSize();
+    }
 }
 
 void AddRules(QDialog& dialog) {

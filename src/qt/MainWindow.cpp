@@ -137,7 +137,7 @@ void MainWindow::OnActivated() {
   CoreGate::Scope scope(gate_);
   const std::string path = v.CommandFile;
   try {
-    if (LoadBoard(v, path).loaded) lists_->BoardLoaded();
+    if (LoadBoard(v, path).loaded) BoardShown(path);
   } catch (const ReadAbandoned&) {
     return;  // closing
   }
@@ -199,10 +199,16 @@ void MainWindow::OpenChosenFile(const std::string& path) {
     shell_->ShowMessage("Can't find the File", MessageIcon::Critical);
     return;
   }
-  if (LoadBoard(*viewer_, path).loaded) lists_->BoardLoaded();
+  if (LoadBoard(*viewer_, path).loaded) BoardShown(path);
   // The tables and the board before are freed by now; a large one leaves hundreds of MiB
   // in the heap, which go back to the system rather than stay resident.
   ReturnFreedMemory();
+}
+
+void MainWindow::BoardShown(const std::string& path) {
+  boardPath_ = path;
+  openDialog_->SetBoardPath(path);
+  lists_->BoardLoaded();
 }
 
 void MainWindow::FileExit() {

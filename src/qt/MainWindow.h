@@ -78,6 +78,7 @@ class MainWindow : public QMainWindow {
   void ShowHelp();
   void ShowAbout();
   void OpenChosenFile(const std::string& path);
+  void BoardShown(const std::string& path);
   void LayOut();
   ScreenView View();
   void PlaceNavigatorOnce();
@@ -100,6 +101,7 @@ class MainWindow : public QMainWindow {
   bool shown_ = false;
   bool closing_ = false;      // a board read under way is abandoned
   double navigatorLeft_ = 0;  // twips; the design left until the first layout
+  std::string boardPath_;     // the file of the board shown, "" before the first
 };
 
 }  // namespace orvane

@@ -12,17 +12,22 @@
 
 namespace orvane {
 
+// The view as shown, titled with the board, its side and the time it is taken.
 ScreenView MainWindow::View() {
   const QPoint offset = navigator_->pos() - canvas_->pos();
   const double ratio = canvas_->devicePixelRatioF();
-  return ScreenView{*viewer_, canvas_->Surface(), navigator_->Surface(),
+  return ScreenView{*viewer_,
+                    canvas_->Surface(),
+                    navigator_->Surface(),
                     QPoint(qRound(offset.x() * ratio), qRound(offset.y() * ratio)),
-                    !navigator_->isHidden()};
+                    !navigator_->isHidden(),
+                    PictureTitle(boardPath_, viewer_->ShowTop, QDateTime::currentDateTime())};
 }
 
 void MainWindow::FileSavePicture() {
   CoreGate::Scope scope(gate_);
-  const std::optional<PictureFile> file = ChoosePictureFile(this);
+  const std::optional<PictureFile> file =
+      ChoosePictureFile(this, {boardPath_, viewer_->ShowTop, QDate::currentDate()});
   if (!file) return;
   if (!SaveView(View(), file->path, file->format, file->colours))
     shell_->ShowMessage("Can't save the picture in " + file->path, MessageIcon::Critical);
@@ -35,7 +40,8 @@ void MainWindow::FilePrint() {
   const QSize size = canvas_->Surface().PixelSize();
   printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape
                                                           : QPageLayout::Portrait);
-  const std::optional<Colours> colours = ChoosePrintColours(this, printer);
+  const std::optional<Colours> colours =
+      ChoosePrintColours(this, printer, {boardPath_, viewer_->ShowTop, QDate::currentDate()});
   if (!colours) return;
   if (!PrintView(View(), printer, *colours))
     shell_->ShowMessage("Can't print the picture", MessageIcon::Critical);

@@ -12,8 +12,8 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440;
 constexpr double kPointsPerInch = 72;
-constexpr Rgb kWhite{255, 255, 255}, kLightGrey{192, 192, 192};
-constexpr Rgb kBlack{0, 0, 0}, kDarkGrey{64, 64, 64};
+constexpr Rgb kWhite{255, 255, 255}, kLightGrey{192, 192, 192}, kDarkGrey{64, 64, 64};
+constexpr int kMiddleGrey = 128;
 // Boxes and circles are drawn at least this many units across: painters leave out a
 // figure smaller than a pixel, which the screen shows as its pixel.
 constexpr double kSmallest = 1;
@@ -28,12 +28,21 @@ bool Finite(double a, double b, double c, double d) {
 
 }  // namespace
 
+// On white paper a light colour would barely show. A grey mirrors to the dark side (white
+// to black, the palette's light grey to its dark grey); any other colour lighter than the
+// palette's middle grey is halved, which takes each bright palette colour to its dark
+// twin of the same hue (yellow to olive, green to dark green, cyan to teal).
 Rgb InkColour(Rgb colour, Colours colours) {
-  if (colours == Colours::OnWhite) {
-    if (colour == kWhite) return kBlack;
-    if (colour == kLightGrey) return kDarkGrey;
+  if (colours == Colours::AsOnScreen) return colour;
+  const int luma = (299 * colour.r + 587 * colour.g + 114 * colour.b) / 1000;
+  if (luma <= kMiddleGrey) return colour;
+  if (colour.r == colour.g && colour.g == colour.b) {
+    const auto mirrored =
+        static_cast<uint8_t>((255 - colour.r) * kDarkGrey.r / (255 - kLightGrey.r));
+    return {mirrored, mirrored, mirrored};
   }
-  return colour;
+  return {static_cast<uint8_t>(colour.r / 2), static_cast<uint8_t>(colour.g / 2),
+          static_cast<uint8_t>(colour.b / 2)};
 }
 
 QImage ImageInColours(const QImage& image, Rgb background, Colours colours) {

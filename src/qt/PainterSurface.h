@@ -15,8 +15,8 @@
 
 namespace orvane {
 
-// The colours of a picture: as on screen, or for paper: the background white, the
-// palette's white and light grey drawn dark, everything else as on screen.
+// The colours of a picture: as on screen, or for paper: the background white, every light
+// colour drawn dark in its own hue (white black, yellow olive), the dark ones as on screen.
 enum class Colours { AsOnScreen, OnWhite };
 
 // The colour a figure of this colour is drawn in.

@@ -1,6 +1,8 @@
 #include "qt/ViewPicture.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -19,6 +21,9 @@ namespace {
 constexpr double kTwipsPerInch = 1440;
 // PDF pages are drawn at this many device units an inch.
 constexpr int kPdfResolution = 1200;
+// The title line: its size in points, and the room around it in pixels.
+constexpr double kTitlePoints = 10;
+constexpr int kTitlePadding = 4;
 
 // A viewer in the state of from, drawing on these surfaces instead.
 Viewer DrawingCopy(const Viewer& from, DrawingSurface& canvas, DrawingSurface& navigator) {
@@ -50,46 +55,68 @@ double Dpi(const QImageSurface& surface) {
   return kTwipsPerInch / surface.TwipsPerPixel();
 }
 
+// The title's font: the labels' face, not bold, at kTitlePoints on the canvas's DPI.
+QFont TitleFont(const ScreenView& view) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(static_cast<int>(std::lround(kTitlePoints * Dpi(view.canvas) / 72)));
+  return font;
+}
+
+int TitleHeight(const ScreenView& view) {
+  if (view.title.empty()) return 0;
+  return QFontMetrics(TitleFont(view)).height() + 2 * kTitlePadding;
+}
+
+void PaintPicture(QPainter& painter, const ScreenView& view, Colours colours) {
+  PaintView(painter, view, colours);
+  PaintTitle(painter, view, colours);
+}
+
 // Paints the view scaled to fit page (in the painter's units) and centred on it.
 void PaintFitted(QPainter& painter, QSizeF page, const ScreenView& view, Colours colours) {
-  const QSize size = view.canvas.PixelSize();
+  const QSize size = PictureSize(view);
   if (size.isEmpty()) return;
   const double scale = std::min(page.width() / size.width(), page.height() / size.height());
   painter.translate((page.width() - size.width() * scale) / 2,
                     (page.height() - size.height() * scale) / 2);
   painter.scale(scale, scale);
-  PaintView(painter, view, colours);
+  PaintPicture(painter, view, colours);
 }
 
+// As on screen the view is the screen's pixels; on white it is drawn again.
 bool SavePng(const ScreenView& view, QFile& file, Colours colours) {
-  if (colours == Colours::AsOnScreen) return ScreenPixels(view).save(&file, "PNG");
-  QImage image(view.canvas.PixelSize(), QImage::Format_RGB32);
+  QImage image(PictureSize(view), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  PaintView(painter, view, colours);
+  if (colours == Colours::AsOnScreen)
+    painter.drawImage(QPoint(0, 0), ScreenPixels(view));
+  else
+    PaintView(painter, view, colours);
+  PaintTitle(painter, view, colours);
   painter.end();
   return image.save(&file, "PNG");
 }
 
 bool SaveSvg(const ScreenView& view, QFile& file, Colours colours) {
-  const QSize size = view.canvas.PixelSize();
+  const QSize size = PictureSize(view);
   QSvgGenerator svg;
   svg.setOutputDevice(&file);
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
   svg.setResolution(static_cast<int>(std::lround(Dpi(view.canvas))));
-  svg.setTitle(QStringLiteral("Orvane"));
+  svg.setTitle(view.title.empty() ? QStringLiteral("Orvane") : QString::fromStdString(view.title));
   QPainter painter;
   if (!painter.begin(&svg)) return false;
-  PaintView(painter, view, colours);
+  PaintPicture(painter, view, colours);
   return painter.end();
 }
 
 bool SavePdf(const ScreenView& view, QFile& file, Colours colours) {
-  const QSize size = view.canvas.PixelSize();
+  const QSize size = PictureSize(view);
   const double dpi = Dpi(view.canvas);
   QPdfWriter pdf(&file);
   pdf.setCreator(QStringLiteral("Orvane"));
+  if (!view.title.empty()) pdf.setTitle(QString::fromStdString(view.title));
   pdf.setResolution(kPdfResolution);
   pdf.setPageSize(QPageSize(QSizeF(size.width() / dpi, size.height() / dpi), QPageSize::Inch,
                             QString(), QPageSize::ExactMatch));
@@ -101,6 +128,13 @@ bool SavePdf(const ScreenView& view, QFile& file, Colours colours) {
 }
 
 }  // namespace
+
+std::string PictureTitle(const std::string& path, bool top, const QDateTime& when) {
+  const QString name = QFileInfo(QFile::decodeName(path.c_str())).fileName();
+  return (name + (top ? QStringLiteral(", top side, ") : QStringLiteral(", bottom side, ")) +
+          when.toString(QStringLiteral("yyyy-MM-dd HH:mm")))
+      .toStdString();
+}
 
 std::optional<PictureFormat> FormatOfFileName(const std::string& path) {
   const size_t dot = path.rfind('.');
@@ -120,6 +154,29 @@ QImage ScreenPixels(const ScreenView& view) {
     painter.drawImage(view.navigatorAt, view.navigator.Image());
   }
   return picture;
+}
+
+QSize PictureSize(const ScreenView& view) {
+  const QSize canvas = view.canvas.PixelSize();
+  return {canvas.width(), canvas.height() + TitleHeight(view)};
+}
+
+void PaintTitle(QPainter& painter, const ScreenView& view, Colours colours) {
+  if (view.title.empty()) return;
+  const QSize canvas = view.canvas.PixelSize();
+  const QRect strip(0, canvas.height(), canvas.width(), TitleHeight(view));
+  const Rgb back = colours == Colours::OnWhite ? Rgb{255, 255, 255} : view.canvas.BackColour();
+  const Rgb ink = InkColour({255, 255, 255}, colours);
+  painter.save();
+  painter.fillRect(strip, QColor(back.r, back.g, back.b));
+  const QFont font = TitleFont(view);
+  painter.setFont(font);
+  painter.setPen(QColor(ink.r, ink.g, ink.b));
+  const QRect room = strip.adjusted(kTitlePadding, 0, -kTitlePadding, 0);
+  const QString text = QFontMetrics(font).elidedText(QString::fromStdString(view.title),
+                                                     Qt::ElideMiddle, room.width());
+  painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, text);
+  painter.restore();
 }
 
 // The canvas is drawn again; the navigator, a picture of the outline with the view box

@@ -127,14 +127,20 @@ std::string BoardList::Text(uint32_t row, size_t column) const {
 }
 
 // Names hold the text as the find fields' suggestions match it: letters folded as the
-// finds fold them.
+// finds fold them. A nail is also found by its net, type and grid.
 std::vector<uint32_t> FilterRows(const BoardList& list, std::span<const uint32_t> rows,
                                  std::string_view text) {
   if (text.empty()) return {rows.begin(), rows.end()};
   const std::string needle = UpperCase(text);
+  const auto holds = [&needle](std::string_view cell) {
+    return UpperCase(cell).find(needle) != std::string::npos;
+  };
   std::vector<uint32_t> kept;
   for (const uint32_t row : rows) {
-    if (UpperCase(list.Name(row)).find(needle) != std::string::npos) kept.push_back(row);
+    bool found = holds(list.Name(row));
+    for (size_t column = 2; !found && list.Kind() == ListKind::Nails && column < 5; ++column)
+      found = holds(list.Text(row, column));  // net, type, grid
+    if (found) kept.push_back(row);
   }
   return kept;
 }

@@ -60,8 +60,8 @@ class BoardList {
   const BoardIndex& index_;
 };
 
-// The rows of rows, in their order, whose name holds text, letters compared without
-// regard to case; all of them for an empty text.
+// The rows of rows, in their order, whose name holds text (a nail's name, net, type or
+// grid), letters compared without regard to case; all of them for an empty text.
 std::vector<uint32_t> FilterRows(const BoardList& list, std::span<const uint32_t> rows,
                                  std::string_view text);
 

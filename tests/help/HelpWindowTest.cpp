@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <span>
 
 #include "DialogTesting.h"
+#include "qt/FittingFont.h"
 
 namespace orvane {
 namespace {
@@ -37,6 +39,18 @@ const Line kLines[] = {
     {"Label14", 5760, "Next/Previous found----------[PgDn,PgUp]"},
 };
 
+// Below the list and a fourth rule, what the viewer gained since.
+const Line kAddedLines[] = {
+    {"Label15", 6240, "Lists, report, work list-------[L]"},
+    {"Label16", 6540, "Readout at rest--------Hover the mouse"},
+    {"Label17", 6840, "Copy readout----Select it, right click"},
+    {"Label18", 7140, "Suggestions------[\xe2\x86\x93,\xe2\x86\x91] then Enter/Tab"},
+    {"Label19", 7440, "Save Picture / Print--------File menu"},
+    {"Label20", 7740, "Open board-----[Ctrl+O] or drop a file"},
+};
+
+constexpr int kCloseTop = 7740 + 480;
+
 using test::Pixels;
 
 TEST(HelpWindow, HasItsCaptionSizeAndFrame) {
@@ -44,29 +58,50 @@ TEST(HelpWindow, HasItsCaptionSizeAndFrame) {
   EXPECT_EQ(window.objectName(), "frmHelp");
   EXPECT_EQ(window.windowTitle(), "Help");
   const int dpiX = window.logicalDpiX(), dpiY = window.logicalDpiY();
-  // One line taller than the first list of thirteen.
-  EXPECT_EQ(window.minimumSize(), QSize(Pixels(4935, dpiX), Pixels(6510 + 360, dpiY)));
+  // As far below the button as the first list's window.
+  EXPECT_EQ(window.minimumSize(), QSize(Pixels(4935, dpiX), Pixels(kCloseTop + 630, dpiY)));
   EXPECT_EQ(window.maximumSize(), window.minimumSize());
   const Qt::WindowFlags flags = window.windowFlags();
   EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
 }
 
+// The list's lines stay as they were, word for word and place for place; the added ones
+// follow below them.
 TEST(HelpWindow, ListsTheCommandsInOrderAtTheirPlaces) {
   HelpWindow window;
   const int dpiX = window.logicalDpiX(), dpiY = window.logicalDpiY();
-  EXPECT_EQ(window.findChildren<QLabel*>().size(), std::size(kLines));
-  int previousTop = -1;
-  for (const Line& line : kLines) {
-    const auto* label = window.findChild<QLabel*>(line.name);
-    ASSERT_NE(label, nullptr) << line.name;
-    EXPECT_EQ(label->text(), QString::fromUtf8(line.caption)) << line.name;
-    EXPECT_EQ(label->pos(), QPoint(Pixels(840, dpiX), Pixels(line.top, dpiY))) << line.name;
-    EXPECT_GT(label->y(), previousTop);
-    previousTop = label->y();
-  }
+  EXPECT_EQ(window.findChildren<QLabel*>().size(), std::size(kLines) + std::size(kAddedLines));
+  int previousBottom = -1;
+  for (const auto& lines : {std::span<const Line>(kLines), std::span<const Line>(kAddedLines)})
+    for (const Line& line : lines) {
+      const auto* label = window.findChild<QLabel*>(line.name);
+      ASSERT_NE(label, nullptr) << line.name;
+      EXPECT_EQ(label->text(), QString::fromUtf8(line.caption)) << line.name;
+      EXPECT_EQ(label->pos(), QPoint(Pixels(840, dpiX), Pixels(line.top, dpiY))) << line.name;
+      EXPECT_GT(label->y(), previousBottom) << line.name;
+      previousBottom = label->geometry().bottom();
+    }
   const QString arrows = window.findChild<QLabel*>("Label12")->text().right(8);
   EXPECT_EQ(arrows, QString("\u2190,\u2191,\u2192,\u2193]"));
+}
+
+// The added lines name what exists beyond the list: the lists window's key, the hover
+// readout, copying it, the suggestions' keys, the pictures and prints, opening.
+TEST(HelpWindow, TheAddedLinesNameTheLaterKeysAndFeatures) {
+  HelpWindow window;
+  QString added;
+  for (const Line& line : kAddedLines) added += window.findChild<QLabel*>(line.name)->text() + "\n";
+  for (const char* named : {"[L]", "Hover", "Copy", "Suggestions", "Save Picture", "Print",
+                            "Ctrl+O", "drop", "work list", "report"})
+    EXPECT_TRUE(added.contains(QString::fromLatin1(named))) << named;
+  EXPECT_TRUE(window.findChild<QLabel*>("Label14")->text().contains("PgDn,PgUp"));
+  // They are no wider than the list's lines: its font is the one it had without them.
+  QStringList list;
+  for (const Line& line : kLines) list << QString::fromUtf8(line.caption);
+  const QFont alone =
+      FittingFont(window.font(), list, window.width() - Pixels(840, window.logicalDpiX()));
+  EXPECT_EQ(window.findChild<QLabel*>("Label1")->font(), alone);
 }
 
 TEST(HelpWindow, EveryLineIsReadableWhole) {
@@ -77,11 +112,11 @@ TEST(HelpWindow, EveryLineIsReadableWhole) {
   }
 }
 
-TEST(HelpWindow, HasThreeEtchedRulesAcrossTheWindow) {
+TEST(HelpWindow, HasFourEtchedRulesAcrossTheWindow) {
   HelpWindow window;
   const int dpiY = window.logicalDpiY();
-  const int tops[] = {1680, 4080, 4800};
-  for (int i = 0; i < 3; ++i) {
+  const int tops[] = {1680, 4080, 4800, 6120};
+  for (int i = 0; i < 4; ++i) {
     const auto* rule = window.findChild<QWidget*>(QString("Separator%1").arg(i + 1));
     ASSERT_NE(rule, nullptr);
     EXPECT_EQ(rule->y(), Pixels(tops[i], dpiY));
@@ -109,7 +144,7 @@ TEST(HelpWindow, CloseIsTheDefaultButtonAtItsPlace) {
   EXPECT_EQ(close->text(), "&Close");
   EXPECT_TRUE(close->isDefault());
   const int dpiX = window.logicalDpiX(), dpiY = window.logicalDpiY();
-  EXPECT_EQ(close->geometry(), QRect(Pixels(1080, dpiX), Pixels(5880 + 360, dpiY),
+  EXPECT_EQ(close->geometry(), QRect(Pixels(1080, dpiX), Pixels(kCloseTop, dpiY),
                                      Pixels(2175, dpiX), Pixels(375, dpiY)));
   for (const QLabel* label : window.findChildren<QLabel*>())
     EXPECT_LT(label->geometry().bottom(), close->y()) << label->objectName().toStdString();

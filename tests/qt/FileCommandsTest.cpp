@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include <filesystem>
 
 #include "AppTestSupport.h"
+#include "qt/DialogMemory.h"
 #include "qt/OpenFileDialog.h"
 #include "qt/QtShell.h"
 
@@ -125,6 +127,37 @@ TEST(FileOpen, MissingFileIsReportedAndChangesNothing) {
   EXPECT_EQ(title, "Orvane");
   EXPECT_EQ(icon, QMessageBox::Critical);
   ExpectNotLoaded(*form);
+}
+
+// The folder the Open dialog shows as it opens; it is then cancelled.
+QString OpenDialogFolder(MainWindow& form) {
+  QString folder;
+  OpenThroughDialog(form, [&](QFileDialog& dialog) {
+    folder = dialog.directory().absolutePath();
+    dialog.reject();
+  });
+  return folder;
+}
+
+// The dialog starts in the folder of the board shown; a window without a board starts in
+// the folder chosen last, in this run or one before.
+TEST(FileOpen, DialogStartsInTheBoardsFolderAndRemembersTheLast) {
+  ForgetDialogMemory();
+  const BoardFile first, second;
+  {
+    const auto form = ShowWindow();
+    form->OpenFile(first.path);
+    EXPECT_EQ(OpenDialogFolder(*form), QString::fromStdString(first.dir.path().string()));
+    OpenThroughDialog(*form, [&](QFileDialog& dialog) {
+      dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+          ->setText(QString::fromStdString(second.path));
+      static_cast<QDialog&>(dialog).accept();
+    });
+    ExpectLoaded(*form, second.path);
+    EXPECT_EQ(OpenDialogFolder(*form), QString::fromStdString(second.dir.path().string()));
+  }
+  const auto next = ShowWindow();
+  EXPECT_EQ(OpenDialogFolder(*next), QString::fromStdString(second.dir.path().string()));
 }
 
 TEST(FileOpen, ChosenBoardLoadsAndALaterOneReplacesIt) {

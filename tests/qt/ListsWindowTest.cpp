@@ -10,8 +10,10 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -219,7 +221,7 @@ TEST_F(ListsWindowTest, AClickOnTheBoardSelectsWhatItIdentifies) {
   ListTab& nails = lists.Tab(ListKind::Nails);
   ASSERT_TRUE(nails.CurrentListRow());
   EXPECT_EQ(nails.List()->Name(*nails.CurrentListRow()), "2");
-  EXPECT_EQ(Control<QLabel>(lists, "lblMembers")->text(), "Net: +3V3  (2 pins, 1 nails)");
+  EXPECT_EQ(Control<QLabel>(lists, "lblMembers")->text(), "Net: +3V3  (2 pins, 1 nail)");
 
   lists.Tabs().setCurrentWidget(&lists.Tab(ListKind::Nets));
   ListTab& nets = lists.Tab(ListKind::Nets);
@@ -340,6 +342,93 @@ TEST_F(ListsWindowTest, TheWorkListMarksEveryTermFoundInItsColour) {
   QTest::mouseClick(Control<QPushButton>(lists, "cmdOpenTerms"), Qt::LeftButton);
   EXPECT_EQ(Control<QLabel>(lists, "lblWorkCount")->text(), "1 of 1 found");
   EXPECT_EQ(table.item(0, 1)->text(), "part");
+}
+
+QRect OnScreen(const QWidget& widget) {
+  return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+}
+
+// A main window that fills the screen gets the lists over the right of its canvas, clear
+// of its menu, its controls and its navigator; one that leaves room gets them beside it.
+// The members pane shows eight rows at least either way.
+TEST_F(ListsWindowTest, OpensBesideTheMainWindowClearOfItsMenuAndNavigator) {
+  const auto expectEightRows = [](ListsWindow& lists) {
+    const QTableWidget& members = lists.Members().Table();
+    EXPECT_GE(members.viewport()->height(), 8 * members.verticalHeader()->defaultSectionSize());
+  };
+  {
+    const auto form = ShowWindow(board.path);
+    const QWidget* navigator = Control<QWidget>(*form, "picNavigate");
+    ASSERT_TRUE(navigator->isVisible());
+    PressKey(*form, Qt::Key_L);
+    ListsWindow& lists = form->Lists();
+    const QRect placed = lists.frameGeometry();
+    EXPECT_TRUE(form->screen()->availableGeometry().contains(placed)) << placed.x();
+    EXPECT_FALSE(placed.intersects(OnScreen(*form->menuBar())));
+    EXPECT_FALSE(placed.intersects(OnScreen(*navigator)));
+    EXPECT_GE(placed.top(), OnScreen(*Control<QWidget>(*form, "Picture1")).top());
+    EXPECT_GE(placed.width(), lists.minimumSizeHint().width());
+    expectEightRows(lists);
+    // Closed and opened again, it stays where it was.
+    lists.move(placed.topLeft() + QPoint(-20, 10));
+    const QPoint moved = lists.pos();
+    QTest::keyClick(&lists, Qt::Key_Escape);
+    PressKey(*form, Qt::Key_L);
+    EXPECT_EQ(lists.pos(), moved);
+  }
+  const auto form = ShowWindow(board.path);
+  const QRect screen = form->screen()->availableGeometry();
+  form->showNormal();
+  form->setGeometry(QRect(screen.topLeft(), QSize(screen.width() / 4, screen.height() * 3 / 4)));
+  PressKey(*form, Qt::Key_L);
+  const QRect placed = form->Lists().frameGeometry();
+  EXPECT_GT(placed.left(), form->frameGeometry().right());
+  EXPECT_TRUE(screen.contains(placed));
+  expectEightRows(form->Lists());
+}
+
+// The members' counts read in words, one or many.
+TEST_F(ListsWindowTest, TheMembersCountsSayPinAndNailOrPinsAndNails) {
+  const Tables tables{LayoutTable({{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}}),
+                      PinTable({{10, 10, 1, "1", "U1", 1, "ONE", "(T)"},
+                                {20, 10, 2, "2", "U1", 1, "MANY", "(T)"},
+                                {30, 10, 3, "3", "U1", 1, "MANY", "(T)"},
+                                {40, 10, 4, "4", "U1", 1, "MANY", "(T)"},
+                                {60, 30, 1, "1", "R1", 2, "BACK", "(B)"}}),
+                      NailTable({{10, 12, "1", "Signal", "A1", "ONE", "(T)"},
+                                 {20, 12, "2", "Signal", "A2", "MANY", "(T)"},
+                                 {30, 12, "3", "Signal", "A3", "MANY", "(T)"},
+                                 {60, 12, "4", "Signal", "A4", "NONE", "(T)"},
+                                 {60, 32, "5", "Signal", "A5", "BACK", "(B)"}})};
+  const auto form = ShowWindow(WriteBoard(board.dir, tables, "counts.ovd"));
+  ListsWindow& lists = Open(*form, ListKind::Nets);
+  const struct {
+    const char* net;
+    const char* caption;
+  } cases[] = {{"ONE", "Net: ONE  (1 pin, 1 nail)"},
+               {"MANY", "Net: MANY  (3 pins, 2 nails)"},
+               {"NONE", "Net: NONE  (0 pins, 1 nail)"}};
+  for (const auto& c : cases) {
+    Click(lists.Tab(ListKind::Nets).Table(), RowNamed(lists.Tab(ListKind::Nets), c.net));
+    EXPECT_EQ(Control<QLabel>(lists, "lblMembers")->text(), c.caption);
+  }
+}
+
+// The Nails filter finds a nail by its name, net, type or grid, as typed.
+TEST_F(ListsWindowTest, TheNailsFilterLooksAtNameNetTypeAndGrid) {
+  const auto form = ShowWindow(board.path);
+  ListsWindow& lists = Open(*form, ListKind::Nails);
+  auto* filter = Control<QLineEdit>(lists, "txtFilterNails");
+  const struct {
+    const char* typed;
+    const char* count;
+  } cases[] = {{"3", "2 of 4"},   {"gnd", "2 of 4"},    {"power", "1 of 4"},  {"d4", "1 of 4"},
+               {"+3v", "1 of 4"}, {"signal", "3 of 4"}, {"nothing", "0 of 4"}};
+  for (const auto& c : cases) {
+    filter->clear();
+    QTest::keyClicks(filter, c.typed);
+    EXPECT_EQ(Control<QLabel>(lists, "lblCountNails")->text(), c.count) << c.typed;
+  }
 }
 
 TEST_F(ListsWindowTest, ANewBoardRefreshesTheOpenWindow) {

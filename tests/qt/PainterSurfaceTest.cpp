@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QSvgGenerator>
 #include <functional>
+#include <map>
 
 #include "qt/PainterSurface.h"
 #include "qt/QImageSurface.h"
@@ -45,9 +46,16 @@ TEST(PainterSurfaceTest, MeasuresItsAreaAsTheScreenSurfaceDoes) {
   EXPECT_EQ(s.ForeColour(), screen.ForeColour());
 }
 
-// On white turns the background white and the palette's white and light grey dark; every
-// other colour of the palette, and the labels' yellow, stay as on screen.
-TEST(PainterSurfaceTest, OnWhiteSwapsWhiteAndLightGreyOnly) {
+// On white turns the background white and every light colour of the palette dark, in its
+// own hue: white black, light grey dark grey, and each bright colour its dark twin (the
+// labels' yellow olive, the pins' green dark green). The dark colours stay as on screen.
+TEST(PainterSurfaceTest, OnWhiteDrawsEveryLightColourDarkInItsHue) {
+  // palette index on screen -> on white
+  const std::map<int16_t, QRgb> darkened = {{7, qRgb(64, 64, 64)},
+                                            {10, qRgb(0, 127, 0)},
+                                            {11, qRgb(0, 127, 127)},
+                                            {14, qRgb(127, 127, 0)},
+                                            {15, qRgb(0, 0, 0)}};
   for (Colours colours : {Colours::AsOnScreen, Colours::OnWhite}) {
     const QImage image = Painted(QSize(100, 40), QRect(0, 0, 100, 40), colours, [](auto& s) {
       for (int16_t i = 0; i < 16; ++i)  // a vertical line for each colour, at x = 5 i + 2
@@ -58,13 +66,30 @@ TEST(PainterSurfaceTest, OnWhiteSwapsWhiteAndLightGreyOnly) {
     EXPECT_EQ(image.pixel(95, 35), onWhite ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
     for (int16_t i = 0; i < 16; ++i) {
       QRgb expected = ToQRgb(PaletteColour(i));
-      if (onWhite && i == 15) expected = qRgb(0, 0, 0);
-      if (onWhite && i == 7) expected = qRgb(64, 64, 64);
+      if (onWhite && darkened.count(i)) expected = darkened.at(i);
       EXPECT_EQ(image.pixel(5 * i + 2, 10), expected) << i << (onWhite ? " on white" : "");
     }
   }
-  EXPECT_EQ(InkColour({255, 255, 0}, Colours::OnWhite), (Rgb{255, 255, 0}));
-  EXPECT_EQ(InkColour({128, 128, 128}, Colours::OnWhite), (Rgb{128, 128, 128}));
+}
+
+// Beyond the palette: every colour comes out no lighter than the middle grey, a grey stays
+// grey and a colour keeps the order of its channels (its hue family).
+TEST(PainterSurfaceTest, OnWhiteLeavesNoColourLight) {
+  const auto luma = [](Rgb c) { return (299 * c.r + 587 * c.g + 114 * c.b) / 1000; };
+  for (int r = 0; r < 256; r += 17)
+    for (int g = 0; g < 256; g += 17)
+      for (int b = 0; b < 256; b += 17) {
+        const Rgb in{static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)};
+        const Rgb ink = InkColour(in, Colours::OnWhite);
+        EXPECT_LE(luma(ink), 128) << r << "," << g << "," << b;
+        EXPECT_EQ(in.r < in.g, ink.r < ink.g) << r << "," << g << "," << b;
+        EXPECT_EQ(in.g < in.b, ink.g < ink.b) << r << "," << g << "," << b;
+        if (luma(in) <= 128) {
+          EXPECT_EQ(ink, in);
+        }
+        EXPECT_EQ(InkColour(in, Colours::AsOnScreen), in);
+      }
+  EXPECT_EQ(InkColour({250, 250, 250}, Colours::OnWhite), (Rgb{5, 5, 5}));
 }
 
 // Pictures turn with the colours: their background white, white drawing dark.

@@ -6,13 +6,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QSettings>
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "AppTestSupport.h"
 #include "qt/BoardCanvas.h"
+#include "qt/DialogMemory.h"
 #include "qt/OpenFileDialog.h"
 #include "support/PictureFiles.h"
 
@@ -28,10 +34,23 @@ void Choose(QFileDialog& dialog, const QString& path) {
   static_cast<QDialog&>(dialog).accept();
 }
 
+// The name every picture of the board's top side is suggested today, without extension.
+QString TodaysName() {
+  return QStringLiteral("board-top-") + QDate::currentDate().toString(Qt::ISODate);
+}
+
+// What a file dialog shows when it opens.
+struct DialogStart {
+  QString folder, name, filter;
+  bool onWhite = false;
+};
+
 // The board is opened in the shown window, so that it is fitted to the canvas as laid out.
+// Each test starts from settings that remember nothing.
 class PictureCommands : public testing::Test {
  protected:
   void SetUp() override {
+    ForgetDialogMemory();
     form->FileDialog().SetChooser([this](QWidget*) { return QString::fromStdString(board.path); });
     Control<QAction>(*form, "mnuFileOpen")->trigger();
   }
@@ -51,6 +70,19 @@ class PictureCommands : public testing::Test {
     Control<QAction>(*form, "mnuFileSavePicture")->trigger();
   }
   QImage Canvas() const { return Control<BoardCanvas>(*form, "Picture1")->Surface().Image(); }
+  // What the Save Picture dialog shows as it opens; it is then cancelled.
+  DialogStart SaveDialogStart() {
+    DialogStart start;
+    WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+      start = {dialog.directory().absolutePath(),
+               dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+               dialog.selectedNameFilter(),
+               dialog.findChild<QCheckBox*>(QStringLiteral("chkOnWhite"))->isChecked()};
+      dialog.reject();
+    });
+    Control<QAction>(*form, "mnuFileSavePicture")->trigger();
+    return start;
+  }
   QImage Saved(const std::string& name) const {
     return QImage(QString::fromStdString(out.File(name))).convertToFormat(QImage::Format_RGB32);
   }
@@ -71,35 +103,103 @@ TEST_F(PictureCommands, DialogOffersPngSvgAndPdfAsOnScreen) {
   EXPECT_TRUE(std::filesystem::is_empty(out.path()));
 }
 
+// The first time, the dialog starts in the board's folder with a name of the board, the side
+// and the date; the name's extension follows the type chosen.
+TEST_F(PictureCommands, DialogStartsBesideTheBoardWithANameOfItsOwn) {
+  const DialogStart start = SaveDialogStart();
+  EXPECT_EQ(start.folder, QString::fromStdString(board.dir.path().string()));
+  EXPECT_EQ(start.name, TodaysName() + ".png");
+  EXPECT_EQ(start.filter, "PNG image (*.png)");
+  QString renamed, typed;
+  WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    QTest::keyClick(types, Qt::Key_Down);  // SVG, then PDF
+    QTest::keyClick(types, Qt::Key_Down);
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    renamed = name->text();
+    name->clear();
+    QTest::keyClicks(name, "mine.png");
+    QTest::keyClick(types, Qt::Key_Up);
+    typed = name->text();
+    dialog.reject();
+  });
+  Control<QAction>(*form, "mnuFileSavePicture")->trigger();
+  EXPECT_EQ(renamed, TodaysName() + ".pdf");
+  EXPECT_EQ(typed, "mine.svg");  // a typed name too: the file is of the type chosen
+}
+
+// The folder, the type and "on white" last chosen are offered again, in this window and in
+// the next; a board of another folder starts there.
+TEST_F(PictureCommands, DialogRemembersFolderFormatAndOnWhite) {
+  Save("view", 1, true);
+  ASSERT_TRUE(std::filesystem::exists(out.File("view.svg")));
+  const DialogStart again = SaveDialogStart();
+  EXPECT_EQ(again.folder, QString::fromStdString(out.path().string()));
+  EXPECT_EQ(again.filter, "SVG drawing (*.svg)");
+  EXPECT_EQ(again.name, TodaysName() + ".svg");
+  EXPECT_TRUE(again.onWhite);
+  // Kept in the user's settings file, for the runs to come.
+  QSettings settings(QSettings::UserScope, QStringLiteral("Orvane"), QStringLiteral("Orvane"));
+  settings.sync();
+  EXPECT_EQ(settings.status(), QSettings::NoError);
+  EXPECT_TRUE(QFileInfo::exists(settings.fileName())) << settings.fileName().toStdString();
+
+  form.reset();
+  form = ShowWindow();
+  BoardFile other;
+  form->OpenFile(other.path);
+  const DialogStart elsewhere = SaveDialogStart();
+  EXPECT_EQ(elsewhere.folder, QString::fromStdString(other.dir.path().string()));
+  EXPECT_EQ(elsewhere.filter, "SVG drawing (*.svg)");
+  EXPECT_TRUE(elsewhere.onWhite);
+}
+
 // The window's PNG holds the screen's pixels, the same as ovdtool render's of the board at
-// the canvas's size.
+// the canvas's size, with the title line below them.
 TEST_F(PictureCommands, PngEqualsTheScreenAndOvdtoolRender) {
   Save("view.png", 0);
   const QImage saved = Saved("view.png");
   const QImage canvas = Canvas();
-  ASSERT_EQ(saved.size(), canvas.size());
+  ASSERT_EQ(saved.width(), canvas.width());
+  ASSERT_GT(saved.height(), canvas.height() + 10);
   const std::string tool = out.File("tool.png");
   const ToolOutcome run = RunShellCommand(
       ShellQuoted(OVDTOOL_PATH) + " render " + ShellQuoted(board.path) + " " + ShellQuoted(tool) +
       " --size " + std::to_string(canvas.width()) + "," + std::to_string(canvas.height()));
   ASSERT_EQ(run.exitCode, 0) << run.out;
-  EXPECT_TRUE(saved == QImage(QString::fromStdString(tool)).convertToFormat(QImage::Format_RGB32));
+  const QImage view = saved.copy(QRect(QPoint(0, 0), canvas.size()));
+  EXPECT_TRUE(view == QImage(QString::fromStdString(tool)).convertToFormat(QImage::Format_RGB32));
   // The navigator over the corner is in the picture, as on screen.
   const QWidget* navigator = Control<QWidget>(*form, "picNavigate");
   const QPoint corner = navigator->pos() - Control<QWidget>(*form, "Picture1")->pos();
   EXPECT_EQ(saved.pixel(corner + QPoint(navigator->width() / 2, navigator->height() / 2)), kBlack);
+  // The title: white letters on black.
+  int letters = 0;
+  for (int y = canvas.height(); y < saved.height(); ++y)
+    for (int x = 0; x < saved.width(); ++x) letters += qGray(saved.pixel(x, y)) > 200;
+  EXPECT_GT(letters, 50);
+  EXPECT_EQ(saved.pixel(saved.width() - 2, saved.height() - 2), kBlack);
 }
 
-// A name without an extension takes the chosen type's; SVG and PDF hold the view drawn again.
+// A name without an extension takes the chosen type's; SVG and PDF hold the view drawn again
+// and the title line as text.
 TEST_F(PictureCommands, SvgAndPdfOfTheChosenType) {
+  const std::string title =
+      "board.ovd, top side, " + QDate::currentDate().toString(Qt::ISODate).toStdString();
   Save("view", 1);
   const std::vector<SvgElement> svg = ReadSvg(out.File("view.svg"));
   EXPECT_EQ(SvgElementsNamed(svg, "circle").size(), 4u);     // the top side's pins
   EXPECT_EQ(SvgElementsNamed(svg, "polyline").size(), 12u);  // outline and two nails
+  const std::vector<SvgElement> texts = SvgElementsNamed(svg, "text");
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const SvgElement& text) {
+    return text.text.starts_with(title);
+  })) << title;
   Save("plan", 2);
   const QImage page = PdfPageImage(out.File("plan.pdf"), out.path().string());
   const QImage canvas = Canvas();
-  ASSERT_EQ(page.size(), canvas.size());
+  ASSERT_EQ(page.width(), canvas.width());
+  ASSERT_GT(page.height(), canvas.height() + 10);
+  EXPECT_NE(PdfText(out.File("plan.pdf")).find(title), std::string::npos) << title;
   int red = 0;
   for (int y = 0; y < canvas.height(); ++y)
     for (int x = 0; x < canvas.width(); ++x)
@@ -111,45 +211,64 @@ TEST_F(PictureCommands, SvgAndPdfOfTheChosenType) {
   EXPECT_GT(red, 100);
 }
 
-// On white: the background white, the light grey marks dark, the red outline red.
+// On white: the background white, every light colour of the screen (the grey and green
+// marks, the yellow labels) dark in its own hue, the red outline red, the title black.
 TEST_F(PictureCommands, OnWhiteForPaper) {
+  AnswerDialog<QInputDialog>(QStringLiteral("GND"), Qt::Key_Return);
+  PressKey(*form, Qt::Key_N);  // the net's pins and nails green, labelled in yellow
   Save("white.png", 0, true);
   const QImage white = Saved("white.png");
   const QImage canvas = Canvas();
-  ASSERT_EQ(white.size(), canvas.size());
-  int grey = 0;
+  ASSERT_EQ(white.width(), canvas.width());
+  const std::map<QRgb, QRgb> darkened = {{qRgb(192, 192, 192), qRgb(64, 64, 64)},
+                                         {qRgb(0, 255, 0), qRgb(0, 127, 0)},
+                                         {qRgb(255, 255, 0), qRgb(127, 127, 0)}};
+  std::map<QRgb, int> seen;
   for (int y = 0; y < canvas.height(); ++y)
     for (int x = 0; x < canvas.width(); ++x) {
       const QRgb screen = canvas.pixel(x, y);
       if (screen == kRed) {
         EXPECT_EQ(white.pixel(x, y), kRed) << x << "," << y;
       }
-      if (screen == qRgb(192, 192, 192)) {
-        ++grey;
-        EXPECT_TRUE(NearPixel(white, x, y, 1, [](QRgb p) { return p == qRgb(64, 64, 64); }))
-            << x << "," << y;
-      }
+      if (!darkened.count(screen)) continue;
+      ++seen[screen];
+      const QRgb ink = darkened.at(screen);
+      EXPECT_TRUE(NearPixel(white, x, y, 1, [ink](QRgb p) { return p == ink; }))
+          << x << "," << y << " " << std::hex << screen;
     }
-  EXPECT_GT(grey, 10);
+  EXPECT_GT(seen[qRgb(192, 192, 192)], 10);
+  EXPECT_GT(seen[qRgb(0, 255, 0)], 0);
+  EXPECT_GT(seen[qRgb(255, 255, 0)], 10);
   EXPECT_EQ(white.pixel(canvas.width() - 2, canvas.height() - 2), kWhite);
+  int letters = 0;
+  for (int y = canvas.height(); y < white.height(); ++y)
+    for (int x = 0; x < white.width(); ++x) letters += qGray(white.pixel(x, y)) < 60;
+  EXPECT_GT(letters, 50);
 }
 
-// Printing to a PDF file from the system's print dialog: one page, the view fitted to it,
-// on white when asked.
+// Printing to a PDF file from the system's print dialog: one page, the view fitted to it
+// with its title, on white unless turned off. The option is in sight beside the dialog's
+// fields; the file is suggested beside the board, named for it.
 TEST_F(PictureCommands, PrintsTheViewFittedToThePage) {
   const std::string pdf = out.File("printed.pdf");
-  QString tab;
+  bool shown = false, checked = false;
+  QString suggested;
   WhenModal<QPrintDialog>([&](QPrintDialog& dialog) {
     auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
     printers->setCurrentIndex(printers->findText(QStringLiteral("PDF"), Qt::MatchContains));
-    dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(QString::fromStdString(pdf));
+    auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    suggested = file->text();
+    file->setText(QString::fromStdString(pdf));
     auto* onWhite = dialog.findChild<QCheckBox*>(QStringLiteral("chkOnWhite"));
-    tab = onWhite->parentWidget()->windowTitle();
-    onWhite->setChecked(true);
+    shown = onWhite->isVisible() && onWhite->window() == &dialog;
+    checked = onWhite->isChecked();
     dialog.accept();
   });
   Control<QAction>(*form, "mnuFilePrint")->trigger();
-  EXPECT_EQ(tab, "Colours");
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(suggested,
+            QString::fromStdString(board.dir.path().string()) + "/" + TodaysName() + ".pdf");
   const QImage page = PdfPageImage(pdf, out.path().string(), 30);
   ASSERT_FALSE(page.isNull());
   // A landscape page for the wide view, white, with the red outline on it.
@@ -160,6 +279,35 @@ TEST_F(PictureCommands, PrintsTheViewFittedToThePage) {
     for (int x = 0; x < page.width(); ++x)
       red += qRed(page.pixel(x, y)) > 150 && qGreen(page.pixel(x, y)) < 100;
   EXPECT_GT(red, 50);
+  EXPECT_NE(PdfText(pdf).find("board.ovd, top side, "), std::string::npos);
+}
+
+// "on white" turned off stays off at the next print, and the file is suggested in the folder
+// printed to last.
+TEST_F(PictureCommands, PrintRemembersOnWhiteAndTheFolder) {
+  const std::string pdf = out.File("screen.pdf");
+  WhenModal<QPrintDialog>([&](QPrintDialog& dialog) {
+    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    printers->setCurrentIndex(printers->findText(QStringLiteral("PDF"), Qt::MatchContains));
+    dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(QString::fromStdString(pdf));
+    auto* onWhite = dialog.findChild<QCheckBox*>(QStringLiteral("chkOnWhite"));
+    QTest::mouseClick(onWhite, Qt::LeftButton, {}, QPoint(6, onWhite->height() / 2));
+    dialog.accept();
+  });
+  Control<QAction>(*form, "mnuFilePrint")->trigger();
+  const QImage page = PdfPageImage(pdf, out.path().string(), 30);
+  ASSERT_FALSE(page.isNull());
+  EXPECT_EQ(page.pixel(page.width() / 2, page.height() / 2), kBlack);
+  bool checked = true;
+  QString suggested;
+  WhenModal<QPrintDialog>([&](QPrintDialog& dialog) {
+    checked = dialog.findChild<QCheckBox*>(QStringLiteral("chkOnWhite"))->isChecked();
+    suggested = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->text();
+    dialog.reject();
+  });
+  Control<QAction>(*form, "mnuFilePrint")->trigger();
+  EXPECT_FALSE(checked);
+  EXPECT_EQ(suggested, QString::fromStdString(out.path().string()) + "/" + TodaysName() + ".pdf");
 }
 
 TEST_F(PictureCommands, CancelledPrintPrintsNothing) {

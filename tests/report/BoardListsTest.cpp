@@ -76,6 +76,28 @@ TEST_F(BoardListsTest, FilterKeepsNamesHoldingTheTextWhateverItsCase) {
   EXPECT_EQ(FilterRows(nets, std::vector<uint32_t>{2, 1}, "sig"), (std::vector<uint32_t>{2, 1}));
 }
 
+// Nails: N10 GND Signal A1, n2 SIG10 Power B2, N1 gnd Signal C3. The side is not searched.
+TEST_F(BoardListsTest, NailsAreFilteredByNameNetTypeAndGrid) {
+  const BoardList nails(ListKind::Nails, b, index);
+  const struct {
+    const char* text;
+    std::vector<uint32_t> rows;
+  } cases[] = {
+      {"n1", {0, 2}},      // names
+      {"Gnd", {0, 2}},     // nets
+      {"sig10", {1}},      // a net that no name holds
+      {"power", {1}},      // types
+      {"signal", {0, 2}},  // types
+      {"c3", {2}},         // grids
+      {"ottom", {}},       // "bottom" is the side, not searched
+      {"top", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FilterRows(nails, All(nails), c.text), c.rows) << c.text;
+  // Parts and nets are found by their names only: "top" is only a side of theirs.
+  const BoardList parts(ListKind::Parts, b, index);
+  EXPECT_TRUE(FilterRows(parts, All(parts), "top").empty());
+}
+
 TEST_F(BoardListsTest, SortsNamesNaturallyAndNumbersByValue) {
   const BoardList parts(ListKind::Parts, b, index), nails(ListKind::Nails, b, index);
   std::vector<uint32_t> rows = All(parts);

@@ -1,6 +1,6 @@
 #pragma once
 // Reading pictures of the view back in tests: the figures of an SVG file, and a PDF page
-// turned into an image by pdftoppm (poppler-utils).
+// turned into an image by pdftoppm or into text by pdftotext (poppler-utils).
 
 #include <QFile>
 #include <QImage>
@@ -63,6 +63,12 @@ inline QImage PdfPageImage(const std::string& pdf, const std::string& dir, int d
                       ShellQuoted(pdf) + " " + ShellQuoted(stem) + " 2>&1");
   if (run.exitCode != 0) return QImage();
   return QImage(QString::fromStdString(stem + ".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// The text of the PDF at path, through pdftotext; empty when it cannot be read.
+inline std::string PdfText(const std::string& pdf) {
+  const ToolOutcome run = RunShellCommand("pdftotext " + ShellQuoted(pdf) + " - 2>/dev/null");
+  return run.exitCode == 0 ? run.out : std::string();
 }
 
 // True when a pixel within distance pixels of (x, y) satisfies test.

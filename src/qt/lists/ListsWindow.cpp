@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@
 
 #include "find/FindCommands.h"
 #include "probe/Highlights.h"
+#include "qt/lists/ListsPlace.h"
 
 namespace orvane {
 
@@ -20,6 +22,7 @@ namespace {
 constexpr ListKind kKinds[] = {ListKind::Parts, ListKind::Nets, ListKind::Nails};
 const char* const kTabNames[] = {"Parts", "Nets", "Nails"};
 const char* const kTabCaptions[] = {"&Parts", "&Nets", "N&ails"};  // Alt+P, Alt+N, Alt+A
+constexpr QSize kWantedSize(640, 640);
 
 // The last entry of a highlight list: the item a probe marked.
 std::optional<uint32_t> LastEntry(const std::string& list) {
@@ -52,10 +55,10 @@ struct ListsWindow::Marks {
 };
 
 ListsWindow::ListsWindow(QWidget* owner, Viewer& viewer, RunCore runCore, QWidget* canvas)
-    : QWidget(owner, Qt::Window), v_(viewer), runCore_(std::move(runCore)) {
+    : QWidget(owner, Qt::Window), v_(viewer), runCore_(std::move(runCore)), canvas_(canvas) {
   setObjectName(QStringLiteral("frmLists"));
   setWindowTitle(QStringLiteral("Lists"));
-  resize(640, 640);
+  resize(kWantedSize);
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("tabLists"));
   AddListTabs();
@@ -74,6 +77,7 @@ ListsWindow::ListsWindow(QWidget* owner, Viewer& viewer, RunCore runCore, QWidge
   splitter->addWidget(members_);
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 1);
+  splitter->setChildrenCollapsible(false);  // the members keep their rows
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(splitter);
   chooseExportFile = [this](const QString& suggested) {
@@ -146,11 +150,33 @@ void ListsWindow::Detach() {
   index_.reset();
 }
 
+// The first time, the window opens beside the main one; later where it was left. It is
+// placed before it is shown, so that it does not jump there.
 void ListsWindow::Open() {
   if (stale_) Rebuild();
+  if (!placed_) PlaceBesideMainWindow();
   show();
   raise();
   activateWindow();
+}
+
+// The window system frames this window as it framed the main one: its edges are taken
+// from the main window's.
+void ListsWindow::PlaceBesideMainWindow() {
+  placed_ = true;
+  QWidget* main = canvas_ ? canvas_->window() : nullptr;
+  if (main == nullptr || main->screen() == nullptr) return;
+  const auto onScreen = [](const QWidget* widget) {
+    return widget && widget->isVisible() ? QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size())
+                                         : QRect();
+  };
+  const MainWindowPlaces places{main->frameGeometry(), onScreen(canvas_),
+                                onScreen(main->findChild<QWidget*>(QStringLiteral("picNavigate")))};
+  const QRect frame = ListsPlace(main->screen()->availableGeometry(), places, kWantedSize,
+                                 minimumSizeHint().width());
+  const QRect inside = main->geometry(), outside = main->frameGeometry();
+  setGeometry(frame.adjusted(inside.left() - outside.left(), inside.top() - outside.top(),
+                             inside.right() - outside.right(), inside.bottom() - outside.bottom()));
 }
 
 void ListsWindow::showEvent(QShowEvent* event) {

@@ -61,6 +61,7 @@ class ListsWindow : public QWidget {
 
   void Rebuild();
   void Detach();
+  void PlaceBesideMainWindow();
   void Locate(ListKind kind, uint32_t row);
   void LocateTarget(const RowTarget& target);
   void RefreshReport();
@@ -91,7 +92,9 @@ class ListsWindow : public QWidget {
   std::array<std::unique_ptr<BoardList>, 3> lists_;
   std::unique_ptr<Marks> marksAtPress_;
   QPoint pressAt_;
+  QWidget* canvas_;
   bool stale_ = true;
+  bool placed_ = false;  // opened beside the main window once
 };
 
 }  // namespace orvane

@@ -4,9 +4,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "model/CountText.h"
 #include "qt/lists/RowTable.h"
 
 #include "report/BoardLists.h"
@@ -17,6 +19,7 @@ namespace orvane {
 namespace {
 
 const std::vector<std::string> kColumns = {"Item", "Kind", "Side", "Type", "Grid"};
+constexpr int kShownRows = 8;
 
 // A layer-0 pin stands in the members once, for both sides.
 std::string PinSide(const PinRecord& pin, bool top) {
@@ -37,6 +40,11 @@ NetMembers::NetMembers(QWidget* parent) : QWidget(parent) {
   for (const std::string& c : kColumns) headers << QString::fromStdString(c);
   table_->setHorizontalHeaderLabels(headers);
   MakeRowTable(*table_);
+  // Room for eight members at least, with the header, a scroll bar and the frame.
+  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
+                           kShownRows * table_->verticalHeader()->defaultSectionSize() +
+                           table_->horizontalScrollBar()->sizeHint().height() +
+                           2 * table_->frameWidth());
 
   auto* top = new QHBoxLayout;
   top->addWidget(caption_, 1);
@@ -77,8 +85,8 @@ void NetMembers::ShowNet(const Board& board, const BoardIndex& index, uint32_t n
   net_ = net;
   const NetGroup& group = index.Nets()[*net_];
   caption_->setText(QString::fromStdString("Net: " + std::string(group.name) + "  (" +
-                                           GroupedCount(group.pins) + " pins, " +
-                                           GroupedCount(group.nails) + " nails)"));
+                                           CountedText(group.pins, "pin", "pins") + ", " +
+                                           CountedText(group.nails, "nail", "nails") + ")"));
   table_->setUpdatesEnabled(false);
   for (const ItemRef ref : index.PinsOf(*net_)) {
     const PinRecord& pin = (ref.top ? board.TopPins : board.BottomPins)[ref.index];
