@@ -17,5 +17,6 @@ int Info(const Args& args);    // info FILE.ovd [--canvas W,H] [--records]
 int Render(const Args& args);  // render FILE.ovd OUT.png [--size W,H] [commands...]
 int Report(const Args& args);  // report FILE.ovd [--json] [--csv DIR] [--spacing D]
 int Lists(const Args& args);   // lists FILE.ovd DIR
+int Diff(const Args& args);    // diff OLD.ovd NEW.ovd [--json] [--csv DIR] [--tolerance D]
 
 }  // namespace orvane::ovdtool
