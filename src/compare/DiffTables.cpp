@@ -92,20 +92,13 @@ std::string ExtentText(const FileExtent& e) {
 }
 
 void ItemLines(const ItemChanges& c, std::vector<std::string>& lines) {
-  for (const PlacedItem& a : c.added)
-    lines.push_back(ItemText(a.item) + ": added" + (a.at ? " at " + PointText(*a.at) : ""));
-  for (const PlacedItem& r : c.removed)
-    lines.push_back(ItemText(r.item) + ": removed" + (r.at ? " from " + PointText(*r.at) : ""));
-  for (const MovedItem& m : c.moved) {
-    lines.push_back(ItemText(m.item) + ": moved " + FigureText(m.distance) + " by (" +
-                    FigureText(m.dx) + ", " + FigureText(m.dy) + ") from " + PointText(m.from) +
-                    " to " + PointText(m.to));
-  }
-  for (const ChangedField& f : c.changed) {
-    lines.push_back(ItemText(f.item) + ": " + f.field + " \"" + f.oldText + "\" -> \"" + f.newText +
-                    "\"");
-  }
+  for (const PlacedItem& a : c.added) lines.push_back(AddedText(a));
+  for (const PlacedItem& r : c.removed) lines.push_back(RemovedText(r));
+  for (const MovedItem& m : c.moved) lines.push_back(MovedText(m));
+  for (const ChangedField& f : c.changed) lines.push_back(ChangedText(f));
 }
+
+}  // namespace
 
 void NetLines(const NetChanges& nets, std::vector<std::string>& lines) {
   const auto counted = [](const NetItem& n) {
@@ -115,8 +108,6 @@ void NetLines(const NetChanges& nets, std::vector<std::string>& lines) {
   for (const NetItem& n : nets.removed) lines.push_back("net " + n.name + ": removed" + counted(n));
   for (const NetRename& r : nets.renamed) lines.push_back("net " + r.from + ": renamed " + r.to);
 }
-
-}  // namespace
 
 std::vector<DiffCount> DiffCounts(const BoardDiff& d) {
   std::vector<DiffCount> counts;
@@ -173,6 +164,23 @@ std::vector<std::string> DiffLines(const BoardDiff& d) {
   ItemLines(d.parts, lines);
   NetLines(d.nets, lines);
   return lines;
+}
+
+std::string AddedText(const PlacedItem& a) {
+  return ItemText(a.item) + ": added" + (a.at ? " at " + PointText(*a.at) : "");
+}
+
+std::string RemovedText(const PlacedItem& r) {
+  return ItemText(r.item) + ": removed" + (r.at ? " from " + PointText(*r.at) : "");
+}
+
+std::string MovedText(const MovedItem& m) {
+  return ItemText(m.item) + ": moved " + FigureText(m.distance) + " by (" + FigureText(m.dx) +
+         ", " + FigureText(m.dy) + ") from " + PointText(m.from) + " to " + PointText(m.to);
+}
+
+std::string ChangedText(const ChangedField& f) {
+  return ItemText(f.item) + ": " + f.field + " \"" + f.oldText + "\" -> \"" + f.newText + "\"";
 }
 
 std::string ItemText(const DiffItem& item) {

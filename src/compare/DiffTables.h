@@ -32,4 +32,14 @@ std::vector<std::string> DiffLines(const BoardDiff& diff);
 // How an item names itself: "nail 12 (top)", "pin U1.3 (both)", "part U1".
 std::string ItemText(const DiffItem& item);
 
+// The line of one change: "nail 6 (bottom): added at (55.5, 25.5)", "...: removed from
+// (x, y)", "...: moved 0.2 by (0.2, 0) from (x, y) to (x, y)", "...: net "CLK" -> "GND"".
+std::string AddedText(const PlacedItem& added);
+std::string RemovedText(const PlacedItem& removed);
+std::string MovedText(const MovedItem& moved);
+std::string ChangedText(const ChangedField& changed);
+
+// The lines of the nets added, removed and renamed, appended to lines.
+void NetLines(const NetChanges& nets, std::vector<std::string>& lines);
+
 }  // namespace orvane
