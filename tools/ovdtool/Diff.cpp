@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 
 #include "DiffJson.h"
@@ -115,8 +116,11 @@ int Diff(const Args& args) {
     std::fputs(kDiffUsage, stderr);
     return kUsage;
   }
-  Result<FileBoard> oldBoard = Read(options->files[0]);
-  Result<FileBoard> newBoard = oldBoard ? Read(options->files[1]) : Error{};
+  // The two boards are read at once, each by a reader process of its own.
+  std::future<Result<FileBoard>> reading =
+      std::async(std::launch::async, [&] { return Read(options->files[0]); });
+  Result<FileBoard> newBoard = Read(options->files[1]);
+  Result<FileBoard> oldBoard = reading.get();
   for (const auto* board : {&oldBoard, &newBoard}) {
     if (board->ok()) continue;
     PrintFailure(options->files[board == &oldBoard ? 0 : 1], board->error().message);
