@@ -61,6 +61,9 @@ const PlantedCase kPlanted[] = {
     {"PinNetChanged",
      [](BoardRows& b) { PinOf(b, "U1", 3).Net = "GND"; },
      {"pin U1.3 (top): net \"CLK\" -> \"GND\""}},
+    {"PinNameChanged",
+     [](BoardRows& b) { PinOf(b, "U1", 2).Name = "VCC"; },
+     {"pin U1.2 (top): name \"2\" -> \"VCC\""}},
     // One pin of three moved: the part stays where it was.
     {"PinMoved",
      [](BoardRows& b) { PinOf(b, "U1", 1).Y = 11.3; },

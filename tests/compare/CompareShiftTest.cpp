@@ -45,6 +45,17 @@ TEST(CompareShift, MovesAfterTheShiftAreFound) {
                 "pin U1.1 (top): net \"GND\" -> \"CLK\""}));
 }
 
+// Within the tolerance, moves that differ a little from the shift are no moves.
+TEST(CompareShift, TheToleranceHoldsAroundTheShift) {
+  BoardRows b = Shifted(test::RevisionA(), 10, 5);
+  b.nails[2].X += 0.01;  // nail 3
+  EXPECT_EQ(test::CompareRows(test::RevisionA(), b, {0.05}).Count(), 0u);
+  const BoardDiff exact = test::CompareRows(test::RevisionA(), b);
+  ASSERT_TRUE(exact.shift);
+  ASSERT_EQ(exact.nails.moved.size(), 1u);
+  EXPECT_EQ(exact.nails.moved[0].distance, 0.01);
+}
+
 // Only two pins of eleven items moved together: a part moved, no shift.
 TEST(CompareShift, AFewItemsMovedTogetherAreNoShift) {
   BoardRows b = test::RevisionA();
