@@ -1,6 +1,10 @@
 #include "compare/Revisions.h"
 
 #include <cmath>
+#include <future>
+#include <optional>
+#include <system_error>
+#include <utility>
 
 namespace orvane {
 
@@ -46,10 +50,39 @@ void KeyPins(Revision& r, bool top, double& magnitude) {
   }
 }
 
+// Runs first on a thread of its own and second on this one, and waits for both; without a
+// thread to be had, one after the other.
+template <class First, class Second>
+void BothAtOnce(First first, Second second) {
+  std::future<void> running;
+  try {
+    running = std::async(std::launch::async, first);
+  } catch (const std::system_error&) {
+    first();
+  }
+  second();
+  if (running.valid()) running.get();
+}
+
+void SortKeys(Revision& r) {
+  BothAtOnce([&] { SortByKey(r.nails); }, [&] { SortByKey(r.pins); });
+}
+
+// The two boards' indexes, made at once.
+std::pair<BoardIndex, BoardIndex> IndexesOf(const Board& a, const Board& b) {
+  std::optional<BoardIndex> first, second;
+  BothAtOnce([&] { first.emplace(a); }, [&] { second.emplace(b); });
+  return {std::move(*first), std::move(*second)};
+}
+
 }  // namespace
 
 Revisions::Revisions(const FileBoard& oldBoard, const FileBoard& newBoard)
-    : old(oldBoard), now(newBoard) {
+    : Revisions(oldBoard, newBoard, IndexesOf(oldBoard.board, newBoard.board)) {}
+
+Revisions::Revisions(const FileBoard& oldBoard, const FileBoard& newBoard,
+                     std::pair<BoardIndex, BoardIndex> indexes)
+    : old(oldBoard, std::move(indexes.first)), now(newBoard, std::move(indexes.second)) {
   for (Revision* r : {&old, &now}) {
     r->netId = Numbered(nets, r->index.Nets());
     r->partId = Numbered(parts, r->index.Parts());
@@ -61,9 +94,8 @@ Revisions::Revisions(const FileBoard& oldBoard, const FileBoard& newBoard)
     }
     for (const OutlinePoint& p : r->board.Outline)
       magnitude = Largest(magnitude, r->file.At(p.X, p.Y));
-    SortByKey(r->nails);
-    SortByKey(r->pins);
   }
+  BothAtOnce([this] { SortKeys(old); }, [this] { SortKeys(now); });
 }
 
 }  // namespace orvane

@@ -3,6 +3,7 @@
 // them and numbered in common, and their nails and pins keyed for matching.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "compare/FileBoard.h"
@@ -14,7 +15,7 @@ namespace orvane {
 
 // One board of the two.
 struct Revision {
-  explicit Revision(const FileBoard& f) : file(f), board(f.board), index(f.board) {}
+  Revision(const FileBoard& f, BoardIndex i) : file(f), board(f.board), index(std::move(i)) {}
   Revision(const Revision&) = delete;
   Revision& operator=(const Revision&) = delete;
 
@@ -50,6 +51,10 @@ struct Revisions {
   // nails (a nail's key holds its name's number).
   NameGroups nets, parts, nailNames;
   double magnitude = 0;  // the largest coordinate of either board, its sign dropped
+
+ private:
+  Revisions(const FileBoard& oldBoard, const FileBoard& newBoard,
+            std::pair<BoardIndex, BoardIndex> indexes);
 };
 
 // The side code of a pin or nail key: a pin of layer 0 lies on both sides.
