@@ -82,6 +82,10 @@ struct Viewer {
   // and the position of the last step among the marked items (-1: none yet).
   std::string StepMarks;
   int64_t StepPosition = -1;
+
+  // Drawn over the board at the end of every redraw, before the navigator: the marks of a
+  // comparison. None when empty.
+  std::function<void(Viewer&)> DrawOver;
 };
 
 // The arrays and highlight lists of the side shown, and the highlight lists of the other

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "commands/LoadBoard.h"
+#include "compare/CompareView.h"
 #include "qt/AboutBox.h"
 #include "qt/BoardCanvas.h"
 #include "qt/BoardPrefetch.h"
@@ -137,7 +138,7 @@ void MainWindow::OnActivated() {
   CoreGate::Scope scope(gate_);
   const std::string path = v.CommandFile;
   try {
-    if (LoadBoard(v, path).loaded) BoardShown(path);
+    if (LoadShown(path)) BoardShown(path);
   } catch (const ReadAbandoned&) {
     return;  // closing
   }
@@ -199,7 +200,7 @@ void MainWindow::OpenChosenFile(const std::string& path) {
     shell_->ShowMessage("Can't find the File", MessageIcon::Critical);
     return;
   }
-  if (LoadBoard(*viewer_, path).loaded) BoardShown(path);
+  if (LoadShown(path)) BoardShown(path);
   // The tables and the board before are freed by now; a large one leaves hundreds of MiB
   // in the heap, which go back to the system rather than stay resident.
   ReturnFreedMemory();

@@ -15,6 +15,7 @@
 namespace orvane {
 
 class BoardCanvas;
+struct Comparison;
 class KeyPreview;
 class ListsWindow;
 class OpenFileDialog;
@@ -49,6 +50,19 @@ class MainWindow : public QMainWindow {
   // File > Exit: closes the window, which ends the program.
   void FileExit();
 
+  // File > Compare with...: asks for an older revision of the board shown and marks what
+  // changed from it on the view, listing every change in the lists window's Changes tab.
+  void FileCompareWith();
+
+  // Compares the file at path with the board shown as File > Compare with... does.
+  void CompareWith(const std::string& path);
+
+  // File > Compare off, or Esc while comparing: the plain view again.
+  void CompareOff();
+
+  // The comparison shown; nullptr when none is.
+  const Comparison* ComparisonShown() const { return comparison_.get(); }
+
   Viewer& GetViewer() { return *viewer_; }
   QtShell& GetShell() { return *shell_; }
   OpenFileDialog& FileDialog() { return *openDialog_; }
@@ -79,6 +93,9 @@ class MainWindow : public QMainWindow {
   void ShowAbout();
   void OpenChosenFile(const std::string& path);
   void BoardShown(const std::string& path);
+  bool LoadShown(const std::string& path);
+  void CompareWithFile(const std::string& path);
+  void EndComparison();
   void LayOut();
   ScreenView View();
   void PlaceNavigatorOnce();
@@ -95,13 +112,14 @@ class MainWindow : public QMainWindow {
   // the load's enabling of every control leaves the lists' controls alone. It goes before
   // the viewer it shows.
   std::unique_ptr<ListsWindow> lists_;
+  std::unique_ptr<Comparison> comparison_;  // drawn over the board while it is set
+  std::string boardPath_;                   // the file of the board shown
   CoreGate gate_;
   bool activationPending_ = false;
   bool layoutPending_ = false;
   bool shown_ = false;
   bool closing_ = false;      // a board read under way is abandoned
   double navigatorLeft_ = 0;  // twips; the design left until the first layout
-  std::string boardPath_;     // the file of the board shown, "" before the first
 };
 
 }  // namespace orvane

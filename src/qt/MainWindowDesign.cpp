@@ -171,7 +171,15 @@ void MainWindow::BuildMenuBar() {
   savePicture->setEnabled(false);
   print->setEnabled(false);
   QAction* exit = MakeAction(file, "mnuFileExit", "E&xit");
-  file->addActions({open, savePicture, print, MakeSeparator(file, "mnuFileBar1"), exit});
+  // Comparing needs a board; its end is Esc while it lasts.
+  QAction* compare = MakeAction(file, "mnuFileCompare", "Compa&re with...");
+  QAction* compareOff = MakeAction(file, "mnuFileCompareOff", "Compare o&ff");
+  compare->setEnabled(false);
+  compareOff->setEnabled(false);
+  file->addActions({open, savePicture, print, MakeSeparator(file, "mnuFileBar2"), compare,
+                    compareOff, MakeSeparator(file, "mnuFileBar1"), exit});
+  connect(compare, &QAction::triggered, this, &MainWindow::FileCompareWith);
+  connect(compareOff, &QAction::triggered, this, &MainWindow::CompareOff);
   connect(open, &QAction::triggered, this, &MainWindow::FileOpen);
   connect(savePicture, &QAction::triggered, this, &MainWindow::FileSavePicture);
   connect(print, &QAction::triggered, this, &MainWindow::FilePrint);

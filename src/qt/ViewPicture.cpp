@@ -41,6 +41,7 @@ Viewer DrawingCopy(const Viewer& from, DrawingSurface& canvas, DrawingSurface& n
   v.PartColour = from.PartColour;
   v.PartHighlightColour = from.PartHighlightColour;
   v.TermColours = from.TermColours;
+  v.DrawOver = from.DrawOver;
   v.TopPinHighlights = from.TopPinHighlights;
   v.BottomPinHighlights = from.BottomPinHighlights;
   v.TopNailHighlights = from.TopNailHighlights;

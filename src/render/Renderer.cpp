@@ -66,6 +66,7 @@ void RedrawBoard(Viewer& v) {
   DrawParts(v);
   DrawNails(v);
   DrawHighlightsOnTop(v);
+  if (v.DrawOver) v.DrawOver(v);
   DrawNavigator(v);
 }
 

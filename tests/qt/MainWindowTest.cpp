@@ -94,6 +94,9 @@ TEST(MainWindowMenus, CaptionsInOrderWithTheirShortcuts) {
   ExpectEntries(file->menu()->actions(), {{"mnuFileOpen", "&Open"},
                                           {"mnuFileSavePicture", "Save &Picture..."},
                                           {"mnuFilePrint", "&Print..."},
+                                          {"mnuFileBar2", "-"},
+                                          {"mnuFileCompare", "Compa&re with..."},
+                                          {"mnuFileCompareOff", "Compare o&ff"},
                                           {"mnuFileBar1", "-"},
                                           {"mnuFileExit", "E&xit"}});
   ExpectEntries(Control<QAction>(form, "mnuBoard")->menu()->actions(),

@@ -23,7 +23,8 @@ constexpr const char* kUsageText =
     "       ovdtool report FILE.ovd [--json] [--csv DIR] [--spacing D]\n"
     "       ovdtool lists FILE.ovd DIR\n"
     "       ovdtool tables FILE\n"
-    "       ovdtool dump FILE TABLE [--json]\n";
+    "       ovdtool dump FILE TABLE [--json]\n"
+    "       ovdtool diff OLD.ovd NEW.ovd [--json] [--csv DIR] [--tolerance D]\n";
 
 // render draws with Qt, so it is a program of its own: the other subcommands start without
 // loading the toolkit's libraries. It takes the arguments after "render".
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   if (name == "lists") return Lists(args);
   if (name == "tables") return TablesOf(args);
   if (name == "dump") return Dump(args);
+  if (name == "diff") return Diff(args);
   std::fputs(kUsageText, stderr);
   return kUsage;
 }

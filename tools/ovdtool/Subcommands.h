@@ -19,5 +19,6 @@ int Report(const Args& args);    // report FILE.ovd [--json] [--csv DIR] [--spac
 int Lists(const Args& args);     // lists FILE.ovd DIR
 int TablesOf(const Args& args);  // tables FILE
 int Dump(const Args& args);      // dump FILE TABLE [--json]
+int Diff(const Args& args);      // diff OLD.ovd NEW.ovd [--json] [--csv DIR] [--tolerance D]
 
 }  // namespace orvane::ovdtool

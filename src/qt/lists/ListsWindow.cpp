@@ -64,6 +64,11 @@ ListsWindow::ListsWindow(QWidget* owner, Viewer& viewer, RunCore runCore, QWidge
   AddListTabs();
   AddReportAndWorkList();
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { ShowCurrentTab(); });
+  changes_ = new ChangesTab(this);  // a tab only while a comparison is shown
+  changes_->hide();
+  changes_->onLocate = [this](size_t row) {
+    if (comparison_) runCore_([&] { ShowChange(v_, *comparison_, row); });
+  };
   members_ = new NetMembers(this);
   members_->onActivated = [this](bool pin, ItemRef item) { LocateMember(pin, item); };
   members_->onExport = [this] {
@@ -177,6 +182,20 @@ void ListsWindow::PlaceBesideMainWindow() {
   const QRect inside = main->geometry(), outside = main->frameGeometry();
   setGeometry(frame.adjusted(inside.left() - outside.left(), inside.top() - outside.top(),
                              inside.right() - outside.right(), inside.bottom() - outside.bottom()));
+}
+
+void ListsWindow::ShowComparison(const Comparison* comparison) {
+  comparison_ = comparison;
+  changes_->SetComparison(comparison);
+  const int at = tabs_->indexOf(changes_);
+  if (comparison == nullptr) {
+    if (at >= 0) tabs_->removeTab(at);
+    changes_->hide();
+    return;
+  }
+  if (at < 0) tabs_->addTab(changes_, QStringLiteral("&Changes"));
+  Open();
+  tabs_->setCurrentWidget(changes_);
 }
 
 void ListsWindow::showEvent(QShowEvent* event) {

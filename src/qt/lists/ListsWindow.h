@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/Viewer.h"
+#include "qt/lists/ChangesTab.h"
 #include "qt/lists/ListTab.h"
 #include "qt/lists/NetMembers.h"
 #include "qt/lists/ReportTab.h"
@@ -47,6 +48,11 @@ class ListsWindow : public QWidget {
   NetMembers& Members() { return *members_; }
   ReportTab& Report() { return *report_; }
   WorkListTab& WorkList() { return *workList_; }
+  ChangesTab& Changes() { return *changes_; }
+
+  // Shows the Changes tab with the rows of comparison (which must outlive its showing) and
+  // opens the window; nullptr takes the tab away.
+  void ShowComparison(const Comparison* comparison);
 
   // Asks for the file to export to ("" when cancelled); a save dialog unless replaced.
   std::function<std::string(const QString& suggestedName)> chooseExportFile;
@@ -86,6 +92,8 @@ class ListsWindow : public QWidget {
   NetMembers* members_;
   ReportTab* report_;
   WorkListTab* workList_;
+  ChangesTab* changes_;
+  const Comparison* comparison_ = nullptr;
   bool workListOnBoard_ = false;    // the work list resolves on the board shown
   std::optional<FileUnits> units_;  // taken right after each load
   std::unique_ptr<BoardIndex> index_;
