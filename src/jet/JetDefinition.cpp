@@ -11,14 +11,22 @@ namespace {
 
 // Where the fields of a definition lie, in Jet 3 and in Jet 4 and later.
 struct DefinitionLayout {
-  size_t rowCount, columnSlots, variableSlots, columnCount, realIndexCount, usageMap;
+  size_t rowCount, columnSlots, variableSlots, columnCount, indexCount, realIndexCount, usageMap;
   size_t headerEnd, realIndexEntry, columnEntry;
   // Within a column entry.
   size_t type, number, varIndex, misc, flags, extFlags, fixedOffset, length;
+  // After the column names: an index's columns, an index, then the index names.
+  size_t realIndexBlock, indexBlock;
 };
 
-constexpr DefinitionLayout kJet3{12, 21, 23, 25, 31, 35, 43, 8, 18, 0, 1, 3, 11, 13, 0, 14, 16};
-constexpr DefinitionLayout kJet4{16, 41, 43, 45, 51, 55, 63, 12, 25, 0, 5, 7, 11, 15, 16, 21, 23};
+constexpr DefinitionLayout kJet3{12, 21, 23, 25, 27, 31, 35, 43, 8,  18,
+                                 0,  1,  3,  11, 13, 0,  14, 16, 39, 20};
+constexpr DefinitionLayout kJet4{16, 41, 43, 45, 47, 51, 55, 63, 12, 25,
+                                 0,  5,  7,  11, 15, 16, 21, 23, 52, 28};
+
+// Where a definition's length is, which Access keeps exact (it is the end of the last
+// list the definition holds).
+constexpr size_t kDefinitionLength = 8;
 
 constexpr uint8_t kFixedFlag = 0x01;
 constexpr uint8_t kCalculatedFlags = 0xC0;
@@ -26,6 +34,13 @@ constexpr uint8_t kCalculatedFlags = 0xC0;
 std::string Damaged(const std::string& table, uint32_t page, const std::string& what) {
   return "the file is damaged: the definition of table " + table + " (page " +
          std::to_string(page) + ") " + what;
+}
+
+// The name with its ASCII letters in lower case, as Jet compares names.
+std::string Folded(std::string name) {
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return name;
 }
 
 bool KnownType(uint8_t type) {
@@ -71,7 +86,8 @@ class DefinitionParse {
  private:
   Error Bad(const std::string& what) const { return Error{Damaged(table_, page_, what)}; }
   std::optional<Error> Columns(size_t entries, size_t count);
-  std::optional<Error> Names(size_t at, size_t count);
+  Result<size_t> Names(size_t at, size_t count);
+  std::optional<Error> CheckLength(size_t at, size_t realIndexes) const;
   std::optional<Error> CheckColumn(const StoredColumn& c, uint8_t flags, uint8_t type);
   std::optional<Error> CheckFixedArea() const;
 
@@ -82,6 +98,7 @@ class DefinitionParse {
   const DefinitionLayout& at_;
   TableDefinition definition_;
   std::unordered_set<uint16_t> numbers_, varIndexes_;
+  std::unordered_set<std::string> names_;  // as folded
 };
 
 Result<TableDefinition> DefinitionParse::Run() {
@@ -101,7 +118,9 @@ Result<TableDefinition> DefinitionParse::Run() {
   if (realIndexes > bytes_.size() || entries + at_.columnEntry * count > bytes_.size())
     return Bad("counts more columns or indexes than it holds");
   if (auto bad = Columns(entries, count)) return *bad;
-  if (auto bad = Names(entries + at_.columnEntry * count, count)) return *bad;
+  auto namesEnd = Names(entries + at_.columnEntry * count, count);
+  if (!namesEnd) return namesEnd.error();
+  if (auto bad = CheckLength(*namesEnd, realIndexes)) return *bad;
   if (auto bad = CheckFixedArea()) return *bad;
   std::sort(definition_.layout.columns.begin(), definition_.layout.columns.end(),
             [](const StoredColumn& a, const StoredColumn& b) { return a.number < b.number; });
@@ -178,16 +197,42 @@ std::optional<Error> DefinitionParse::CheckFixedArea() const {
   return std::nullopt;
 }
 
-std::optional<Error> DefinitionParse::Names(size_t at, size_t count) {
+Result<size_t> DefinitionParse::Names(size_t at, size_t count) {
   const size_t lengthSize = image_.jet3() ? 1 : 2;
   for (size_t i = 0; i < count; ++i) {
     if (at + lengthSize > bytes_.size()) return Bad("is cut short in its column names");
     const size_t length = image_.jet3() ? static_cast<uint8_t>(bytes_[at]) : U16At(bytes_, at);
     at += lengthSize;
     if (length == 0 || at + length > bytes_.size()) return Bad("is cut short in its column names");
-    definition_.layout.columns[i].name = TextOf(image_, bytes_.substr(at, length));
+    // Access names a column in at most 64 characters, none of them a control character,
+    // and no two columns alike but for case.
+    const std::string name = TextOf(image_, bytes_.substr(at, length));
+    const bool wellFormed =
+        length <= (image_.jet3() ? 64u : 128u) && (image_.jet3() || length % 2 == 0) &&
+        std::none_of(name.begin(), name.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    if (!wellFormed || !names_.insert(Folded(name)).second)
+      return Bad("gives column " + std::to_string(i + 1) + " a name no column can have");
+    definition_.layout.columns[i].name = name;
     at += length;
   }
+  return at;
+}
+
+// The indexes' lists and names, and the list of the long-value columns' pages that ends
+// with FF FF, follow the column names; where they end must be the definition's length,
+// or its counts of columns and indexes do not describe what it holds.
+std::optional<Error> DefinitionParse::CheckLength(size_t at, size_t realIndexes) const {
+  const Error bad = Bad("does not hold what its counts of columns and indexes say");
+  const size_t indexes = U32At(bytes_, at_.indexCount);
+  if (indexes > bytes_.size()) return bad;
+  at += at_.realIndexBlock * realIndexes + at_.indexBlock * indexes;
+  const size_t lengthSize = image_.jet3() ? 1 : 2;
+  for (size_t i = 0; i < indexes && at + lengthSize <= bytes_.size(); ++i)
+    at += lengthSize + (image_.jet3() ? static_cast<uint8_t>(bytes_[at]) : U16At(bytes_, at));
+  constexpr size_t kLongValueColumnEntry = 10;
+  while (at + 2 <= bytes_.size() && U16At(bytes_, at) != 0xFFFF) at += kLongValueColumnEntry;
+  if (at + 2 > bytes_.size() || at + 2 != U32At(bytes_, kDefinitionLength)) return bad;
   return std::nullopt;
 }
 

@@ -107,21 +107,22 @@ bool RowDecoder::Crack(std::string_view row) {
     variable = offsets_.size() - 1;
     if (variable > layout_.variableSlots) return false;
   }
-  const size_t fixedStored = columns >= variable ? columns - variable : 0;
   // The fixed-length area ends where the variable-length data begins.
   const size_t fixedEnd = variable > 0 ? offsets_.front() : dataEnd;
   for (size_t i = 0; i < layout_.columns.size(); ++i) {
     const StoredColumn& c = layout_.columns[i];
     Field& f = fields_[i];
-    f.bit = c.number < columns && (Byte(row, maskAt + c.number / 8) >> (c.number % 8) & 1);
+    // A column whose number the row does not count was added after the row was stored.
+    const bool counted = c.number < columns;
+    f.bit = counted && (Byte(row, maskAt + c.number / 8) >> (c.number % 8) & 1);
     f.present = false;
-    if (c.type == ColumnType::Boolean) continue;  // its value is its bit
-    if (c.fixed && c.fixedIndex < fixedStored) {
+    if (!counted || c.type == ColumnType::Boolean) continue;  // a Boolean's value is its bit
+    if (c.fixed) {
       f.start = countSize + c.fixedOffset;
       f.length = c.size;
       if (f.start + f.length > fixedEnd) return false;
       f.present = f.bit;
-    } else if (!c.fixed && c.varIndex < variable) {
+    } else if (c.varIndex < variable) {
       f.start = offsets_[c.varIndex];
       f.length = offsets_[c.varIndex + 1u] - f.start;
       f.present = f.bit;
