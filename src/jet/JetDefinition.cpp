@@ -169,6 +169,11 @@ std::optional<Error> DefinitionParse::CheckColumn(const StoredColumn& c, uint8_t
   if (c.number >= definition_.columnSlots || !numbers_.insert(c.number).second)
     return Bad("gives " + which + " the number " + std::to_string(c.number) +
                ", which is beyond the column slots or taken");
+  // Access records a Yes/No column as fixed, of one byte at offset 0 (its value is its bit).
+  if (c.type == ColumnType::Boolean && !c.calculated &&
+      (!c.fixed || c.size != 1 || c.fixedOffset != 0))
+    return Bad("gives " + which + " a layout its type cannot have (flags " + std::to_string(flags) +
+               ", length " + std::to_string(c.size) + ")");
   const uint16_t size = FixedSizeOf(c.type);
   if (size > 0 && !c.calculated && c.fixed && c.size != size)
     return Bad("gives " + which + " a layout its type cannot have (flags " + std::to_string(flags) +

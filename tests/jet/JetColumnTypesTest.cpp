@@ -1,4 +1,4 @@
-// Column types the writer does not store, read through libmdb: a written file's column
+// Column types the writer does not store, read by our reader: a written file's column
 // descriptors are retyped over the same stored bytes.
 
 #include <gtest/gtest.h>
@@ -41,8 +41,10 @@ TEST(JetColumnTypes, ByteBooleanMoneySingleAndDateTimeReadAsNumbers) {
   TempDir dir;
   const std::string path = WriteBoard(dir, {pin});
   std::string file = FileBytes(path);
-  Retype(file, 0, 0x02, 1);  // Byte
-  Retype(file, 1, 0x01, 0);  // Boolean: its value is its bit in the null mask
+  Retype(file, 0, 0x02, 1);                       // Byte
+  Retype(file, 1, 0x01, 1);                       // Boolean: its value is its bit in the null mask
+  file[kFirstColumn + kDescriptorSize + 21] = 0;  // at offset 0, as Access records it
+  file[kFirstColumn + kDescriptorSize + 22] = 0;
   Retype(file, 2, 0x05, 8);  // Money
   Retype(file, 3, 0x06, 4);  // Single
   Retype(file, 4, 0x08, 8);  // DateTime

@@ -132,7 +132,9 @@ Result<TableLayout> LayOutTable(const std::string& name, const std::vector<Colum
     column.number = layout.columnSlots++;
     // A Yes/No column is fixed but takes no bytes: its value is its bit in the null mask.
     column.fixed = FixedSize(given.type) > 0 || given.type == kBoolean;
-    if (column.fixed) {
+    if (given.type == kBoolean) {
+      column.length = 1;  // as Access records it; the value is the mask bit
+    } else if (column.fixed) {
       column.length = FixedSize(given.type);
       column.fixedOffset = layout.fixedSize;
       layout.fixedSize = static_cast<uint16_t>(layout.fixedSize + column.length);
