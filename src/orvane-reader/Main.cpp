@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "jet/JetTables.h"
+#include "orvane-reader/CadStream.h"
 #include "reader/JetFileCheck.h"
 #include "reader/LargePageHeap.h"
 #include "reader/ReaderStream.h"
@@ -56,6 +57,7 @@ class Encoding : public orvane::TableSink {
 };
 
 std::string ReadFile(const std::string& path) {
+  if (auto cad = orvane::CadReaderStream(path)) return *cad;
   orvane::Result<orvane::JetFileInfo> checked = orvane::CheckJetFile(path);
   if (!checked) return orvane::EncodeError(checked.error().message);
   Encoding encoding(uint64_t{checked->pageSize} * checked->pageCount);
