@@ -16,8 +16,8 @@ constexpr double kChordRadians = std::numbers::pi / 18;
 
 void OutlineBuilder::Add(CadPoint p, size_t line) {
   if (points_.size() >= kMaxOutlinePoints)
-    Fail(line, 1, "the board outline has more than " + std::to_string(kMaxOutlinePoints) +
-                      " points");
+    Fail(line, 1,
+         "the board outline has more than " + std::to_string(kMaxOutlinePoints) + " points");
   points_.push_back(p);
 }
 

@@ -19,8 +19,8 @@ std::optional<std::string_view> LineReader::Next() {
   const size_t end = rest_.find_first_of("\r\n");
   const std::string_view line = rest_.substr(0, end);
   if (line.size() > kMaxLineBytes)
-    Fail(number_, kMaxLineBytes + 1, "the line is longer than " +
-                                         std::to_string(kMaxLineBytes) + " characters");
+    Fail(number_, kMaxLineBytes + 1,
+         "the line is longer than " + std::to_string(kMaxLineBytes) + " characters");
   if (end == std::string_view::npos) {
     rest_ = {};
   } else {
@@ -84,15 +84,16 @@ std::optional<double> ParseDecimal(std::string_view text) {
 
 double NumberAt(const Word& word, size_t line, const char* what) {
   auto n = ParseDecimal(word.text);
-  if (!n) Fail(line, word.column, std::string(what) + " must be a number, not \"" +
-                                      NameAt(word.text.substr(0, 40), line, word.column) + "\"");
+  if (!n)
+    Fail(line, word.column,
+         std::string(what) + " must be a number, not \"" +
+             NameAt(word.text.substr(0, 40), line, word.column) + "\"");
   return *n;
 }
 
 std::string NameAt(std::string_view text, size_t line, size_t column) {
   if (text.size() > kMaxNameBytes)
-    Fail(line, column,
-         "the name is longer than " + std::to_string(kMaxNameBytes) + " characters");
+    Fail(line, column, "the name is longer than " + std::to_string(kMaxNameBytes) + " characters");
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {

@@ -113,8 +113,9 @@ CadBoard GenCadParser::Read(std::string_view bytes) {
       Record();
   }
   if (!section_.empty())
-    Fail(line_ + 1, 1, "the file ends inside $" + section_ + " (begun at line " +
-                           std::to_string(sectionLine_) + ")");
+    Fail(line_ + 1, 1,
+         "the file ends inside $" + section_ + " (begun at line " + std::to_string(sectionLine_) +
+             ")");
   if (!sawHeader_) Fail(line_ + 1, 1, "the file has no $HEADER section");
   Assemble();
   if (board_.pins.empty() && board_.nails.empty() && board_.outline.empty())
@@ -132,8 +133,9 @@ void GenCadParser::Section() {
     return;
   }
   if (!section_.empty())
-    Fail(line_, 1, "$" + NameAt(name, line_, 1) + " stands inside $" + section_ +
-                       ", which has no $END" + section_ + " before it");
+    Fail(line_, 1,
+         "$" + NameAt(name, line_, 1) + " stands inside $" + section_ + ", which has no $END" +
+             section_ + " before it");
   if (name.rfind("END", 0) == 0) Fail(line_, 1, "$" + NameAt(name, line_, 1) + " ends no section");
   if (!sawHeader_ && name != "HEADER") Fail(line_, 1, "a GenCAD file begins with $HEADER");
   sawHeader_ = true;
@@ -169,13 +171,12 @@ void GenCadParser::Header() {
   if (Is(u, "MM")) return void(board_.unit = {Units::Millimetre, 1});
   if (Is(u, "MM100")) return void(board_.unit = {Units::Millimetre, 0.01});
   const bool perInch = Is(u, "USER"), perCm = Is(u, "USERM"), perMm = Is(u, "USERMM");
-  if (!perInch && !perCm && !perMm)
-    Fail(line_, w_[1].column, "unknown UNITS \"" + Name(1) + "\"");
+  if (!perInch && !perCm && !perMm) Fail(line_, w_[1].column, "unknown UNITS \"" + Name(1) + "\"");
   Need(3, "the number of user units");
   const double n = Num(2, "the number of user units");
   if (!(n > 0)) Fail(line_, w_[2].column, "the number of user units must be above 0");
-  board_.unit = perInch ? FileUnit{Units::Inch, 1 / n}
-                        : FileUnit{Units::Millimetre, (perCm ? 10 : 1) / n};
+  board_.unit =
+      perInch ? FileUnit{Units::Inch, 1 / n} : FileUnit{Units::Millimetre, (perCm ? 10 : 1) / n};
 }
 
 void GenCadParser::BoardRecord() {
@@ -288,19 +289,14 @@ void GenCadParser::Signals() {
 }
 
 // TESTPIN name x y pad layer signal, or NAILLOC name x y tan tin probe layer on the
-// signal above: the position is the first two numbers, the name the word before them,
-// the side that of the layer word, the signal the word after the layer (else the last
-// word that is not a number).
+// signal above: the side is that of the layer word, the signal of a test pin the word
+// after the layer (else the last word that is not a number).
 void GenCadParser::Nail(const std::string* net) {
-  size_t at = 1;
-  while (at + 1 < w_.size() && !(ParseDecimal(w_[at].text) && ParseDecimal(w_[at + 1].text))) ++at;
-  if (at + 1 >= w_.size()) Fail(line_, w_[0].column, "the record has no x and y");
+  Need(4, "name x y");
   if (board_.nails.size() >= kMaxNails) Fail(line_, 1, "too many test pins");
-  CadNail nail{Num(at, "x"), Num(at + 1, "y"), at > 1 ? Name(1) : "", Upper(w_[0].text), "",
-               false};
-  if (nail.name.empty()) nail.name = std::to_string(board_.nails.size() + 1);
+  CadNail nail{Num(2, "x"), Num(3, "y"), Name(1), Upper(w_[0].text), "", false};
   size_t layer = 0, lastName = 0;
-  for (size_t i = at + 2; i < w_.size(); ++i) {
+  for (size_t i = 4; i < w_.size(); ++i) {
     if (layer == 0 && IsLayerWord(w_[i].text))
       layer = i;
     else if (!ParseDecimal(w_[i].text))
@@ -348,12 +344,17 @@ void GenCadParser::PlacePins(const Component& c) {
   const size_t keyStem = key.size();
   for (const ShapePin& p : shape.pins) {
     const double x = c.mirrorX ? -p.x : p.x, y = c.mirrorY ? -p.y : p.y;
-    CadPin pin{c.x + x * cos - y * sin, c.y + x * sin + y * cos, p.name, c.name, "",
-               CadSide::Top, !bottom};
+    CadPin pin{c.x + x * cos - y * sin,
+               c.y + x * sin + y * cos,
+               p.name,
+               c.name,
+               "",
+               CadSide::Top,
+               !bottom};
     auto pad = pads_.find(p.pad);
-    const bool through = shape.throughHole || p.all ||
-                         (pad != pads_.end() && (pad->second.drill > 0 ||
-                                                 (pad->second.top && pad->second.bottom)));
+    const bool through =
+        shape.throughHole || p.all ||
+        (pad != pads_.end() && (pad->second.drill > 0 || (pad->second.top && pad->second.bottom)));
     pin.side = through ? CadSide::Both : (bottom != p.bottom) ? CadSide::Bottom : CadSide::Top;
     key.resize(keyStem);
     key += p.name;

@@ -46,8 +46,9 @@ void ReadCodes(std::string_view line, size_t from, size_t lineNumber, std::vecto
     }
     Code code{c, 0, false, i + 1};
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
-      Fail(lineNumber, i + 1, std::string("unexpected character '") + (c > ' ' ? c : '?') +
-                                  "' where a field letter belongs");
+      Fail(lineNumber, i + 1,
+           std::string("unexpected character '") + (c > ' ' ? c : '?') +
+               "' where a field letter belongs");
     ++i;
     const bool negative = i < line.size() && line[i] == '-';
     if (i < line.size() && (line[i] == '+' || line[i] == '-')) ++i;
@@ -117,8 +118,9 @@ CadBoard Ipc356Parser::Read(std::string_view bytes) {
     } else if (op == "089") {
       if (inEdge_) Outline(line, 4);
     } else if (!IsDigit(line[0])) {
-      Fail(line_, 1, "a record begins with C, P or an operation code such as 317, not '" +
-                         NameAt(line.substr(0, 1), line_, 1) + "'");
+      Fail(line_, 1,
+           "a record begins with C, P or an operation code such as 317, not '" +
+               NameAt(line.substr(0, 1), line_, 1) + "'");
     } else {
       inEdge_ = inEdge_ && op[0] == '0';  // other records and their continuations
     }
@@ -147,8 +149,7 @@ void Ipc356Parser::Parameter(std::string_view line) {
 void Ipc356Parser::Units(const std::vector<Word>& w) {
   const std::string kind = w.size() > 1 ? Upper(w[1].text) : "";
   const std::string number = w.size() > 2 ? std::string(w[2].text) : "";
-  if ((kind == "CUST" && (number == "0" || number == "2")) || kind == "ENG" ||
-      kind == "ENGLISH") {
+  if ((kind == "CUST" && (number == "0" || number == "2")) || kind == "ENG" || kind == "ENGLISH") {
     board_.unit = {Units::Inch, 1}, perUnit_ = 10000;
   } else if ((kind == "CUST" && number == "1") || kind == "SI" || kind == "METRIC") {
     board_.unit = {Units::Millimetre, 1}, perUnit_ = 1000;
@@ -218,15 +219,15 @@ void Ipc356Parser::Build() {
       if (board_.nails.size() >= kMaxNails) Fail(line_, 1, "too many test points");
       const bool nailOnTop = !bot || (!openBottom && openTop);
       const char* type = p.via ? "Via" : p.through ? "Through" : "Surface";
-      board_.nails.push_back({p.x, p.y, std::to_string(board_.nails.size() + 1), type, p.net,
-                              nailOnTop});
+      board_.nails.push_back(
+          {p.x, p.y, std::to_string(board_.nails.size() + 1), type, p.net, nailOnTop});
     }
     if (p.via) continue;
     const CadSide side = top && bot ? CadSide::Both : top ? CadSide::Top : CadSide::Bottom;
     auto [at, fresh] = partOnBottom.try_emplace(p.part, side == CadSide::Bottom);
     if (side != CadSide::Bottom) at->second = false;
-    board_.pins.push_back({p.x, p.y, std::move(p.pin), std::move(p.part), std::move(p.net),
-                           side, true});
+    board_.pins.push_back(
+        {p.x, p.y, std::move(p.pin), std::move(p.part), std::move(p.net), side, true});
   }
   for (CadPin& pin : board_.pins) pin.partOnTop = !partOnBottom[pin.part];
   PotentialAccess access{reachable.size(), 0};

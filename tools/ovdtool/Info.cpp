@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "CadFacts.h"
 #include "JsonWriter.h"
 #include "Subcommands.h"
 #include "ToolBoard.h"
@@ -145,6 +146,7 @@ std::string LoadInfoJson(const std::string& file, const ToolBoard& board, const 
   j.EndArray();
   WriteState(j, v);
   WriteCounts(j, v.board);
+  if (result.loaded) WriteCadFacts(j, file);
   if (records) WriteRecords(j, v.board);
   j.EndObject();
   return j.Text() + "\n";

@@ -21,7 +21,8 @@ constexpr const char* kUsageText =
     "       ovdtool info FILE.ovd [--canvas W,H] [--records]\n"
     "       ovdtool render FILE.ovd OUT.png [--size W,H] [commands...]\n"
     "       ovdtool report FILE.ovd [--json] [--csv DIR] [--spacing D]\n"
-    "       ovdtool lists FILE.ovd DIR\n";
+    "       ovdtool lists FILE.ovd DIR\n"
+    "       ovdtool convert IN OUT.ovd\n";
 
 // render draws with Qt, so it is a program of its own: the other subcommands start without
 // loading the toolkit's libraries. It takes the arguments after "render".
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   if (name == "info") return Info(args);
   if (name == "report") return Report(args);
   if (name == "lists") return Lists(args);
+  if (name == "convert") return Convert(args);
   std::fputs(kUsageText, stderr);
   return kUsage;
 }

@@ -11,11 +11,12 @@ using Args = std::vector<std::string>;
 
 inline constexpr int kOk = 0, kFailed = 1, kUsage = 2;
 
-int Make(const Args& args);    // make OUT.ovd --layout L.csv --pin P.csv --nail N.csv
-int Export(const Args& args);  // export FILE.ovd DIR
-int Info(const Args& args);    // info FILE.ovd [--canvas W,H] [--records]
-int Render(const Args& args);  // render FILE.ovd OUT.png [--size W,H] [commands...]
-int Report(const Args& args);  // report FILE.ovd [--json] [--csv DIR] [--spacing D]
-int Lists(const Args& args);   // lists FILE.ovd DIR
+int Make(const Args& args);     // make OUT.ovd --layout L.csv --pin P.csv --nail N.csv
+int Export(const Args& args);   // export FILE.ovd DIR
+int Info(const Args& args);     // info FILE.ovd [--canvas W,H] [--records]
+int Render(const Args& args);   // render FILE.ovd OUT.png [--size W,H] [commands...]
+int Report(const Args& args);   // report FILE.ovd [--json] [--csv DIR] [--spacing D]
+int Lists(const Args& args);    // lists FILE.ovd DIR
+int Convert(const Args& args);  // convert IN OUT.ovd (a GenCAD or IPC-D-356 file)
 
 }  // namespace orvane::ovdtool
