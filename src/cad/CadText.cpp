@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "reader/ReaderStream.h"
+
 namespace orvane::cad {
 
 void Fail(size_t line, size_t column, std::string what) {
@@ -16,7 +18,9 @@ LineReader::LineReader(std::string_view bytes) : rest_(bytes) {
 std::optional<std::string_view> LineReader::Next() {
   if (rest_.empty()) return std::nullopt;
   ++number_;
-  const size_t end = rest_.find_first_of("\r\n");
+  size_t end = 0;
+  while (end < rest_.size() && rest_[end] != '\n' && rest_[end] != '\r') ++end;
+  if (end == rest_.size()) end = std::string_view::npos;
   const std::string_view line = rest_.substr(0, end);
   if (line.size() > kMaxLineBytes)
     Fail(number_, kMaxLineBytes + 1,
@@ -34,17 +38,6 @@ namespace {
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\f' || c == '\v';
-}
-
-// Length of the valid UTF-8 sequence at text[i], or 0.
-size_t Utf8Length(std::string_view text, size_t i) {
-  const auto c = static_cast<unsigned char>(text[i]);
-  size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-  if (n == 0 || i + n > text.size()) return 0;
-  for (size_t k = 1; k < n; ++k)
-    if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) return 0;
-  if (n == 2 && c < 0xC2) return 0;  // overlong
-  return n;
 }
 
 }  // namespace
@@ -94,15 +87,15 @@ double NumberAt(const Word& word, size_t line, const char* what) {
 std::string NameAt(std::string_view text, size_t line, size_t column) {
   if (text.size() > kMaxNameBytes)
     Fail(line, column, "the name is longer than " + std::to_string(kMaxNameBytes) + " characters");
+  if (IsValidUtf8(text)) return std::string(text);
   std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size();) {
-    if (size_t n = Utf8Length(text, i)) {
-      out.append(text.substr(i, n));
-      i += n;
+  out.reserve(2 * text.size());
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x80) {
+      out += ch;
       continue;
     }
-    const auto c = static_cast<unsigned char>(text[i++]);
     out += static_cast<char>(0xC0 | (c >> 6));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }

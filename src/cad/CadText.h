@@ -56,8 +56,8 @@ std::optional<double> ParseDecimal(std::string_view text);
 // The word as a number, or a fault naming what was expected.
 double NumberAt(const Word& word, size_t line, const char* what);
 
-// The text as a name of at most kMaxNameBytes bytes, made valid UTF-8 (bytes that are not
-// are read as Latin-1); a longer one is a fault.
+// The text as a name of at most kMaxNameBytes bytes, made valid UTF-8: a text that is not
+// is read as Latin-1. A longer one is a fault.
 std::string NameAt(std::string_view text, size_t line, size_t column);
 
 // The text in capitals (ASCII).

@@ -1,5 +1,6 @@
 #include "cad/GenCad.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -77,11 +78,25 @@ class GenCadParser {
   void Signals();
   void Nail(const std::string* net);
   void Assemble();
-  void PlacePins(const Component& c);
+  void PlacePins(const Component& c, const std::vector<std::pair<std::string, uint32_t>>& nets);
+  void SortNodes();
 
   std::vector<Word> w_;
   size_t line_ = 0;
   std::string section_;  // upper case, without "$"; "" outside any
+  enum class Kind {
+    None,
+    Header,
+    Board,
+    Pads,
+    Padstacks,
+    Shapes,
+    Components,
+    Signals,
+    Testpins,
+    Other
+  };
+  Kind kind_ = Kind::None;
   size_t sectionLine_ = 0;
   bool sawHeader_ = false, sawVersion_ = false, sawUnits_ = false, inOutline_ = true;
   std::unordered_map<std::string, PadInfo> pads_;
@@ -90,8 +105,25 @@ class GenCadParser {
   Shape* shape_ = nullptr;
   std::vector<Component> components_;
   std::vector<std::string> nets_;
-  std::unordered_map<std::string, uint32_t> nodeNets_;  // part, '\x1f', pin -> index in nets_
+  struct Node {
+    std::string part, pin;
+    uint32_t net = 0;  // index in nets_
+  };
+  std::vector<Node> nodes_;
+  // For each component, its pins' nets, sorted by pin name.
+  std::vector<std::vector<std::pair<std::string, uint32_t>>> pinNets_;
   CadBoard board_;
+
+  static Kind KindOf(const std::string& name) {
+    const std::pair<const char*, Kind> kinds[] = {
+        {"HEADER", Kind::Header},   {"BOARD", Kind::Board},
+        {"PADS", Kind::Pads},       {"PADSTACKS", Kind::Padstacks},
+        {"SHAPES", Kind::Shapes},   {"COMPONENTS", Kind::Components},
+        {"SIGNALS", Kind::Signals}, {"TESTPINS", Kind::Testpins}};
+    for (const auto& [text, kind] : kinds)
+      if (name == text) return kind;
+    return Kind::Other;
+  }
 };
 
 void GenCadParser::Need(size_t count, const char* form) const {
@@ -130,6 +162,7 @@ void GenCadParser::Section() {
       Fail(line_, 1, "the $HEADER states no UNITS (INCH, THOU, MM, MM100 or USER)");
     if (section_ == "HEADER" && !sawVersion_) Fail(line_, 1, "the $HEADER names no GENCAD version");
     section_.clear();
+    kind_ = Kind::None;
     return;
   }
   if (!section_.empty())
@@ -140,6 +173,7 @@ void GenCadParser::Section() {
   if (!sawHeader_ && name != "HEADER") Fail(line_, 1, "a GenCAD file begins with $HEADER");
   sawHeader_ = true;
   section_ = name, sectionLine_ = line_;
+  kind_ = KindOf(name);
   padstack_ = nullptr, shape_ = nullptr, inOutline_ = true;
 }
 
@@ -147,14 +181,20 @@ void GenCadParser::Record() {
   if (section_.empty())
     Fail(line_, w_[0].column,
          sawHeader_ ? "a record stands outside any section" : "a GenCAD file begins with $HEADER");
-  if (section_ == "HEADER") return Header();
-  if (section_ == "BOARD") return BoardRecord();
-  if (section_ == "PADS") return Pads();
-  if (section_ == "PADSTACKS") return Padstacks();
-  if (section_ == "SHAPES") return Shapes();
-  if (section_ == "COMPONENTS") return Components();
-  if (section_ == "SIGNALS") return Signals();
-  if (section_ == "TESTPINS" && Is(w_[0].text, "TESTPIN")) return Nail(nullptr);
+  switch (kind_) {
+    case Kind::Header: return Header();
+    case Kind::Board: return BoardRecord();
+    case Kind::Pads: return Pads();
+    case Kind::Padstacks: return Padstacks();
+    case Kind::Shapes: return Shapes();
+    case Kind::Components: return Components();
+    case Kind::Signals: return Signals();
+    case Kind::Testpins:
+      if (Is(w_[0].text, "TESTPIN")) Nail(nullptr);
+      return;
+    case Kind::None:
+    case Kind::Other: return;
+  }
 }
 
 void GenCadParser::Header() {
@@ -280,8 +320,8 @@ void GenCadParser::Signals() {
   } else if (Is(k, "NODE")) {
     if (nets_.empty()) Fail(line_, w_[0].column, "NODE stands before any SIGNAL");
     Need(3, "NODE component pin");
-    if (nodeNets_.size() >= kMaxDefinitions) Fail(line_, 1, "too many nodes");
-    nodeNets_[Name(1) + '\x1f' + Name(2)] = static_cast<uint32_t>(nets_.size() - 1);
+    if (nodes_.size() >= kMaxDefinitions) Fail(line_, 1, "too many nodes");
+    nodes_.push_back({Name(1), Name(2), static_cast<uint32_t>(nets_.size() - 1)});
   } else if (Is(k, "NAILLOC")) {
     if (nets_.empty()) Fail(line_, w_[0].column, "NAILLOC stands before any SIGNAL");
     Nail(&nets_.back());
@@ -312,11 +352,28 @@ void GenCadParser::Nail(const std::string* net) {
   board_.nails.push_back(std::move(nail));
 }
 
+// Hands each node to its component (the first of that name), its pins sorted by name.
+void GenCadParser::SortNodes() {
+  std::unordered_map<std::string_view, uint32_t> index;
+  index.reserve(components_.size());
+  for (size_t i = 0; i < components_.size(); ++i)
+    index.try_emplace(components_[i].name, static_cast<uint32_t>(i));
+  pinNets_.resize(components_.size());
+  for (Node& n : nodes_)
+    if (auto c = index.find(n.part); c != index.end())
+      pinNets_[c->second].emplace_back(std::move(n.pin), n.net);
+  nodes_ = {};
+  for (auto& pins : pinNets_)
+    std::stable_sort(pins.begin(), pins.end(), [](auto& a, auto& b) { return a.first < b.first; });
+}
+
 void GenCadParser::Assemble() {
-  for (const Component& c : components_) {
+  SortNodes();
+  for (size_t i = 0; i < components_.size(); ++i) {
+    const Component& c = components_[i];
     if (c.shape.empty()) continue;
     if (!c.placed) Fail(c.line, 1, "component " + c.name + " has no PLACE");
-    PlacePins(c);
+    PlacePins(c, pinNets_[i]);
   }
 }
 
@@ -331,7 +388,8 @@ std::pair<double, double> Turn(double degrees) {
   return {std::sin(r), std::cos(r)};
 }
 
-void GenCadParser::PlacePins(const Component& c) {
+void GenCadParser::PlacePins(const Component& c,
+                             const std::vector<std::pair<std::string, uint32_t>>& nets) {
   auto found = shapes_.find(c.shape);
   if (found == shapes_.end())
     Fail(c.shapeLine, c.shapeColumn, "shape " + c.shape + " is not defined in $SHAPES");
@@ -340,8 +398,6 @@ void GenCadParser::PlacePins(const Component& c) {
     Fail(c.line, 1, "the board has more than " + std::to_string(kMaxPins) + " pins");
   const auto [sin, cos] = Turn(c.rotation);
   const bool bottom = c.bottom || c.flip;
-  std::string key = c.name + '\x1f';
-  const size_t keyStem = key.size();
   for (const ShapePin& p : shape.pins) {
     const double x = c.mirrorX ? -p.x : p.x, y = c.mirrorY ? -p.y : p.y;
     CadPin pin{c.x + x * cos - y * sin,
@@ -356,9 +412,10 @@ void GenCadParser::PlacePins(const Component& c) {
         shape.throughHole || p.all ||
         (pad != pads_.end() && (pad->second.drill > 0 || (pad->second.top && pad->second.bottom)));
     pin.side = through ? CadSide::Both : (bottom != p.bottom) ? CadSide::Bottom : CadSide::Top;
-    key.resize(keyStem);
-    key += p.name;
-    if (auto net = nodeNets_.find(key); net != nodeNets_.end()) pin.net = nets_[net->second];
+    auto net =
+        std::lower_bound(nets.begin(), nets.end(), p.name,
+                         [](const auto& n, const std::string& name) { return n.first < name; });
+    if (net != nets.end() && net->first == p.name) pin.net = nets_[net->second];
     board_.pins.push_back(std::move(pin));
   }
 }

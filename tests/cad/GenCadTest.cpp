@@ -100,13 +100,12 @@ TEST(GenCad, CarriesTheUnitItsHeaderStates) {
     double scale;
     const char* name;
   };
-  for (const Case& c : {Case{"INCH", Units::Inch, 1, "inch"}, Case{"THOU", Units::Mil, 1, "mil"},
-                        Case{"MM", Units::Millimetre, 1, "mm"},
-                        Case{"MM100", Units::Millimetre, 0.01, "0.01 mm"},
-                        Case{"USER 1000", Units::Inch, 0.001, "0.001 inch"},
-                        Case{"USERMM 100", Units::Millimetre, 0.01, "0.01 mm"},
-                        Case{"USERM 10", Units::Millimetre, 1, "mm"},
-                        Case{"mm", Units::Millimetre, 1, "mm"}}) {
+  for (const Case& c :
+       {Case{"INCH", Units::Inch, 1, "inch"}, Case{"THOU", Units::Mil, 1, "mil"},
+        Case{"MM", Units::Millimetre, 1, "mm"}, Case{"MM100", Units::Millimetre, 0.01, "0.01 mm"},
+        Case{"USER 1000", Units::Inch, 0.001, "0.001 inch"},
+        Case{"USERMM 100", Units::Millimetre, 0.01, "0.01 mm"},
+        Case{"USERM 10", Units::Millimetre, 1, "mm"}, Case{"mm", Units::Millimetre, 1, "mm"}}) {
     const CadBoard b = Read(test::SmallGenCad(c.units));
     EXPECT_EQ(b.unit.base, c.base) << c.units;
     EXPECT_DOUBLE_EQ(b.unit.scale, c.scale) << c.units;
@@ -141,8 +140,10 @@ TEST(GenCad, EachFaultNamesItsLineAndColumn) {
            Case{Changed("$ENDSHAPES\n", "$ENDSHAPES\n$ENDSHAPES\n"),
                 "b.cad:41:1: $ENDSHAPES ends no section"},
            Case{Changed("$ENDTESTPINS\n", ""), "b.cad:72:1: the file ends inside $TESTPINS"},
-           Case{Changed("COMPONENT R1", "COMPONENT " + longName), "b.cad:48:11: the name is longer"},
-           Case{Changed("ORIGIN 0 0", std::string(70000, ' ')), "b.cad:6:65537: the line is longer"},
+           Case{Changed("COMPONENT R1", "COMPONENT " + longName),
+                "b.cad:48:11: the name is longer"},
+           Case{Changed("ORIGIN 0 0", std::string(70000, ' ')),
+                "b.cad:6:65537: the line is longer"},
            Case{"$HEADER\nGENCAD 1.4\nUNITS MM\n$ENDHEADER\n",
                 "b.cad:5:1: the file holds no board outline, pins or test pins"},
            Case{"$HEADER\nGENCAD 1.4\nUNITS MM\n$ENDHEADER\nstray\n",
@@ -154,8 +155,13 @@ TEST(GenCad, EachFaultNamesItsLineAndColumn) {
 }
 
 TEST(GenCad, NamesThatAreNotUtf8AreReadAsLatin1) {
-  const CadBoard b = Read(Changed("COMPONENT R1", "COMPONENT R\xB5") + "");
+  const CadBoard b = Read(Changed("COMPONENT R1", "COMPONENT R\xB5"));
   EXPECT_EQ(PinOf(b, "R\xC2\xB5", "1").net, "");  // the nodes name R1, which is gone
+  // A surrogate's bytes are no UTF-8 either, though each begins a sequence of the right shape.
+  const CadBoard s = Read(Changed("SIGNAL VCC", "SIGNAL \xED\xA0\x80"));
+  EXPECT_EQ(PinOf(s, "U1", "2").net, "\xC3\xAD\xC2\xA0\xC2\x80");
+  const CadBoard utf8 = Read(Changed("SIGNAL VCC", "SIGNAL V\xC2\xB5"));
+  EXPECT_EQ(PinOf(utf8, "U1", "2").net, "V\xC2\xB5");
 }
 
 TEST(GenCad, CrLfLinesAndUnknownSectionsAndKeywordsAreTaken) {

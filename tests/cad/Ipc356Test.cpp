@@ -63,7 +63,7 @@ TEST(Ipc356, TestRecordsOnANetAreNailsOnTheSideAProbeReaches) {
     bool top;
   };
   const Case cases[] = {
-      {"GND", "Through", false},                         // open: the bottom
+      {"GND", "Through", false},                          // open: the bottom
       {"A_VERY_LONG_NET_NAME_INDEED", "Through", false},  // masked on both: the bottom
       {"GND", "Surface", true},
       {"A_VERY_LONG_NET_NAME_INDEED", "Surface", false},
@@ -132,7 +132,8 @@ TEST(Ipc356, EachFaultNamesItsLineAndColumn) {
                 "b.ipc:8:52: the field Y has a sign but no digits"},
            Case{Changed("PA00X+010000Y+010000X0600Y0600R000 S0", "PA00"),
                 "b.ipc:8:42: the test record has no X coordinate"},
-           Case{Changed("P  CODE  00", "P  CODE  00\nHello"), "b.ipc:4:1: a record begins with C, P"},
+           Case{Changed("P  CODE  00", "P  CODE  00\nHello"),
+                "b.ipc:4:1: a record begins with C, P"},
            Case{"P  JOB X\n999\n", "b.ipc:2:1: the file holds no test records"},
        }) {
     const std::string error = ErrorOf(c.text);

@@ -42,10 +42,12 @@ inline std::string IpcTestRecord(std::string_view op, std::string_view net, std:
                                  std::string_view pin, bool midpoint, int access, long x, long y,
                                  int mask) {
   char line[96];
-  std::snprintf(line, sizeof line, "%.3s%-14.14s   %-6.6s%c%-4.4s%cD0320PA%02dX%+07ldY%+07ld"
-                "X0600Y0600R000 S%d", op.data(), std::string(net).c_str(),
-                std::string(part).c_str(), pin.empty() ? ' ' : '-', std::string(pin).c_str(),
-                midpoint ? 'M' : ' ', access, x, y, mask);
+  std::snprintf(line, sizeof line,
+                "%.3s%-14.14s   %-6.6s%c%-4.4s%cD0320PA%02dX%+07ldY%+07ld"
+                "X0600Y0600R000 S%d",
+                op.data(), std::string(net).c_str(), std::string(part).c_str(),
+                pin.empty() ? ' ' : '-', std::string(pin).c_str(), midpoint ? 'M' : ' ', access, x,
+                y, mask);
   return line;
 }
 
@@ -56,14 +58,13 @@ inline std::string SmallIpc356(std::string_view units = "CUST 0") {
   std::string f = "C  IPC-D-356A file of our own making\nP  JOB   SMALL\nP  CODE  00\nP  UNITS " +
                   std::string(units) + "\nP  VER   IPC-D-356A\nP  IMAGE PRIMARY\n" +
                   "P  NNAME1     A_VERY_LONG_NET_NAME_INDEED\n";
-  for (const std::string& r :
-       {IpcTestRecord("317", "GND", "U1", "1", false, 0, 10000, 10000, 0),
-        IpcTestRecord("317", "NNAME1", "U1", "2", false, 0, 10000, 11000, 3),
-        IpcTestRecord("327", "GND", "R1", "1", false, 1, 25000, 15000, 0),
-        IpcTestRecord("327", "NNAME1", "R1", "2", false, 2, 25600, 15000, 2),
-        IpcTestRecord("317", "MASKED", "VIA", "", true, 0, 30000, 20000, 3),
-        IpcTestRecord("367", "N/C", "", "", false, 0, 1000, 1000, 0),
-        IpcTestRecord("327", "N/C", "J1", "1", false, 1, 5000, 5000, 0)})
+  for (const std::string& r : {IpcTestRecord("317", "GND", "U1", "1", false, 0, 10000, 10000, 0),
+                               IpcTestRecord("317", "NNAME1", "U1", "2", false, 0, 10000, 11000, 3),
+                               IpcTestRecord("327", "GND", "R1", "1", false, 1, 25000, 15000, 0),
+                               IpcTestRecord("327", "NNAME1", "R1", "2", false, 2, 25600, 15000, 2),
+                               IpcTestRecord("317", "MASKED", "VIA", "", true, 0, 30000, 20000, 3),
+                               IpcTestRecord("367", "N/C", "", "", false, 0, 1000, 1000, 0),
+                               IpcTestRecord("327", "N/C", "J1", "1", false, 1, 5000, 5000, 0)})
     f += r + "\n";
   f += "389BOARD_EDGE       X+000000Y+000000 X+040000Y+000000 X+040000Y+030000\n";
   f += "089                 X+000000Y+030000 X+000000Y+000000\n";

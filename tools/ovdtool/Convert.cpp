@@ -34,9 +34,8 @@ int Convert(const Args& args) {
                  written ? "the file cannot be renamed" : written.error().message.c_str());
     return kFailed;
   }
-  std::printf("%s: %s, %zu pins, %zu nails, unit %s\n", args[1].c_str(),
-              FormatName(board->format), board->pins.size(), board->nails.size(),
-              board->unit.Name().c_str());
+  std::printf("%s: %s, %zu pins, %zu nails, unit %s\n", args[1].c_str(), FormatName(board->format),
+              board->pins.size(), board->nails.size(), board->unit.Name().c_str());
   return kOk;
 }
 
