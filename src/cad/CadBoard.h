@@ -21,7 +21,7 @@ struct FileUnit {
   double scale = 1;
 
   double Millimetres() const;
-  // "inch", "mil", "mm", or the scaled unit such as "0.01 mm".
+  // "inch", "mil", "mm", or the scaled unit such as "1/100 mm" or "2.5 mm".
   std::string Name() const;
   friend bool operator==(const FileUnit&, const FileUnit&) = default;
 };

@@ -78,8 +78,9 @@ class GenCadParser {
   void Signals();
   void Nail(const std::string* net);
   void Assemble();
-  void PlacePins(const Component& c, const std::vector<std::pair<std::string, uint32_t>>& nets);
+  void PlacePins(const Component& c, uint32_t index);
   void SortNodes();
+  const std::string* NetOfPin(uint32_t component, const std::string& pin) const;
 
   std::vector<Word> w_;
   size_t line_ = 0;
@@ -110,6 +111,8 @@ class GenCadParser {
     uint32_t net = 0;  // index in nets_
   };
   std::vector<Node> nodes_;
+  std::vector<Node> nailPins_;  // test pins named by their pin: net is the nail's index
+  std::unordered_map<std::string_view, uint32_t> componentIndex_;  // the first of each name
   // For each component, its pins' nets, sorted by pin name.
   std::vector<std::vector<std::pair<std::string, uint32_t>>> pinNets_;
   CadBoard board_;
@@ -128,7 +131,7 @@ class GenCadParser {
 
 void GenCadParser::Need(size_t count, const char* form) const {
   if (w_.size() < count)
-    Fail(line_, w_.back().column + w_.back().text.size() + 1,
+    Fail(line_, w_.back().column + w_.back().text.size(),
          std::string("incomplete record: expected ") + form);
 }
 
@@ -275,6 +278,10 @@ void GenCadParser::Shapes() {
     if (shape_ == nullptr) Fail(line_, w_[0].column, "PIN stands before any SHAPE");
     Need(6, "PIN name pad x y layer");
     if (shape_->pins.size() >= kMaxPins) Fail(line_, 1, "the shape has too many pins");
+    // A pin given once for each side it has a pad on is one pin on both.
+    if (!shape_->pins.empty() && shape_->pins.back().name == w_[1].text &&
+        Contains(w_[5].text, "BOTTOM") != shape_->pins.back().bottom)
+      return void(shape_->pins.back().all = true);
     shape_->pins.push_back({Name(1), Name(2), Num(3, "x"), Num(4, "y"),
                             Contains(w_[5].text, "BOTTOM"), Is(w_[5].text, "ALL")});
   }
@@ -328,15 +335,19 @@ void GenCadParser::Signals() {
   }
 }
 
-// TESTPIN name x y pad layer signal, or NAILLOC name x y tan tin probe layer on the
-// signal above: the side is that of the layer word, the signal of a test pin the word
-// after the layer (else the last word that is not a number).
+// A test pin or nail comes in two forms: NAME X Y [PAD] LAYER [SIGNAL], or COMPONENT PIN
+// NAME X Y ... LAYER [SIGNAL] (a NAME of -1 is none). The side is that of the layer word;
+// the signal that of the $SIGNALS record it stands in, else the word after the layer, else
+// in the first form the last word that is not a number, in the second the net of the pin.
 void GenCadParser::Nail(const std::string* net) {
-  Need(4, "name x y");
+  const bool byPin = w_.size() >= 6 && ParseDecimal(w_[4].text) && ParseDecimal(w_[5].text);
+  const size_t at = byPin ? 4 : 2;
+  Need(at + 2, "name x y");
   if (board_.nails.size() >= kMaxNails) Fail(line_, 1, "too many test pins");
-  CadNail nail{Num(2, "x"), Num(3, "y"), Name(1), Upper(w_[0].text), "", false};
+  CadNail nail{Num(at, "x"), Num(at + 1, "y"), Name(at - 1), Upper(w_[0].text), "", false};
+  if (nail.name == "-1") nail.name = std::to_string(board_.nails.size() + 1);
   size_t layer = 0, lastName = 0;
-  for (size_t i = 4; i < w_.size(); ++i) {
+  for (size_t i = at + 2; i < w_.size(); ++i) {
     if (layer == 0 && IsLayerWord(w_[i].text))
       layer = i;
     else if (!ParseDecimal(w_[i].text))
@@ -347,6 +358,8 @@ void GenCadParser::Nail(const std::string* net) {
     nail.net = *net;
   else if (layer != 0 && layer + 1 < w_.size())
     nail.net = Name(layer + 1);
+  else if (byPin)
+    nailPins_.push_back({Name(1), Name(2), static_cast<uint32_t>(board_.nails.size())});
   else if (lastName != 0)
     nail.net = Name(lastName);
   board_.nails.push_back(std::move(nail));
@@ -354,7 +367,7 @@ void GenCadParser::Nail(const std::string* net) {
 
 // Hands each node to its component (the first of that name), its pins sorted by name.
 void GenCadParser::SortNodes() {
-  std::unordered_map<std::string_view, uint32_t> index;
+  auto& index = componentIndex_;
   index.reserve(components_.size());
   for (size_t i = 0; i < components_.size(); ++i)
     index.try_emplace(components_[i].name, static_cast<uint32_t>(i));
@@ -367,13 +380,26 @@ void GenCadParser::SortNodes() {
     std::stable_sort(pins.begin(), pins.end(), [](auto& a, auto& b) { return a.first < b.first; });
 }
 
+const std::string* GenCadParser::NetOfPin(uint32_t component, const std::string& pin) const {
+  const auto& nets = pinNets_[component];
+  auto net =
+      std::lower_bound(nets.begin(), nets.end(), pin,
+                       [](const auto& n, const std::string& name) { return n.first < name; });
+  return net != nets.end() && net->first == pin ? &nets_[net->second] : nullptr;
+}
+
 void GenCadParser::Assemble() {
   SortNodes();
+  for (const Node& n : nailPins_) {
+    auto c = componentIndex_.find(n.part);
+    const std::string* net = c == componentIndex_.end() ? nullptr : NetOfPin(c->second, n.pin);
+    if (net != nullptr) board_.nails[n.net].net = *net;
+  }
   for (size_t i = 0; i < components_.size(); ++i) {
     const Component& c = components_[i];
     if (c.shape.empty()) continue;
     if (!c.placed) Fail(c.line, 1, "component " + c.name + " has no PLACE");
-    PlacePins(c, pinNets_[i]);
+    PlacePins(c, static_cast<uint32_t>(i));
   }
 }
 
@@ -388,8 +414,7 @@ std::pair<double, double> Turn(double degrees) {
   return {std::sin(r), std::cos(r)};
 }
 
-void GenCadParser::PlacePins(const Component& c,
-                             const std::vector<std::pair<std::string, uint32_t>>& nets) {
+void GenCadParser::PlacePins(const Component& c, uint32_t index) {
   auto found = shapes_.find(c.shape);
   if (found == shapes_.end())
     Fail(c.shapeLine, c.shapeColumn, "shape " + c.shape + " is not defined in $SHAPES");
@@ -412,10 +437,7 @@ void GenCadParser::PlacePins(const Component& c,
         shape.throughHole || p.all ||
         (pad != pads_.end() && (pad->second.drill > 0 || (pad->second.top && pad->second.bottom)));
     pin.side = through ? CadSide::Both : (bottom != p.bottom) ? CadSide::Bottom : CadSide::Top;
-    auto net =
-        std::lower_bound(nets.begin(), nets.end(), p.name,
-                         [](const auto& n, const std::string& name) { return n.first < name; });
-    if (net != nets.end() && net->first == p.name) pin.net = nets_[net->second];
+    if (const std::string* net = NetOfPin(index, p.name)) pin.net = *net;
     board_.pins.push_back(std::move(pin));
   }
 }

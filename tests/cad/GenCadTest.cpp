@@ -65,16 +65,35 @@ TEST(GenCad, PlacesThePinsOfEachComponentFromItsShape) {
 
 TEST(GenCad, ReadsNailLocationsAndTestPins) {
   const CadBoard b = Read(test::SmallGenCad());
-  ASSERT_EQ(b.nails.size(), 2u);
-  EXPECT_EQ(b.nails[0].name, "7");
-  EXPECT_EQ(b.nails[0].net, "GND");
-  EXPECT_EQ(b.nails[0].type, "NAILLOC");
-  EXPECT_FALSE(b.nails[0].top);
-  EXPECT_EQ(b.nails[1].name, "TP1");
-  EXPECT_EQ(b.nails[1].net, "VCC");
-  EXPECT_DOUBLE_EQ(b.nails[1].x, 2.47);
-  const CadBoard top = Read(Changed("SMD50 BOTTOM VCC", "SMD50 TOP VCC"));
-  EXPECT_TRUE(top.nails[1].top);
+  struct Case {
+    const char *name, *type, *net;
+    double x, y;
+    bool top;
+  };
+  const Case cases[] = {
+      {"1", "NAILLOC", "GND", 1, 1, false},  // no name of its own: its place
+      {"TP1", "TESTPIN", "VCC", 2.47, 1.5, false},
+      {"TP2", "TESTPIN", "VCC", 2.53, 1.5, true},  // named by its pin, R1.1: the pin's net
+  };
+  ASSERT_EQ(b.nails.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const CadNail& n = b.nails[i];
+    EXPECT_EQ(n.name, cases[i].name);
+    EXPECT_EQ(n.type, cases[i].type);
+    EXPECT_EQ(n.net, cases[i].net) << n.name;
+    EXPECT_DOUBLE_EQ(n.x, cases[i].x);
+    EXPECT_DOUBLE_EQ(n.y, cases[i].y);
+    EXPECT_EQ(n.top, cases[i].top) << n.name;
+  }
+  EXPECT_TRUE(Read(Changed("SMD50 BOTTOM VCC", "SMD50 TOP VCC")).nails[1].top);
+}
+
+TEST(GenCad, APinGivenForEachSideIsOnePinOnBoth) {
+  const CadBoard b = Read(Changed("PIN 2 SMD50 0.03 0 TOP 0 0\n",
+                                  "PIN 2 SMD50 0.03 0 TOP 0 0\nPIN 2 SMD50 0.03 0 BOTTOM 0 0\n"));
+  EXPECT_EQ(b.pins.size(), 4u);
+  EXPECT_EQ(PinOf(b, "R1", "2").side, CadSide::Both);
+  EXPECT_EQ(PinOf(b, "R1", "1").side, CadSide::Bottom);
 }
 
 TEST(GenCad, TheOutlineJoinsLinesArcsAndCutOutsButNotArtwork) {
@@ -102,9 +121,10 @@ TEST(GenCad, CarriesTheUnitItsHeaderStates) {
   };
   for (const Case& c :
        {Case{"INCH", Units::Inch, 1, "inch"}, Case{"THOU", Units::Mil, 1, "mil"},
-        Case{"MM", Units::Millimetre, 1, "mm"}, Case{"MM100", Units::Millimetre, 0.01, "0.01 mm"},
-        Case{"USER 1000", Units::Inch, 0.001, "0.001 inch"},
-        Case{"USERMM 100", Units::Millimetre, 0.01, "0.01 mm"},
+        Case{"MM", Units::Millimetre, 1, "mm"}, Case{"MM100", Units::Millimetre, 0.01, "1/100 mm"},
+        Case{"USER 1200", Units::Inch, 1 / 1200.0, "1/1200 inch"},
+        Case{"USERMM 100", Units::Millimetre, 0.01, "1/100 mm"},
+        Case{"USERMM 0.4", Units::Millimetre, 2.5, "2.5 mm"},
         Case{"USERM 10", Units::Millimetre, 1, "mm"}, Case{"mm", Units::Millimetre, 1, "mm"}}) {
     const CadBoard b = Read(test::SmallGenCad(c.units));
     EXPECT_EQ(b.unit.base, c.base) << c.units;
@@ -127,19 +147,21 @@ TEST(GenCad, EachFaultNamesItsLineAndColumn) {
            Case{Changed("UNITS INCH", "UNITS USER 0"), "b.cad:5:12: the number of user units"},
            Case{Changed("GENCAD 1.4\n", ""), "b.cad:1:1: not a GenCAD or IPC-D-356 file"},
            Case{Changed("PLACE 2.5 1.5", "PLACE 2.5 y"), "b.cad:49:11: y must be a number"},
-           Case{Changed("LINE 0 0 4 0", "LINE 0 0 4"), "b.cad:10:12: incomplete record"},
+           Case{Changed("LINE 0 0 4 0", "LINE 0 0 4"), "b.cad:10:11: incomplete record"},
            Case{Changed("PART \"10k\"", "PART \"10k"), "b.cad:59:6: the quoted text is not closed"},
            Case{Changed("SHAPE R0603 MIRRORX", "SHAPE R0604 MIRRORX"),
                 "b.cad:52:7: shape R0604 is not defined in $SHAPES"},
            Case{Changed("PLACE 1 1\n", ""), "b.cad:42:1: component U1 has no PLACE"},
            Case{Changed("SHAPE DIP2\n", ""), "b.cad:33:1: PIN stands before any SHAPE"},
            Case{Changed("SIGNAL GND\n", ""), "b.cad:62:1: NODE stands before any SIGNAL"},
-           Case{Changed("NAILLOC 7 1.0", "NAILLOC 7 x"), "b.cad:65:11: x must be a number"},
+           Case{Changed("NAILLOC U1 1 -1 1.0 1.0 -1 -1 100T BOTTOM", "NAILLOC U1 1"),
+                "b.cad:65:13: incomplete record: expected name x y"},
+           Case{Changed("TESTPIN TP1 2.47", "TESTPIN TP1 x"), "b.cad:71:13: x must be a number"},
            Case{Changed("$ENDPADS\n", ""), "b.cad:25:1: $PADSTACKS stands inside $PADS"},
            Case{Changed("$ENDBOARD", "$ENDPADS"), "b.cad:19:1: $ENDPADS stands inside $BOARD"},
            Case{Changed("$ENDSHAPES\n", "$ENDSHAPES\n$ENDSHAPES\n"),
                 "b.cad:41:1: $ENDSHAPES ends no section"},
-           Case{Changed("$ENDTESTPINS\n", ""), "b.cad:72:1: the file ends inside $TESTPINS"},
+           Case{Changed("$ENDTESTPINS\n", ""), "b.cad:73:1: the file ends inside $TESTPINS"},
            Case{Changed("COMPONENT R1", "COMPONENT " + longName),
                 "b.cad:48:11: the name is longer"},
            Case{Changed("ORIGIN 0 0", std::string(70000, ' ')),

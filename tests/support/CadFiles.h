@@ -11,7 +11,8 @@ namespace orvane::test {
 
 // Two parts: U1, a through-hole part of two pins on top turned a quarter, and R1, a
 // surface part of two pins on the bottom (mirrored and flipped); nets GND (U1.1, R1.2)
-// and VCC (U1.2, R1.1); a nail on GND and a test pin on VCC, both on the bottom; an
+// and VCC (U1.2, R1.1); a nail on GND and a test pin on VCC on the bottom, a test pin
+// named by its pin (R1.1) on top; an
 // outline of lines and an arc with a round cut-out. The coordinates read as the units say.
 inline std::string SmallGenCad(std::string_view units = "INCH") {
   return "$HEADER\nGENCAD 1.4\nUSER \"Orvane tests\"\nDRAWING \"small board\"\nUNITS " +
@@ -31,9 +32,10 @@ inline std::string SmallGenCad(std::string_view units = "INCH") {
          "DEVICE DIP2_DEV\nCOMPONENT R1\nPLACE 2.5 1.5\nLAYER BOTTOM\nROTATION 0\n"
          "SHAPE R0603 MIRRORX FLIP\nDEVICE R_DEV\n$ENDCOMPONENTS\n"
          "$DEVICES\nDEVICE DIP2_DEV\nPART \"DIP-2\"\nDEVICE R_DEV\nPART \"10k\"\n$ENDDEVICES\n"
-         "$SIGNALS\nSIGNAL GND\nNODE U1 1\nNODE R1 2\nNAILLOC 7 1.0 1.0 -1 -1 100 BOTTOM\n"
+         "$SIGNALS\nSIGNAL GND\nNODE U1 1\nNODE R1 2\nNAILLOC U1 1 -1 1.0 1.0 -1 -1 100T BOTTOM\n"
          "SIGNAL VCC\nNODE U1 2\nNODE R1 1\n$ENDSIGNALS\n"
-         "$TESTPINS\nTESTPIN TP1 2.47 1.5 SMD50 BOTTOM VCC\n$ENDTESTPINS\n";
+         "$TESTPINS\nTESTPIN TP1 2.47 1.5 SMD50 BOTTOM VCC\n"
+         "TESTPIN R1 1 TP2 2.53 1.5 -1 -1 100T TOP\n$ENDTESTPINS\n";
 }
 
 // One test record of an IPC-D-356A file in its fixed columns: coordinates in the file's
