@@ -146,8 +146,8 @@ std::string LoadInfoJson(const std::string& file, const ToolBoard& board, const 
   j.EndArray();
   WriteState(j, v);
   WriteCounts(j, v.board);
-  if (result.loaded) WriteCadFacts(j, file);
   if (records) WriteRecords(j, v.board);
+  if (result.loaded) WriteCadFacts(j, file);
   j.EndObject();
   return j.Text() + "\n";
 }
