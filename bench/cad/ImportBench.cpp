@@ -24,8 +24,8 @@ const bench::GenCadText& LargeAt(int scale) {
 }
 
 void Count(benchmark::State& state, const bench::GenCadText& file) {
-  state.counters["records"] = benchmark::Counter(
-      double(file.records) * double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["records"] = benchmark::Counter(double(file.records) * double(state.iterations()),
+                                                 benchmark::Counter::kIsRate);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.text.size()));
 }
 
@@ -57,10 +57,11 @@ const std::string& FileAt(int scale) {
   return scale == 8 ? eight.path : one.path;
 }
 
-Result<Tables> ReadThroughReader(const std::string& path) {
+// As the viewer reads a board for a load: the reader's stream read into the board in one pass.
+Result<BoardFile> ReadThroughReader(const std::string& path) {
   ReaderOptions options;
   options.readerPath = DefaultReaderPath();
-  return ReadBoardFile(path, options);
+  return ReadBoardFileForLoad(path, options);
 }
 
 // What File > Open does with the file: the reader process, then LoadBoard.
@@ -69,8 +70,9 @@ void BM_OpenGenCadFile(benchmark::State& state) {
   NullSurface canvas(8895, 6135), navigator(1815, 1455);
   bench::QuietShell shell;
   Viewer v(canvas, navigator, shell, ReadThroughReader);
+  const std::string& path = FileAt(scale);
   for (auto _ : state) {
-    const LoadResult r = LoadBoard(v, FileAt(scale));
+    const LoadResult r = LoadBoard(v, path);
     if (!r.loaded) state.SkipWithError(r.error.c_str());
   }
   Count(state, LargeAt(scale));

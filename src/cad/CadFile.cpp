@@ -1,9 +1,9 @@
 #include "cad/CadFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "cad/CadText.h"
 #include "cad/GenCad.h"
@@ -33,20 +33,29 @@ Result<CadBoard> ReadCadBytes(std::string_view bytes, const std::string& name) {
 
 namespace {
 
+// The file's first `most` bytes, read in pieces until its end.
 std::optional<std::string> FileBytes(const std::string& path, size_t most) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes;
-  if (most == SIZE_MAX) {
-    std::ostringstream all;
-    all << in.rdbuf();
-    bytes = std::move(all).str();
-  } else {
-    bytes.resize(most);
-    in.read(bytes.data(), static_cast<std::streamsize>(most));
-    bytes.resize(static_cast<size_t>(in.gcount()));
+  size_t size = 0;
+  std::streamoff length = -1;  // a whole file's, to read it at once; none for a pipe
+  if (most == SIZE_MAX && in.seekg(0, std::ios::end)) length = in.tellg();
+  in.clear();
+  if (length > 0 && in.seekg(0)) {
+    bytes.resize(static_cast<size_t>(length));
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    size = static_cast<size_t>(in.gcount());
+    if (size == bytes.size() && in.peek() == std::char_traits<char>::eof()) return bytes;
+    in.clear();
+  }
+  while (in && size < most) {
+    bytes.resize(std::min(most, std::max<size_t>(64 * 1024, 2 * size)));
+    in.read(bytes.data() + size, static_cast<std::streamsize>(bytes.size() - size));
+    size += static_cast<size_t>(in.gcount());
   }
   if (in.bad()) return std::nullopt;
+  bytes.resize(size);
   return bytes;
 }
 

@@ -1,7 +1,10 @@
 #include "cad/CadText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "reader/ReaderStream.h"
 
@@ -18,8 +21,11 @@ LineReader::LineReader(std::string_view bytes) : rest_(bytes) {
 std::optional<std::string_view> LineReader::Next() {
   if (rest_.empty()) return std::nullopt;
   ++number_;
-  size_t end = 0;
-  while (end < rest_.size() && rest_[end] != '\n' && rest_[end] != '\r') ++end;
+  // The line ends at its first LF, or at a CR before it.
+  const void* lf = std::memchr(rest_.data(), '\n', rest_.size());
+  size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - rest_.data()) : rest_.size();
+  if (const void* cr = std::memchr(rest_.data(), '\r', end))
+    end = static_cast<size_t>(static_cast<const char*>(cr) - rest_.data());
   if (end == rest_.size()) end = std::string_view::npos;
   const std::string_view line = rest_.substr(0, end);
   if (line.size() > kMaxLineBytes)
@@ -64,8 +70,38 @@ void SplitWords(std::string_view line, size_t lineNumber, std::vector<Word>& wor
   }
 }
 
+namespace {
+
+// Plain decimals of at most 15 digits, such as -12.345, read exactly: the digits and the
+// power of ten are both exact doubles, so their quotient is the correctly rounded value,
+// as from_chars gives it.
+std::optional<double> ShortDecimal(std::string_view text) {
+  static constexpr double kTens[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  size_t i = text[0] == '-' ? 1 : 0;
+  int64_t digits = 0;
+  int count = 0, fraction = -1;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.' && fraction < 0) {
+      fraction = 0;
+      continue;
+    }
+    if (c < '0' || c > '9' || ++count > 15) return std::nullopt;
+    digits = digits * 10 + (c - '0');
+    if (fraction >= 0) ++fraction;
+  }
+  if (count == 0) return std::nullopt;
+  const double value = double(digits) / kTens[std::max(fraction, 0)];
+  return text[0] == '-' ? -value : value;
+}
+
+}  // namespace
+
 std::optional<double> ParseDecimal(std::string_view text) {
   if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  if (auto quick = ShortDecimal(text)) return quick;
   if (text.empty() || text[0] == '+') return std::nullopt;
   double value = 0;
   auto [end, ec] =

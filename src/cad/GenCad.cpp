@@ -110,9 +110,10 @@ class GenCadParser {
     std::string part, pin;
     uint32_t net = 0;  // index in nets_
   };
-  std::vector<Node> nodes_;
+  std::vector<Node> nodes_;     // of components not yet read
   std::vector<Node> nailPins_;  // test pins named by their pin: net is the nail's index
-  std::unordered_map<std::string_view, uint32_t> componentIndex_;  // the first of each name
+  std::unordered_map<std::string, uint32_t> componentIndex_;  // the first of each name
+  size_t nodeCount_ = 0;
   // For each component, its pins' nets, sorted by pin name.
   std::vector<std::vector<std::pair<std::string, uint32_t>>> pinNets_;
   CadBoard board_;
@@ -294,6 +295,8 @@ void GenCadParser::Components() {
     if (components_.size() >= kMaxDefinitions) Fail(line_, 1, "too many components");
     components_.push_back({});
     components_.back().name = Name(1), components_.back().line = line_;
+    componentIndex_.try_emplace(components_.back().name, uint32_t(components_.size() - 1));
+    pinNets_.emplace_back();
     return;
   }
   if (components_.empty()) return;
@@ -327,8 +330,13 @@ void GenCadParser::Signals() {
   } else if (Is(k, "NODE")) {
     if (nets_.empty()) Fail(line_, w_[0].column, "NODE stands before any SIGNAL");
     Need(3, "NODE component pin");
-    if (nodes_.size() >= kMaxDefinitions) Fail(line_, 1, "too many nodes");
-    nodes_.push_back({Name(1), Name(2), static_cast<uint32_t>(nets_.size() - 1)});
+    if (++nodeCount_ > kMaxDefinitions) Fail(line_, 1, "too many nodes");
+    const auto net = static_cast<uint32_t>(nets_.size() - 1);
+    std::string part = Name(1);
+    if (auto c = componentIndex_.find(part); c != componentIndex_.end())
+      pinNets_[c->second].emplace_back(Name(2), net);
+    else
+      nodes_.push_back({std::move(part), Name(2), net});
   } else if (Is(k, "NAILLOC")) {
     if (nets_.empty()) Fail(line_, w_[0].column, "NAILLOC stands before any SIGNAL");
     Nail(&nets_.back());
@@ -365,15 +373,11 @@ void GenCadParser::Nail(const std::string* net) {
   board_.nails.push_back(std::move(nail));
 }
 
-// Hands each node to its component (the first of that name), its pins sorted by name.
+// Hands each node read before its component to it (the first of that name), and sorts each
+// component's pins by name.
 void GenCadParser::SortNodes() {
-  auto& index = componentIndex_;
-  index.reserve(components_.size());
-  for (size_t i = 0; i < components_.size(); ++i)
-    index.try_emplace(components_[i].name, static_cast<uint32_t>(i));
-  pinNets_.resize(components_.size());
   for (Node& n : nodes_)
-    if (auto c = index.find(n.part); c != index.end())
+    if (auto c = componentIndex_.find(n.part); c != componentIndex_.end())
       pinNets_[c->second].emplace_back(std::move(n.pin), n.net);
   nodes_ = {};
   for (auto& pins : pinNets_)
@@ -390,6 +394,11 @@ const std::string* GenCadParser::NetOfPin(uint32_t component, const std::string&
 
 void GenCadParser::Assemble() {
   SortNodes();
+  size_t pins = 0;
+  for (const Component& c : components_)
+    if (auto shape = shapes_.find(c.shape); shape != shapes_.end())
+      pins += shape->second.pins.size();
+  board_.pins.reserve(std::min(pins, kMaxPins + 1));
   for (const Node& n : nailPins_) {
     auto c = componentIndex_.find(n.part);
     const std::string* net = c == componentIndex_.end() ? nullptr : NetOfPin(c->second, n.pin);

@@ -26,6 +26,7 @@ std::optional<std::string> CadReaderStream(const std::string& path) {
   Result<CadBoard> board = ReadCadFile(path);
   if (!board) return EncodeError(board.error().message);
   StreamSink sink;
+  sink.encoder.Reserve(64 * (board->pins.size() + board->nails.size() + board->outline.size()));
   (void)EmitCadTables(*board, sink);  // a row the stream cannot take ends it in an error
   return sink.encoder.Finish();
 }

@@ -14,7 +14,7 @@ namespace orvane {
 namespace {
 
 test::ToolOutcome Ovdtool(const std::string& subcommand, const std::vector<std::string>& args,
-                      const std::string& stderrTo = "/dev/null") {
+                          const std::string& stderrTo = "/dev/null") {
   std::string command = test::ShellQuoted(OVDTOOL_PATH) + " " + subcommand;
   for (const auto& a : args) command += " " + test::ShellQuoted(a);
   return test::RunShellCommand(command + " 2>" + test::ShellQuoted(stderrTo));
@@ -63,8 +63,7 @@ TEST(OvdtoolConvert, AFileItCannotReadWritesNothing) {
                         Case{dir.File("missing.cad"), ": the file cannot be read"}}) {
     const std::string out = dir.File("out.ovd"), err = dir.File("err.txt");
     EXPECT_EQ(Ovdtool("convert", {c.in, out}, err).exitCode, 1);
-    EXPECT_NE(ReadAll(err).find("ovdtool: " + c.in + c.message), std::string::npos)
-        << ReadAll(err);
+    EXPECT_NE(ReadAll(err).find("ovdtool: " + c.in + c.message), std::string::npos) << ReadAll(err);
     EXPECT_FALSE(std::filesystem::exists(out));
     EXPECT_FALSE(std::filesystem::exists(out + ".part"));
   }
@@ -73,7 +72,8 @@ TEST(OvdtoolConvert, AFileItCannotReadWritesNothing) {
 
 TEST(OvdtoolInfo, SaysTheUnitOfACadFileAndThePotentialAccess) {
   test::TempDir dir;
-  const std::string ipc = Ovdtool("info", {Write(dir, "board.ipc", test::SmallIpc356("CUST 1"))}).out;
+  const std::string ipc =
+      Ovdtool("info", {Write(dir, "board.ipc", test::SmallIpc356("CUST 1"))}).out;
   EXPECT_NE(ipc.find(",\"format\":\"IPC-D-356\",\"unit\":\"mm\",\"potentialAccess\":{\"nets\":3,"
                      "\"netsWithAccess\":1,\"percent\":33.33}}"),
             std::string::npos)
