@@ -99,10 +99,10 @@ std::optional<double> ShortDecimal(std::string_view text) {
 }  // namespace
 
 std::optional<double> ParseDecimal(std::string_view text) {
-  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
-  if (text.empty()) return std::nullopt;
+  const bool plus = !text.empty() && text[0] == '+';
+  if (plus) text.remove_prefix(1);
+  if (text.empty() || text[0] == '+' || (plus && text[0] == '-')) return std::nullopt;
   if (auto quick = ShortDecimal(text)) return quick;
-  if (text.empty() || text[0] == '+') return std::nullopt;
   double value = 0;
   auto [end, ec] =
       std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
