@@ -23,8 +23,8 @@ TEST(ParseDecimal, ReadsEveryDecimalAsFromCharsDoes) {
     EXPECT_EQ(*read, expected) << text;  // bit for bit
   }
   EXPECT_EQ(ParseDecimal("+3"), 3.0);
-  for (const char* text : {"", "+", "-", ".", "+-2", "++2", "1.2.3", "1,5", "x", "1e", "inf",
-                           "nan", "1e999", " 1", "0x10"})
+  for (const char* text : {"", "+", "-", ".", "+-2", "++2", "1.2.3", "1,5", "x", "1e", "inf", "nan",
+                           "1e999", " 1", "0x10"})
     EXPECT_FALSE(ParseDecimal(text)) << text;
 }
 
@@ -40,7 +40,9 @@ TEST(SplitWords, TakesBlanksTabsAndQuotedTexts) {
 }
 
 TEST(LineReader, EndsLinesAtLfCrLfOrCr) {
-  LineReader lines("\xEF\xBB\xBF" "a\r\nb\rc\n\nd");
+  LineReader lines(
+      "\xEF\xBB\xBF"
+      "a\r\nb\rc\n\nd");
   std::vector<std::string> read;
   while (auto line = lines.Next()) read.emplace_back(*line);
   EXPECT_EQ(read, (std::vector<std::string>{"a", "b", "c", "", "d"}));
