@@ -12,4 +12,7 @@ namespace orvane::ovdtool {
 // object of j, when the file at path is a CAD file that reads; nothing otherwise.
 void WriteCadFacts(JsonWriter& j, const std::string& path);
 
+// The report's line of the potential access, for a CAD file that gives it; "" otherwise.
+std::string PotentialAccessLine(const std::string& path);
+
 }  // namespace orvane::ovdtool

@@ -54,4 +54,15 @@ void WriteCadFacts(JsonWriter& j, const std::string& path) {
   j.EndObject();
 }
 
+std::string PotentialAccessLine(const std::string& path) {
+  if (!CadFormatOfFile(path)) return "";
+  Result<CadBoard> board = ReadCadFile(path);
+  if (!board || !board->access) return "";
+  const PotentialAccess& a = *board->access;
+  char percent[32];
+  std::snprintf(percent, sizeof percent, "%.2f", a.Percent());
+  return "Potential access: " + std::string(percent) + " % (" + std::to_string(a.netsWithAccess) +
+         " of " + std::to_string(a.nets) + " nets with a pad or via a probe reaches)";
+}
+
 }  // namespace orvane::ovdtool

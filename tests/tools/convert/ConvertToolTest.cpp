@@ -86,5 +86,14 @@ TEST(OvdtoolInfo, SaysTheUnitOfACadFileAndThePotentialAccess) {
   EXPECT_EQ(board.find("\"unit\""), std::string::npos);
 }
 
+TEST(OvdtoolReport, SaysThePotentialAccessOfAnIpcFile) {
+  test::TempDir dir;
+  const std::string report = Ovdtool("report", {Write(dir, "board.ipc", test::SmallIpc356())}).out;
+  EXPECT_NE(report.find("\nPotential access: 33.33 % (1 of 3 nets with a pad or via a probe "
+                        "reaches)\n"),
+            std::string::npos)
+      << report;
+}
+
 }  // namespace
 }  // namespace orvane
