@@ -48,7 +48,7 @@ bool IsBlank(char c) {
 
 }  // namespace
 
-void SplitWords(std::string_view line, size_t lineNumber, std::vector<Word>& words) {
+void SplitWords(std::string_view line, size_t lineNumber, std::vector<Word>& words, bool quotes) {
   words.clear();
   size_t i = 0;
   while (i < line.size()) {
@@ -57,7 +57,7 @@ void SplitWords(std::string_view line, size_t lineNumber, std::vector<Word>& wor
       continue;
     }
     const size_t start = i;
-    if (line[i] != '"') {
+    if (line[i] != '"' || !quotes) {
       while (i < line.size() && !IsBlank(line[i])) ++i;
       words.push_back({line.substr(start, i - start), start + 1});
       continue;

@@ -45,9 +45,10 @@ struct Word {
   size_t column = 0;      // from 1
 };
 
-// The words of a line: runs of characters other than blanks and tabs, or texts in double
-// quotes (where \" is a quote). An open quote is a fault.
-void SplitWords(std::string_view line, size_t lineNumber, std::vector<Word>& words);
+// The words of a line: runs of characters other than blanks and tabs, or with quotes texts
+// in double quotes (where \" is a quote; an open quote is a fault).
+void SplitWords(std::string_view line, size_t lineNumber, std::vector<Word>& words,
+                bool quotes = true);
 
 // A decimal number such as -1.25, +3 or 4e-3; nullopt for anything else or a value
 // that is not finite.

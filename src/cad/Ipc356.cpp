@@ -77,7 +77,7 @@ class Ipc356Parser {
   CadBoard Read(std::string_view bytes);
 
  private:
-  void Parameter(std::string_view line);
+  void Parameter(std::string_view line, bool comment);
   void Units(const std::vector<Word>& w);
   void Test(std::string_view line);
   void Outline(std::string_view line, size_t from);
@@ -104,9 +104,12 @@ CadBoard Ipc356Parser::Read(std::string_view bytes) {
     const std::string_view line = *text;
     if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
     const std::string_view op = line.substr(0, 3);
-    if (line[0] == 'C') continue;
+    if (line[0] == 'C') {  // a comment, or an alias as some writers give it: C  NNAMEm0001 NAME
+      Parameter(line, true);
+      continue;
+    }
     if (line[0] == 'P') {
-      Parameter(line);
+      Parameter(line, false);
     } else if (op == "999") {
       ended = true;
       break;
@@ -132,18 +135,19 @@ CadBoard Ipc356Parser::Read(std::string_view bytes) {
   return std::move(board_);
 }
 
-void Ipc356Parser::Parameter(std::string_view line) {
-  SplitWords(line.substr(1), line_, words_);
+// A parameter: the unit, or NNAMEn and the long net name records name by NNAMEn. A comment
+// that gives an alias names it without the NNAME.
+void Ipc356Parser::Parameter(std::string_view line, bool comment) {
+  SplitWords(line.substr(1), line_, words_, false);
   for (Word& w : words_) ++w.column;
   if (words_.empty()) return;
   const std::string key = Upper(words_[0].text);
-  if (key == "UNITS") return Units(words_);
-  if (key.rfind("NNAME", 0) == 0 && key.size() > 5) {
-    if (aliases_.size() >= kMaxDefinitions) Fail(line_, 1, "too many net names");
-    const size_t start = words_[0].column + words_[0].text.size() - 1;
-    const std::string_view rest = Columns(line, start + 1, line.size());
-    aliases_[std::string(words_[0].text)] = NameAt(rest, line_, start + 1);
-  }
+  if (key == "UNITS" && !comment) return Units(words_);
+  if (key.rfind("NNAME", 0) != 0 || key.size() <= 5) return;
+  if (aliases_.size() >= kMaxDefinitions) Fail(line_, 1, "too many net names");
+  const size_t start = words_[0].column + words_[0].text.size() - 1;
+  const std::string name = NameAt(Columns(line, start + 1, line.size()), line_, start + 1);
+  aliases_[std::string(words_[0].text.substr(comment ? 5 : 0))] = name;
 }
 
 void Ipc356Parser::Units(const std::vector<Word>& w) {
