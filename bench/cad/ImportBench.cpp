@@ -77,7 +77,8 @@ void BM_OpenGenCadFile(benchmark::State& state) {
   }
   Count(state, LargeAt(scale));
 }
-BENCHMARK(BM_OpenGenCadFile)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+// Most of the work is the reader process's: the rates are per second of wall-clock time.
+BENCHMARK(BM_OpenGenCadFile)->Arg(1)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvane

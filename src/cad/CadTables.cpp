@@ -87,10 +87,12 @@ bool EmitPins(const CadBoard& board, CadRowSink& sink) {
   if (!sink.BeginTable(EmptyPinTable())) return false;
   std::unordered_map<std::string_view, int> placeInPart;
   std::vector<Value> row(8);
+  int* place = nullptr;
+  const std::string* part = nullptr;  // of the pin before, whose count place is
   for (const CadPin& p : board.pins) {
-    int& place = placeInPart[p.part];
-    place = std::min(place + 1, int{INT16_MAX});
-    row[0] = p.x, row[1] = p.y, row[2] = double(NumberOf(p.name).value_or(place));
+    if (part == nullptr || *part != p.part) place = &placeInPart[p.part], part = &p.part;
+    *place = std::min(*place + 1, int{INT16_MAX});
+    row[0] = p.x, row[1] = p.y, row[2] = double(NumberOf(p.name).value_or(*place));
     row[3] = p.name, row[4] = p.part, row[5] = LayerOf(p.side), row[6] = p.net;
     row[7] = std::string(SideText(p.partOnTop));
     if (!sink.Row(row)) return false;
