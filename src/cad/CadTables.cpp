@@ -45,19 +45,21 @@ double LayerOf(CadSide side) {
   return side == CadSide::Both ? 0 : side == CadSide::Top ? 1 : 2;
 }
 
-// The outline as stored, or when the file has none the box around every pin and nail,
-// a twentieth of its larger side (at least one unit) wider all round.
+// The outline as stored, or when the file has none (or one without width or height) the
+// box around it and every pin and nail, a twentieth of its larger side (at least one
+// unit) wider all round.
 std::vector<CadPoint> OutlineOf(const CadBoard& board) {
-  if (!board.outline.empty()) return board.outline;
-  if (board.pins.empty() && board.nails.empty()) return {};
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   bool first = true;
   auto take = [&](double x, double y) {
     if (first) x1 = x2 = x, y1 = y2 = y, first = false;
     x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
   };
+  for (const CadPoint& p : board.outline) take(p.x, p.y);
+  if (!board.outline.empty() && x2 > x1 && y2 > y1) return board.outline;
   for (const CadPin& p : board.pins) take(p.x, p.y);
   for (const CadNail& n : board.nails) take(n.x, n.y);
+  if (first) return {};
   const double m = std::max(std::max(x2 - x1, y2 - y1) / 20, 1.0);
   x1 -= m, y1 -= m, x2 += m, y2 += m;
   return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};

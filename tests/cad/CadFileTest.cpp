@@ -82,6 +82,12 @@ TEST(CadTables, APinNamedOtherThanByANumberIsNumberedByItsPlaceInItsPart) {
   ASSERT_EQ(tables[0].rows.size(), 5u);
   EXPECT_EQ(tables[0].rows[0][0], Value(-1.0));
   EXPECT_EQ(tables[0].rows[2][1], Value(2.0));
+  // An outline without height: the box around it and the pins.
+  b.outline = {{-30, 0}, {50, 0}};
+  const Tables flat = CadTables(b);
+  ASSERT_EQ(flat[0].rows.size(), 5u);
+  EXPECT_EQ(flat[0].rows[0][0], Value(-34.0));
+  EXPECT_EQ(flat[0].rows[2][1], Value(5.0));
 }
 
 TEST(CadThroughTheReader, GivesTheTablesTheCadReaderGives) {
