@@ -135,8 +135,8 @@ CadBoard Ipc356Parser::Read(std::string_view bytes) {
   return std::move(board_);
 }
 
-// A parameter: the unit, or NNAMEn and the long net name records name by NNAMEn. A comment
-// that gives an alias names it without the NNAME.
+// A parameter: the unit, or NNAMEn and the long net name records name by it. A comment may
+// give an alias as well.
 void Ipc356Parser::Parameter(std::string_view line, bool comment) {
   SplitWords(line.substr(1), line_, words_, false);
   for (Word& w : words_) ++w.column;
@@ -147,7 +147,9 @@ void Ipc356Parser::Parameter(std::string_view line, bool comment) {
   if (aliases_.size() >= kMaxDefinitions) Fail(line_, 1, "too many net names");
   const size_t start = words_[0].column + words_[0].text.size() - 1;
   const std::string name = NameAt(Columns(line, start + 1, line.size()), line_, start + 1);
-  aliases_[std::string(words_[0].text.substr(comment ? 5 : 0))] = name;
+  // Records name the net by NNAMEn or by n alone, as writers differ; a comment's only by n.
+  if (!comment) aliases_[std::string(words_[0].text)] = name;
+  aliases_.try_emplace(std::string(words_[0].text.substr(5)), name);
 }
 
 void Ipc356Parser::Units(const std::vector<Word>& w) {

@@ -118,8 +118,8 @@ TEST(Ipc356, TheBoardEdgeAndItsContinuationsAreTheOutline) {
   EXPECT_TRUE(Read(noEdge).outline.empty());
 }
 
-// Aliases given as comments, the mask right after the rotation, a via with its dash and no
-// pin, no rotation, a quote in a parameter, short lines.
+// Aliases given as comments or named without NNAME, the mask right after the rotation, a via with
+// its dash and no pin, no rotation, a quote in a parameter, short lines.
 TEST(Ipc356, TakesTheFormsWritersUse) {
   const std::string text =
       "C  written by hand\nP  JOB   FORMS\nP  TITLE \"5\" board\nP  UNITS CUST 0\n"
@@ -127,19 +127,22 @@ TEST(Ipc356, TakesTheFormsWritersUse) {
       "327m0001            R903  -2          A01X-007060Y+023000X0220Y0240     S1\n"
       "317GND              VIA   -    MD0080PA00X+008000Y-056500X0160Y0160R090S3\n"
       "327/LEFT            J1    -1          A01X+001969Y-001969X0394Y0394R000S2\n"
+      "P  NNAMEM0001 /Power/ground_return\n"
+      "327M0001            J1    -2          A01X+001969Y-001000X0394Y0394R000S2\n"
       "999\n";
   const CadBoard b = Read(text);
-  ASSERT_EQ(b.pins.size(), 2u);
+  ASSERT_EQ(b.pins.size(), 3u);
+  EXPECT_EQ(b.pins[2].net, "/Power/ground_return");  // the alias without its NNAME
   EXPECT_EQ(b.pins[0].net, "UNNAMED_7_CAP_I328_N2");
   EXPECT_EQ(b.pins[0].part, "R903");
   EXPECT_DOUBLE_EQ(b.pins[0].x, -0.706);
   EXPECT_EQ(b.pins[1].net, "/LEFT");
-  ASSERT_EQ(b.nails.size(), 3u);
+  ASSERT_EQ(b.nails.size(), 4u);
   EXPECT_EQ(b.nails[1].type, "Via");
   EXPECT_DOUBLE_EQ(b.nails[1].y, -5.65);
   ASSERT_TRUE(b.access);
-  EXPECT_EQ(b.access->nets, 3u);
-  EXPECT_EQ(b.access->netsWithAccess, 1u);  // R903.2 is under the top mask, the via both
+  EXPECT_EQ(b.access->nets, 4u);
+  EXPECT_EQ(b.access->netsWithAccess, 2u);  // R903.2 is under the top mask, the via both
 }
 
 TEST(Ipc356, EachFaultNamesItsLineAndColumn) {
