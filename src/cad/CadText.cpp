@@ -16,6 +16,7 @@ void Fail(size_t line, size_t column, std::string what) {
 
 LineReader::LineReader(std::string_view bytes) : rest_(bytes) {
   if (rest_.substr(0, 3) == "\xEF\xBB\xBF") rest_.remove_prefix(3);  // a byte-order mark
+  hasCr_ = std::memchr(rest_.data(), '\r', rest_.size()) != nullptr;
 }
 
 std::optional<std::string_view> LineReader::Next() {
@@ -24,7 +25,7 @@ std::optional<std::string_view> LineReader::Next() {
   // The line ends at its first LF, or at a CR before it.
   const void* lf = std::memchr(rest_.data(), '\n', rest_.size());
   size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - rest_.data()) : rest_.size();
-  if (const void* cr = std::memchr(rest_.data(), '\r', end))
+  if (const void* cr = hasCr_ ? std::memchr(rest_.data(), '\r', end) : nullptr)
     end = static_cast<size_t>(static_cast<const char*>(cr) - rest_.data());
   if (end == rest_.size()) end = std::string_view::npos;
   const std::string_view line = rest_.substr(0, end);
@@ -123,7 +124,9 @@ double NumberAt(const Word& word, size_t line, const char* what) {
 std::string NameAt(std::string_view text, size_t line, size_t column) {
   if (text.size() > kMaxNameBytes)
     Fail(line, column, "the name is longer than " + std::to_string(kMaxNameBytes) + " characters");
-  if (IsValidUtf8(text)) return std::string(text);
+  bool ascii = true;
+  for (char c : text) ascii &= static_cast<unsigned char>(c) < 0x80;
+  if (ascii || IsValidUtf8(text)) return std::string(text);
   std::string out;
   out.reserve(2 * text.size());
   for (char ch : text) {

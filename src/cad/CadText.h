@@ -38,6 +38,7 @@ class LineReader {
  private:
   std::string_view rest_;
   size_t number_ = 0;
+  bool hasCr_ = true;  // whether a CR is left to look for
 };
 
 struct Word {

@@ -22,8 +22,11 @@ bool Is(std::string_view word, std::string_view keyword) {
   return true;
 }
 
+// Whether the word holds part (in capitals), whatever the word's case.
 bool Contains(std::string_view word, std::string_view part) {
-  return Upper(word).find(part) != std::string::npos;
+  for (size_t at = 0; at + part.size() <= word.size(); ++at)
+    if (Is(word.substr(at, part.size()), part)) return true;
+  return false;
 }
 
 struct PadInfo {
@@ -380,8 +383,8 @@ void GenCadParser::SortNodes() {
     if (auto c = componentIndex_.find(n.part); c != componentIndex_.end())
       pinNets_[c->second].emplace_back(std::move(n.pin), n.net);
   nodes_ = {};
-  for (auto& pins : pinNets_)
-    std::stable_sort(pins.begin(), pins.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  // By name, then by signal: a pin named in two signals takes the first.
+  for (auto& pins : pinNets_) std::sort(pins.begin(), pins.end());
 }
 
 const std::string* GenCadParser::NetOfPin(uint32_t component, const std::string& pin) const {
