@@ -1,7 +1,9 @@
 // fuzz-seeds DIR: writes the seeds of the fuzz targets. DIR/files gets board files (the
 // small board, a board of many pages, one with a memo, boards with moved rows and every
 // file of the bad-file table), DIR/streams the reader's streams of good and bad tables and
-// of an error, DIR/walks each board file with the layouts of its tables, for the walk.
+// of an error, DIR/walks each board file with the layouts of its tables, for the walk;
+// DIR/gencad and DIR/ipc356 CAD files of our own making in each unit, whole and cut short,
+// the whole ones in DIR/files too.
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include "jetwriter/JetWriter.h"
 #include "reader/ReaderStream.h"
 #include "support/BoardFiles.h"
+#include "support/CadFiles.h"
 
 namespace {
 
@@ -59,6 +62,22 @@ std::vector<orvane::BoardTableLayout> LayoutsOf(const std::string& bytes) {
   return *layouts;
 }
 
+// The CAD seeds: each file whole (also among the reader's files) and cut in half.
+void PutCadSeeds(const fs::path& root) {
+  const fs::path gencad = root / "gencad", ipc = root / "ipc356";
+  fs::create_directories(gencad), fs::create_directories(ipc);
+  size_t n = 0;
+  auto put = [&](const fs::path& dir, const std::string& name, const std::string& text) {
+    Put(dir / SeedName(n, name), text);
+    Put(root / "files" / SeedName(n, name), text);
+    Put(dir / SeedName(n++, name + " cut"), text.substr(0, text.size() / 2));
+  };
+  for (const char* units : {"INCH", "THOU", "MM", "MM100", "USER 1000", "USERMM 100"})
+    put(gencad, std::string("gencad ") + units, orvane::test::SmallGenCad(units));
+  for (const char* units : {"CUST 0", "CUST 1", "CUST 2", "SI"})
+    put(ipc, std::string("ipc ") + units, orvane::test::SmallIpc356(units));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,5 +120,6 @@ int main(int argc, char** argv) {
     Put(files / seed, bad.bytes);
     Put(walks / seed, fuzz::EncodeWalkInput(usual, bad.bytes));
   }
+  PutCadSeeds(argv[1]);
   return 0;
 }

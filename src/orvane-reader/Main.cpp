@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "jet/JetTables.h"
+#include "orvane-reader/CadStream.h"
 #include "reader/JetFileCheck.h"
 #include "reader/LargePageHeap.h"
 #include "reader/ReaderStream.h"
@@ -80,6 +81,7 @@ std::optional<orvane::Error> ListTables(std::string bytes, orvane::TableSink& si
 }
 
 std::string ReadFile(const std::string& path, const std::vector<std::string>& request) {
+  if (auto cad = request.empty() ? orvane::CadReaderStream(path) : std::nullopt) return *cad;
   orvane::Result<orvane::JetFileInfo> checked = orvane::CheckJetFile(path);
   if (!checked) return orvane::EncodeError(checked.error().message);
   Encoding encoding(uint64_t{checked->pageSize} * checked->pageCount);

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <stdexcept>
 
+#include "cad/CadFile.h"
 #include "commands/LoadBoard.h"
 #include "compare/CompareView.h"
 #include "qt/AboutBox.h"
@@ -34,13 +35,15 @@ namespace orvane {
 
 namespace {
 
-// The board file among dropped URLs: the first local file named *.ovd.
+// The board file among dropped URLs: the first local file named *.ovd or whose content
+// is that of a GenCAD or IPC-D-356 file.
 std::optional<std::string> DroppedBoard(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls()) return std::nullopt;
   for (const QUrl& url : data->urls()) {
     const QString path = url.toLocalFile();
-    if (path.endsWith(QLatin1String(".ovd"), Qt::CaseInsensitive))
-      return QFile::encodeName(path).toStdString();
+    const std::string name = QFile::encodeName(path).toStdString();
+    if (path.endsWith(QLatin1String(".ovd"), Qt::CaseInsensitive)) return name;
+    if (!path.isEmpty() && CadFormatOfFile(name)) return name;
   }
   return std::nullopt;
 }

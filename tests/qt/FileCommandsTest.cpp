@@ -13,11 +13,13 @@
 #include <QTest>
 #include <QUrl>
 #include <filesystem>
+#include <fstream>
 
 #include "AppTestSupport.h"
 #include "qt/DialogMemory.h"
 #include "qt/OpenFileDialog.h"
 #include "qt/QtShell.h"
+#include "support/CadFiles.h"
 
 namespace orvane::test {
 namespace {
@@ -220,6 +222,27 @@ TEST(Drop, ADragProposingAMoveIsTakenAsACopy) {
       EXPECT_EQ(enter.proposedAction(), Qt::MoveAction);
       EXPECT_FALSE(form->GetShell().CommandsEnabled());
     }
+  }
+}
+
+// A CAD file is taken by its content, whatever its name; the command line takes one too.
+TEST(Drop, ACadFileOpensByItsContent) {
+  TempDir dir;
+  const std::string path = dir.File("from design.txt");
+  std::ofstream(path, std::ios::binary) << SmallGenCad();
+  {
+    const auto form = ShowWindow();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    const QPoint at = form->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &drop);
+    ExpectLoaded(*form, path);
+    EXPECT_EQ(form->GetViewer().board.BottomPins.size(), 4u);
+    ExpectLoaded(*ShowWindow(path), path);
   }
 }
 

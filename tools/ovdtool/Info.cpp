@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "CadFacts.h"
 #include "JsonWriter.h"
 #include "Subcommands.h"
 #include "ToolBoard.h"
@@ -146,6 +147,7 @@ std::string LoadInfoJson(const std::string& file, const ToolBoard& board, const 
   WriteState(j, v);
   WriteCounts(j, v.board);
   if (records) WriteRecords(j, v.board);
+  if (result.loaded) WriteCadFacts(j, file);
   j.EndObject();
   return j.Text() + "\n";
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 
+#include "CadFacts.h"
 #include "ReportJson.h"
 #include "Subcommands.h"
 #include "ToolBoard.h"
@@ -84,6 +85,7 @@ void PrintText(const std::string& file, const ToolBoard& board, const BoardRepor
   Print("Report of " + file + "\n");
   for (const std::string& m : board.shell.Messages()) Print("Message: " + m + "\n");
   for (const std::string& line : SummaryLines(report)) Print(line + "\n");
+  if (const std::string access = PotentialAccessLine(file); !access.empty()) Print(access + "\n");
   for (const TextTable& table : ReportTables(report, board.v.board)) {
     Print("\n");
     PrintTable(table);

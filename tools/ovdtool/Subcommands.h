@@ -20,5 +20,6 @@ int Lists(const Args& args);     // lists FILE.ovd DIR
 int TablesOf(const Args& args);  // tables FILE
 int Dump(const Args& args);      // dump FILE TABLE [--json]
 int Diff(const Args& args);      // diff OLD.ovd NEW.ovd [--json] [--csv DIR] [--tolerance D]
+int Convert(const Args& args);   // convert IN OUT.ovd (a GenCAD or IPC-D-356 file)
 
 }  // namespace orvane::ovdtool
