@@ -8,6 +8,8 @@
 #include <queue>
 #include <tuple>
 
+#include "report/NailPairCount.h"
+
 namespace orvane {
 
 namespace {
@@ -119,42 +121,33 @@ NailPair MakePair(const Point& p, const Point& q, bool top, double scale) {
   return {ItemRef{top, p.index}, ItemRef{top, q.index}, d};
 }
 
-// Every pair of one side strictly closer than threshold.
-void PairsCloserThan(const std::vector<Point>& points, bool top, double scale, double threshold,
-                     std::vector<NailPair>& out) {
-  if (points.size() < 2 || !(threshold > 0)) return;
-  const double radius = threshold * scale;
-  const CellGrid grid(points, radius * (1 + 1e-6));
-  grid.ForEachNearPair([&](const Point& p, const Point& q) {
-    if (!Within(p, q, radius)) return;
-    const NailPair pair = MakePair(p, q, top, scale);
-    if (pair.distance < threshold) out.push_back(pair);
-  });
-}
-
-// The count nearest pairs of one side: pairs within a radius that doubles until it holds
-// count of them (or every pair), kept in a bounded heap.
+// The count nearest pairs of one side closer than below (file units): pairs within a
+// radius that doubles until it holds count of them, every pair, or reaches below; kept in
+// a bounded heap.
 void NearestPairs(const std::vector<Point>& points, bool top, double scale, size_t count,
-                  std::vector<NailPair>& out) {
-  if (points.size() < 2 || count == 0) return;
+                  double below, std::vector<NailPair>& out) {
+  if (points.size() < 2 || count == 0 || !(below > 0)) return;
   const Bounds b = BoundsOf(points);
   const double n = static_cast<double>(points.size());
   const double span = std::hypot(b.width, b.height);
   const double area = std::max(b.width * b.height, span * span / n);
   double radius = std::sqrt(2.0 * static_cast<double>(count) * area / (std::numbers::pi * n * n));
   if (!(radius > 0)) radius = 1;
+  const double limit = below * scale;
   while (true) {
+    const bool last = radius >= limit || radius > span;
+    radius = std::min(radius, limit);
     std::priority_queue<NailPair, std::vector<NailPair>, decltype(&Nearer)> heap(Nearer);
     const CellGrid grid(points, radius * (1 + 1e-6));
     const double radiusInFile = radius / scale;
     grid.ForEachNearPair([&](const Point& p, const Point& q) {
       if (!Within(p, q, radius)) return;
       const NailPair pair = MakePair(p, q, top, scale);
-      if (pair.distance > radiusInFile) return;
+      if (pair.distance > radiusInFile || pair.distance >= below) return;
       heap.push(pair);
       if (heap.size() > count) heap.pop();
     });
-    if (heap.size() == count || radius > span) {
+    if (heap.size() == count || last) {
       for (; !heap.empty(); heap.pop()) out.push_back(heap.top());
       return;
     }
@@ -212,19 +205,24 @@ double FileUnits::CanvasPerFileUnit(const Board& now) const {
   return scaleAtLoad_ * span / spanAtLoad_;
 }
 
-std::vector<NailPair> CloseNailPairs(const Board& board, const SpacingQuery& query) {
-  std::vector<NailPair> pairs;
+NailPairs CloseNailPairs(const Board& board, const SpacingQuery& query) {
+  NailPairs result;
   const double scale = query.canvasPerFileUnit > 0 ? query.canvasPerFileUnit : 1;
+  const double below = query.threshold ? *query.threshold : INFINITY;
   for (const bool top : {true, false}) {
     const std::vector<Point> points = PointsOf(top ? board.TopNails : board.BottomNails);
-    if (query.threshold)
-      PairsCloserThan(points, top, scale, *query.threshold, pairs);
-    else
-      NearestPairs(points, top, scale, query.closest, pairs);
+    const size_t before = result.pairs.size();
+    NearestPairs(points, top, scale, query.perSide, below, result.pairs);
+    uint64_t& count = top ? result.topCount : result.bottomCount;
+    count = result.pairs.size() - before;
+    if (query.threshold) {
+      std::vector<PlanePoint> plane(points.size());
+      for (size_t k = 0; k < points.size(); ++k) plane[k] = {points[k].x, points[k].y};
+      count = CountPairsCloserThan(plane, scale, *query.threshold);
+    }
   }
-  std::sort(pairs.begin(), pairs.end(), Nearer);
-  if (!query.threshold && pairs.size() > query.closest) pairs.resize(query.closest);
-  return pairs;
+  std::sort(result.pairs.begin(), result.pairs.end(), Nearer);
+  return result;
 }
 
 std::vector<NailPlace> SharedNailPlaces(const Board& board) {

@@ -267,11 +267,13 @@ TEST_F(ListsWindowTest, TheReportTabLocatesANailPairBetweenItsNails) {
   EXPECT_NE(Control<QLabel>(lists, "lblSummary")
                 ->text()
                 .toStdString()
-                .find("Nodal access: 100 % (3 of 3 nets of two or more pins)"),
+                .find("Nodal access: 100.0 % (3 of 3 nets of two or more pins)"),
             std::string::npos);
   lists.Report().ListChoice().setCurrentIndex(5);
-  EXPECT_EQ(lists.Report().ListChoice().currentText(), "Nail pairs, the closest (2)");
+  EXPECT_EQ(lists.Report().ListChoice().currentText(), "Nail pairs, the closest of each side (2)");
   QTableWidget& table = lists.Report().Table();
+  EXPECT_EQ(table.horizontalHeaderItem(3)->text(), "Distance (file units)");
+  EXPECT_EQ(Control<QLabel>(lists, "lblSpacingUnit")->text(), "file units");
   EXPECT_EQ(table.item(0, 3)->text(), "10.0498756");
   Click(table, table.model()->index(0, 0));
   QTest::keyClick(&table, Qt::Key_Return);

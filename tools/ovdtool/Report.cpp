@@ -22,7 +22,8 @@ constexpr const char* kReportUsage =
     "usage: ovdtool report FILE.ovd [--json] [--csv DIR] [--spacing D]\n"
     "  --json        the report as one JSON object\n"
     "  --csv DIR     one CSV file per list, and summary.csv, in DIR\n"
-    "  --spacing D   every pair of nails closer than D file units (else the 20 closest)\n";
+    "  --spacing D   the pairs of nails closer than D file units, all counted, the nearest\n"
+    "                5,000 of each side listed (else the 20 closest of each side)\n";
 
 struct ReportOptions {
   std::string file;
@@ -65,8 +66,9 @@ void PrintTable(const TextTable& t) {
     return;
   }
   Print(t.title + " (" + std::to_string(t.rows.size()) + ")\n");
-  std::vector<size_t> widths(t.columns.size());
-  for (size_t c = 0; c < t.columns.size(); ++c) widths[c] = t.columns[c].size();
+  if (!t.note.empty()) Print("  " + t.note + "\n");
+  std::vector<size_t> widths(t.headers.size());
+  for (size_t c = 0; c < t.headers.size(); ++c) widths[c] = t.headers[c].size();
   for (const auto& row : t.rows)
     for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
   const auto line = [&](const std::vector<std::string>& cells) {
@@ -76,7 +78,7 @@ void PrintTable(const TextTable& t) {
           " " + cells[c] + std::string(c + 1 < cells.size() ? widths[c] - cells[c].size() : 0, ' ');
     Print(text + "\n");
   };
-  line(t.columns);
+  line(t.headers);
   for (const auto& row : t.rows) line(row);
 }
 

@@ -231,6 +231,7 @@ void ListsWindow::LocateTarget(const RowTarget& target) {
 // Each kind of row is located by the find that names it, with the row's own name.
 void ListsWindow::Locate(ListKind kind, uint32_t row) {
   const BoardList& list = *lists_[static_cast<size_t>(kind)];
+  if (!list.Counted(row)) return;  // what has no net is not one net to mark
   const std::string name(list.Name(row));
   runCore_([&] {
     switch (kind) {

@@ -22,16 +22,22 @@ ReportTab::ReportTab(QWidget* parent) : QWidget(parent) {
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* spacingLabel = new QLabel(QStringLiteral("Nails &closer than:"), this);
   spacing_ = Named(new QLineEdit(this), "txtSpacing");
-  spacing_->setPlaceholderText(QStringLiteral("the 20 closest pairs"));
+  spacing_->setPlaceholderText(QStringLiteral("the 20 closest pairs of each side"));
   spacingLabel->setBuddy(spacing_);
+  auto* unitLabel = Named(new QLabel(QStringLiteral("file units"), this), "lblSpacingUnit");
   choice_ = Named(new QComboBox(this), "cboReportList");
   export_ = Named(new QPushButton(QStringLiteral("&Export..."), this), "cmdExportReport");
+  note_ = Named(new QLabel(this), "lblReportNote");
+  note_->setTextFormat(Qt::PlainText);
+  note_->setWordWrap(true);
+  note_->hide();
   table_ = Named(new QTableWidget(this), "lstReport");
   MakeRowTable(*table_);
 
   auto* spacingRow = new QHBoxLayout;
   spacingRow->addWidget(spacingLabel);
   spacingRow->addWidget(spacing_, 1);
+  spacingRow->addWidget(unitLabel);
   auto* listRow = new QHBoxLayout;
   listRow->addWidget(choice_, 1);
   listRow->addWidget(export_);
@@ -39,6 +45,7 @@ ReportTab::ReportTab(QWidget* parent) : QWidget(parent) {
   layout->addWidget(summary_);
   layout->addLayout(spacingRow);
   layout->addLayout(listRow);
+  layout->addWidget(note_);
   layout->addWidget(table_, 1);
 
   connect(choice_, &QComboBox::currentIndexChanged, this, [this](int which) { ShowTable(which); });
@@ -86,10 +93,13 @@ void ReportTab::ShowReport(const Board& board, const BoardIndex& index, double c
 void ReportTab::ShowTable(int which) {
   table_->clear();
   table_->setRowCount(0);
+  note_->hide();
   if (which < 0 || static_cast<size_t>(which) >= tables_.size()) return;
   const TextTable& t = tables_[static_cast<size_t>(which)];
+  note_->setText(QString::fromStdString(t.note));
+  note_->setVisible(!t.note.empty());
   QStringList headers;
-  for (const std::string& c : t.columns) headers << QString::fromStdString(c);
+  for (const std::string& c : t.headers) headers << QString::fromStdString(c);
   table_->setColumnCount(headers.size());
   table_->setHorizontalHeaderLabels(headers);
   table_->setRowCount(static_cast<int>(t.rows.size()));

@@ -48,6 +48,7 @@ class ReportTab : public QWidget {
   QLabel* summary_;
   QLineEdit* spacing_;
   QComboBox* choice_;
+  QLabel* note_;
   QTableWidget* table_;
   QPushButton* export_;
   std::vector<TextTable> tables_;
