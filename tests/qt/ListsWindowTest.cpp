@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -301,6 +302,20 @@ TEST_F(ListsWindowTest, TheReportTabLocatesANailPairBetweenItsNails) {
   lists.chooseExportFile = [&](const QString&) { return path; };
   QTest::mouseClick(Control<QPushButton>(lists, "cmdExportReport"), Qt::LeftButton);
   EXPECT_EQ(ReadFile(path), "side,nailA,nailB,distance,netA,netB\nbottom,3,4,10.0498756,GND,CLK\n");
+}
+
+TEST_F(ListsWindowTest, AnExportThatCannotBeWrittenSaysWhy) {
+  const auto form = ShowWindow(board.path);
+  PressKey(*form, Qt::Key_L);
+  ListsWindow& lists = form->Lists();
+  lists.chooseExportFile = [](const QString&) { return std::string("/dev/full"); };
+  QString message;
+  WhenModal<QMessageBox>([&](QMessageBox& box) {
+    message = box.text();
+    box.accept();
+  });
+  QTest::mouseClick(Control<QPushButton>(lists, "cmdExportParts"), Qt::LeftButton);
+  EXPECT_EQ(message, "Cannot write the file /dev/full: No space left on device");
 }
 
 TEST_F(ListsWindowTest, TheWorkListMarksEveryTermFoundInItsColour) {

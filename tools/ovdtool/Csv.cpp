@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "model/PlainFile.h"
+#include "model/WholeFile.h"
 #include "report/CsvLine.h"
 
 namespace orvane::ovdtool {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "JsonWriter.h"
+#include "Output.h"
 #include "Subcommands.h"
 #include "ToolBoard.h"
 #include "model/ValueText.h"
@@ -159,10 +160,11 @@ int Info(const Args& args) {
   ToolBoard board(options->width, options->height);
   const LoadResult result = board.Load(options->file);
   const std::string json = LoadInfoJson(options->file, board, result, options->records);
-  std::fwrite(json.data(), 1, json.size(), stdout);
+  Print(json);
+  const bool written = OutputWritten("info");
   // The program ends with this subcommand: the board is not freed record by record first.
   std::fflush(nullptr);
-  std::_Exit(result.loaded ? kOk : kFailed);
+  std::_Exit(result.loaded && written ? kOk : kFailed);
 }
 
 }  // namespace orvane::ovdtool

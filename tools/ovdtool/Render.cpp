@@ -16,6 +16,7 @@
 #include <malloc.h>
 #endif
 
+#include "Output.h"
 #include "ScriptShell.h"
 #include "Subcommands.h"
 #include "commands/Commands.h"
@@ -276,14 +277,16 @@ int RunJob(const Job& job) {
   for (const Step& step : job.steps) {
     if (step.command->run == nullptr) continue;
     step.command->run(context, step);
-    std::printf("status: %s\n", shell.StatusText().c_str());
+    Print("status: " + shell.StatusText() + "\n");
   }
-  std::fflush(stdout);
+  if (!OutputWritten("render")) return kFailed;
   // The picture's format by the output's extension; PNG for any other name.
   const PictureFormat format = FormatOfFileName(job.out).value_or(PictureFormat::Png);
   const ScreenView view{v, canvas, navigator, navigatorAt, shell.NavigatorVisible()};
-  if (!SaveView(view, job.out, format, Colours::AsOnScreen)) {
-    std::fprintf(stderr, "ovdtool render: cannot write %s\n", job.out.c_str());
+  const SaveOutcome saved = SaveView(view, job.out, format, Colours::AsOnScreen);
+  if (!saved) {
+    std::fprintf(stderr, "ovdtool render: cannot write %s: %s\n", job.out.c_str(),
+                 saved.reason.c_str());
     return kFailed;
   }
   return kOk;

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
+#include "Output.h"
 #include "ReportJson.h"
 #include "Subcommands.h"
 #include "ToolBoard.h"
@@ -55,10 +55,6 @@ std::optional<ReportOptions> ParseReportArgs(const Args& args) {
   return o;
 }
 
-void Print(const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-}
-
 // A table with its columns padded to their widest cell.
 void PrintTable(const TextTable& t) {
   if (t.rows.empty()) {
@@ -92,21 +88,20 @@ void PrintText(const std::string& file, const ToolBoard& board, const BoardRepor
   }
 }
 
-bool WriteTable(const std::filesystem::path& dir, const TextTable& t) {
-  std::ofstream out(dir / (t.name + ".csv"), std::ios::binary | std::ios::trunc);
-  out << TableCsv(t);
-  out.close();
-  return static_cast<bool>(out);
-}
-
 int WriteCsv(const std::filesystem::path& dir, const BoardReport& report, const Board& board) {
   std::error_code error;
   std::filesystem::create_directories(dir, error);
+  if (error) {
+    std::fprintf(stderr, "ovdtool report: cannot make the folder %s: %s\n", dir.c_str(),
+                 error.message().c_str());
+    return kFailed;
+  }
   std::vector<TextTable> tables = ReportTables(report, board);
   tables.insert(tables.begin(), SummaryTable(report.summary));
   for (const TextTable& t : tables) {
-    if (error || !WriteTable(dir, t)) {
-      std::fprintf(stderr, "ovdtool report: cannot write %s\n", (dir / (t.name + ".csv")).c_str());
+    const std::filesystem::path path = dir / (t.name + ".csv");
+    if (const auto why = WriteWholeFile(path, TableCsv(t))) {
+      std::fprintf(stderr, "ovdtool report: cannot write %s: %s\n", path.c_str(), why->c_str());
       return kFailed;
     }
   }
@@ -135,7 +130,7 @@ int Report(const Args& args) {
     Print(ReportJson(options->file, board.shell.Messages(), report, b));
   else
     PrintText(options->file, board, report);
-  return kOk;
+  return OutputWritten("report") ? kOk : kFailed;
 }
 
 }  // namespace orvane::ovdtool

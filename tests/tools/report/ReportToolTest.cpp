@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -192,6 +193,42 @@ TEST(OvdtoolReport, ASpacingWiderThanTheBoardListsTheNearestAndCountsThemAll) {
       << text.out;
   EXPECT_NE(text.out.find("Showing the closest 5,001 of 7,382 pairs (top 7,381, bottom 1)"),
             std::string::npos);
+}
+
+// Output to a full disk, on standard output or into a file, is a failure with its reason
+// for every subcommand that writes.
+TEST(OvdtoolOutput, AFullDiskFailsWithTheReason) {
+  test::TempDir dir;
+  const std::string board = ReportBoard(dir);
+  for (const char* folder : {"lists", "csv", "export"})
+    std::filesystem::create_directory(dir.File(folder));
+  std::filesystem::create_symlink("/dev/full", dir.File("lists/parts.csv"));
+  std::filesystem::create_symlink("/dev/full", dir.File("csv/summary.csv"));
+  std::filesystem::create_symlink("/dev/full", dir.File("export/layout.csv"));
+  struct Case {
+    std::string arguments, error;
+  };
+  const Case cases[] = {
+      {"info " + test::ShellQuoted(board) + " --records",
+       "ovdtool info: cannot write the output: No space left on device"},
+      {"report " + test::ShellQuoted(board),
+       "ovdtool report: cannot write the output: No space left on device"},
+      {"report " + test::ShellQuoted(board) + " --json",
+       "ovdtool report: cannot write the output: No space left on device"},
+      {"report " + test::ShellQuoted(board) + " --csv " + test::ShellQuoted(dir.File("csv")),
+       "ovdtool report: cannot write " + dir.File("csv/summary.csv") + ": No space left on device"},
+      {"lists " + test::ShellQuoted(board) + " " + test::ShellQuoted(dir.File("lists")),
+       "ovdtool lists: cannot write " + dir.File("lists/parts.csv") + ": No space left on device"},
+      {"export " + test::ShellQuoted(board) + " " + test::ShellQuoted(dir.File("export")),
+       "ovdtool export: cannot write " + dir.File("export/layout.csv") +
+           ": No space left on device"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = test::RunShellCommand(test::ShellQuoted(OVDTOOL_PATH) + " " + c.arguments +
+                                              " 2>&1 >/dev/full");
+    EXPECT_EQ(run.exitCode, 1) << c.arguments;
+    EXPECT_EQ(run.out, c.error + "\n") << c.arguments;
+  }
 }
 
 TEST(OvdtoolReport, RejectsBadUsage) {

@@ -1,10 +1,11 @@
-#include "model/PlainFile.h"
+#include "model/WholeFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace orvane {
@@ -64,6 +65,18 @@ Result<std::string> ReadPlainFile(const std::string& path, uint64_t maxBytes) {
       return cannot("it is larger than " + SizeText(maxBytes));
     bytes.append(buffer, static_cast<size_t>(n));
   }
+}
+
+std::optional<std::string> WriteWholeFile(const std::string& path, const std::string& text) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return std::strerror(errno);
+  errno = 0;
+  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  const int writeError = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (written && closed) return std::nullopt;
+  const int error = !written && writeError != 0 ? writeError : errno;
+  return std::strerror(error != 0 ? error : EIO);
 }
 
 }  // namespace orvane

@@ -1,7 +1,7 @@
 // Reading a whole input file: plain files only, within their limit, each refusal naming
 // the file and why, before any byte is read from a device or a pipe.
 
-#include "model/PlainFile.h"
+#include "model/WholeFile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
