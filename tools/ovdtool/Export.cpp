@@ -1,5 +1,6 @@
 // ovdtool export: the three tables of a board file as CSV files that make reads back.
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -30,10 +31,9 @@ const Table* FindTable(const Tables& tables, const std::string& name) {
 }  // namespace
 
 int Export(const Args& args) {
-  if (args.size() != 2) {
-    std::fputs(kUsageText, stderr);
-    return kUsage;
-  }
+  const bool option = std::any_of(args.begin(), args.end(),
+                                  [](const std::string& a) { return a.rfind("--", 0) == 0; });
+  if (args.size() != 2 || option) return PrintUsage(kUsageText, AsksForHelp(args));
   const std::string& file = args[0];
   const std::filesystem::path dir = args[1];
   // The board file is read by the reader process, never by libmdb in this one.

@@ -153,10 +153,7 @@ std::string LoadInfoJson(const std::string& file, const ToolBoard& board, const 
 
 int Info(const Args& args) {
   const auto options = ParseInfoArgs(args);
-  if (!options) {
-    std::fputs(kInfoUsage, stderr);
-    return kUsage;
-  }
+  if (!options || AsksForHelp(args)) return PrintUsage(kInfoUsage, AsksForHelp(args));
   ToolBoard board(options->width, options->height);
   const LoadResult result = board.Load(options->file);
   const std::string json = LoadInfoJson(options->file, board, result, options->records);

@@ -34,10 +34,8 @@ std::optional<std::string> WriteList(const std::filesystem::path& path, const Bo
 }  // namespace
 
 int Lists(const Args& args) {
-  if (args.size() != 2 || args[0].rfind("--", 0) == 0 || args[1].rfind("--", 0) == 0) {
-    std::fputs(kListsUsage, stderr);
-    return kUsage;
-  }
+  if (args.size() != 2 || args[0].rfind("--", 0) == 0 || args[1].rfind("--", 0) == 0)
+    return PrintUsage(kListsUsage, AsksForHelp(args));
   ToolBoard board;
   const LoadResult result = board.Load(args[0]);
   if (!result.loaded) {

@@ -112,10 +112,7 @@ int WriteCsv(const std::filesystem::path& dir, const BoardReport& report, const 
 
 int Report(const Args& args) {
   const auto options = ParseReportArgs(args);
-  if (!options) {
-    std::fputs(kReportUsage, stderr);
-    return kUsage;
-  }
+  if (!options || AsksForHelp(args)) return PrintUsage(kReportUsage, AsksForHelp(args));
   ToolBoard board;
   const LoadResult result = board.Load(options->file);
   if (!result.loaded) {
