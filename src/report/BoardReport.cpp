@@ -110,18 +110,33 @@ void ListNails(const Board& board, const BoardIndex& index, BoardReport& r) {
 
 }  // namespace
 
-BoardReport MakeBoardReport(const Board& board, const BoardIndex& index, double canvasPerFileUnit,
-                            std::optional<double> threshold, size_t closest) {
+BoardReport MakeReportWithoutPairs(const Board& board, const BoardIndex& index,
+                                   std::optional<double> threshold) {
   BoardReport r;
   r.summary = Summarise(board, index);
   ListNetsAndParts(index, r);
   ListNails(board, index, r);
   r.spacingThreshold = threshold;
-  const size_t perSide = threshold ? kSpacingPairsPerSide : closest;
-  NailPairs pairs = CloseNailPairs(board, SpacingQuery{canvasPerFileUnit, threshold, perSide});
+  r.pairsPending = true;
+  r.nailsAtSamePlace = SharedNailPlaces(board);
+  return r;
+}
+
+SpacingQuery ReportSpacingQuery(double canvasPerFileUnit, std::optional<double> threshold,
+                                size_t closest) {
+  return {canvasPerFileUnit, threshold, threshold ? kSpacingPairsPerSide : closest};
+}
+
+void SetNailPairs(BoardReport& r, NailPairs pairs) {
   r.nailPairs = std::move(pairs.pairs);
   r.topPairCount = pairs.topCount, r.bottomPairCount = pairs.bottomCount;
-  r.nailsAtSamePlace = SharedNailPlaces(board);
+  r.pairsPending = false;
+}
+
+BoardReport MakeBoardReport(const Board& board, const BoardIndex& index, double canvasPerFileUnit,
+                            std::optional<double> threshold, size_t closest) {
+  BoardReport r = MakeReportWithoutPairs(board, index, threshold);
+  SetNailPairs(r, CloseNailPairs(board, ReportSpacingQuery(canvasPerFileUnit, threshold, closest)));
   return r;
 }
 

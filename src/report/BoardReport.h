@@ -68,6 +68,7 @@ struct BoardReport {
   std::optional<double> spacingThreshold;          // as asked for
   std::vector<NailPair> nailPairs;                 // nearest first, at most so many of each side
   uint64_t topPairCount = 0, bottomPairCount = 0;  // see NailPairs
+  bool pairsPending = false;                       // the pairs are still being looked for
   std::vector<NailPlace> nailsAtSamePlace;
   std::vector<NailNameLine> duplicateNailNames;  // by name, natural order
 };
@@ -81,5 +82,13 @@ inline constexpr size_t kSpacingPairsPerSide = 5000;
 // each side closer than it; else the `closest` nearest pairs of each side.
 BoardReport MakeBoardReport(const Board& board, const BoardIndex& index, double canvasPerFileUnit,
                             std::optional<double> threshold, size_t closest = 20);
+
+// The same in two steps, so that the nail pairs can be looked for on another thread: the
+// report with its pairs pending, the query that finds them, and the report with them.
+BoardReport MakeReportWithoutPairs(const Board& board, const BoardIndex& index,
+                                   std::optional<double> threshold);
+SpacingQuery ReportSpacingQuery(double canvasPerFileUnit, std::optional<double> threshold,
+                                size_t closest = 20);
+void SetNailPairs(BoardReport& report, NailPairs pairs);
 
 }  // namespace orvane

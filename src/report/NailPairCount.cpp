@@ -137,7 +137,7 @@ class CountGrid {
 }  // namespace
 
 uint64_t CountPairsCloserThan(const std::vector<PlanePoint>& points, double canvasPerFileUnit,
-                              double threshold) {
+                              double threshold, const std::atomic<bool>* stop) {
   if (points.size() < 2 || !(threshold > 0)) return 0;
   const Closer closer(canvasPerFileUnit, threshold);
   const CountGrid grid(points);
@@ -145,8 +145,10 @@ uint64_t CountPairsCloserThan(const std::vector<PlanePoint>& points, double canv
   if (grid.Diagonal() < closer.Inner()) return n * (n - 1) / 2;
   // A pair within one row is counted from both its points, and p meets itself there.
   uint64_t across = 0, within = 0;
-  for (const PlanePoint& p : grid.Sorted()) {
-    const auto near = grid.CountNear(p, closer);
+  const std::vector<PlanePoint>& sorted = grid.Sorted();
+  for (size_t k = 0; k < sorted.size(); ++k) {
+    if (k % 1024 == 0 && stop && stop->load(std::memory_order_relaxed)) return 0;
+    const auto near = grid.CountNear(sorted[k], closer);
     across += near.laterRows, within += near.ownRow - 1;
   }
   return across + within / 2;

@@ -4,6 +4,7 @@
 // circle by their counts and checks one by one only the points of cells the circle cuts.
 // The time grows with the points times the cells across the circle, never with the pairs.
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -16,7 +17,8 @@ struct PlanePoint {
 // The pairs of points whose distance, in file units rounded as FileDistance rounds it, is
 // strictly less than threshold (points in canvas units, canvasPerFileUnit of them to a
 // file unit).
+// A stop set from another thread ends the count early, with a figure of no use.
 uint64_t CountPairsCloserThan(const std::vector<PlanePoint>& points, double canvasPerFileUnit,
-                              double threshold);
+                              double threshold, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace orvane

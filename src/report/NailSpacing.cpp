@@ -8,8 +8,6 @@
 #include <queue>
 #include <tuple>
 
-#include "report/NailPairCount.h"
-
 namespace orvane {
 
 namespace {
@@ -19,11 +17,17 @@ struct Point {
   uint32_t index;
 };
 
-std::vector<Point> PointsOf(const std::vector<NailRecord>& nails) {
+std::vector<Point> PointsOf(const std::vector<PlanePoint>& places) {
   std::vector<Point> points;
-  points.reserve(RealCount(nails));
-  for (uint32_t i = 0; i < RealCount(nails); ++i) points.push_back({nails[i].X, nails[i].Y, i});
+  points.reserve(places.size());
+  for (uint32_t i = 0; i < places.size(); ++i) points.push_back({places[i].x, places[i].y, i});
   return points;
+}
+
+std::vector<PlanePoint> PlacesOf(const std::vector<NailRecord>& nails) {
+  std::vector<PlanePoint> places(RealCount(nails));
+  for (size_t i = 0; i < places.size(); ++i) places[i] = {nails[i].X, nails[i].Y};
+  return places;
 }
 
 struct Bounds {
@@ -125,7 +129,7 @@ NailPair MakePair(const Point& p, const Point& q, bool top, double scale) {
 // radius that doubles until it holds count of them, every pair, or reaches below; kept in
 // a bounded heap.
 void NearestPairs(const std::vector<Point>& points, bool top, double scale, size_t count,
-                  double below, std::vector<NailPair>& out) {
+                  double below, const std::atomic<bool>* stop, std::vector<NailPair>& out) {
   if (points.size() < 2 || count == 0 || !(below > 0)) return;
   const Bounds b = BoundsOf(points);
   const double n = static_cast<double>(points.size());
@@ -134,7 +138,7 @@ void NearestPairs(const std::vector<Point>& points, bool top, double scale, size
   double radius = std::sqrt(2.0 * static_cast<double>(count) * area / (std::numbers::pi * n * n));
   if (!(radius > 0)) radius = 1;
   const double limit = below * scale;
-  while (true) {
+  while (!(stop && stop->load(std::memory_order_relaxed))) {
     const bool last = radius >= limit || radius > span;
     radius = std::min(radius, limit);
     std::priority_queue<NailPair, std::vector<NailPair>, decltype(&Nearer)> heap(Nearer);
@@ -205,24 +209,28 @@ double FileUnits::CanvasPerFileUnit(const Board& now) const {
   return scaleAtLoad_ * span / spanAtLoad_;
 }
 
-NailPairs CloseNailPairs(const Board& board, const SpacingQuery& query) {
+NailPlaces NailPlacesOf(const Board& board) {
+  return {PlacesOf(board.TopNails), PlacesOf(board.BottomNails)};
+}
+
+NailPairs CloseNailPairs(const NailPlaces& places, const SpacingQuery& query) {
   NailPairs result;
   const double scale = query.canvasPerFileUnit > 0 ? query.canvasPerFileUnit : 1;
   const double below = query.threshold ? *query.threshold : INFINITY;
   for (const bool top : {true, false}) {
-    const std::vector<Point> points = PointsOf(top ? board.TopNails : board.BottomNails);
+    const std::vector<PlanePoint>& side = top ? places.top : places.bottom;
     const size_t before = result.pairs.size();
-    NearestPairs(points, top, scale, query.perSide, below, result.pairs);
+    NearestPairs(PointsOf(side), top, scale, query.perSide, below, query.stop, result.pairs);
     uint64_t& count = top ? result.topCount : result.bottomCount;
     count = result.pairs.size() - before;
-    if (query.threshold) {
-      std::vector<PlanePoint> plane(points.size());
-      for (size_t k = 0; k < points.size(); ++k) plane[k] = {points[k].x, points[k].y};
-      count = CountPairsCloserThan(plane, scale, *query.threshold);
-    }
+    if (query.threshold) count = CountPairsCloserThan(side, scale, *query.threshold, query.stop);
   }
   std::sort(result.pairs.begin(), result.pairs.end(), Nearer);
   return result;
+}
+
+NailPairs CloseNailPairs(const Board& board, const SpacingQuery& query) {
+  return CloseNailPairs(NailPlacesOf(board), query);
 }
 
 std::vector<NailPlace> SharedNailPlaces(const Board& board) {

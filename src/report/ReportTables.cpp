@@ -62,6 +62,7 @@ TextTable NailsTable(const Board& b, const std::vector<ItemRef>& nails, std::str
 
 // How many pairs the list holds of how many, when a threshold may have found more.
 std::string PairsNote(const BoardReport& r) {
+  if (r.pairsPending) return "Looking for the pairs...";
   const uint64_t all = r.topPairCount + r.bottomPairCount;
   if (!r.spacingThreshold || all == r.nailPairs.size()) return {};
   return "Showing the closest " + GroupedCount(r.nailPairs.size()) + " of " + GroupedCount(all) +
@@ -199,7 +200,9 @@ std::vector<std::string> SummaryLines(const BoardReport& r) {
   };
   if (r.spacingThreshold)
     lines.push_back("Nail pairs closer than " + FigureText(*r.spacingThreshold) + " file units: " +
-                    perSide(r.topPairCount + r.bottomPairCount, r.topPairCount, r.bottomPairCount));
+                    (r.pairsPending ? std::string("being counted")
+                                    : perSide(r.topPairCount + r.bottomPairCount, r.topPairCount,
+                                              r.bottomPairCount)));
   return lines;
 }
 

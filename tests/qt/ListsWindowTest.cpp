@@ -265,6 +265,7 @@ TEST_F(ListsWindowTest, TheReportTabLocatesANailPairBetweenItsNails) {
   PressKey(*form, Qt::Key_L);
   ListsWindow& lists = form->Lists();
   lists.Tabs().setCurrentWidget(&lists.Report());
+  QTRY_VERIFY(!lists.Report().Searching());  // the pairs are looked for on a thread
   EXPECT_NE(Control<QLabel>(lists, "lblSummary")
                 ->text()
                 .toStdString()
@@ -293,15 +294,49 @@ TEST_F(ListsWindowTest, TheReportTabLocatesANailPairBetweenItsNails) {
   auto* spacing = Control<QLineEdit>(lists, "txtSpacing");
   QTest::keyClicks(spacing, "10.0498756");
   QTest::keyClick(spacing, Qt::Key_Return);
+  QTRY_VERIFY(!lists.Report().Searching());
   EXPECT_EQ(lists.Report().ListChoice().currentText(), "Nail pairs closer than 10.0498756 (0)");
   spacing->clear();
   QTest::keyClicks(spacing, "10.0498757");
   QTest::keyClick(spacing, Qt::Key_Return);
+  QTRY_VERIFY(!lists.Report().Searching());
   EXPECT_EQ(lists.Report().ListChoice().currentText(), "Nail pairs closer than 10.0498757 (1)");
   const std::string path = board.dir.File("pairs.csv");
   lists.chooseExportFile = [&](const QString&) { return path; };
   QTest::mouseClick(Control<QPushButton>(lists, "cmdExportReport"), Qt::LeftButton);
   EXPECT_EQ(ReadFile(path), "side,nailA,nailB,distance,netA,netB\nbottom,3,4,10.0498756,GND,CLK\n");
+}
+
+// A spacing wider than the board counts every pair and lists the nearest of each side
+// only: 2,000 top nails make 1,999,000 pairs, of which 5,000 are listed. The search runs
+// on a thread of its own, and the window keeps the list shown while it runs.
+TEST_F(ListsWindowTest, AWideSpacingCountsEveryPairAndListsTheNearest) {
+  Tables tables = SmallBoard();
+  for (int i = 0; i < 1998; ++i)
+    tables[2].rows.push_back(NailTable({{1.0 + (i % 90), 1.0 + (i / 90) * 2.0,
+                                         "x" + std::to_string(i), "Signal", "Z1", "GND", "(T)"}})
+                                 .rows[0]);
+  const auto form = ShowWindow(WriteBoard(board.dir, tables, "wide.ovd"));
+  PressKey(*form, Qt::Key_L);
+  ListsWindow& lists = form->Lists();
+  lists.Tabs().setCurrentWidget(&lists.Report());
+  QTRY_VERIFY(!lists.Report().Searching());
+  lists.Report().ListChoice().setCurrentIndex(5);
+  auto* spacing = Control<QLineEdit>(lists, "txtSpacing");
+  QTest::keyClicks(spacing, "1e9");
+  QTest::keyClick(spacing, Qt::Key_Return);
+  QTRY_VERIFY(!lists.Report().Searching());
+  EXPECT_EQ(lists.Report().ListChoice().currentText(), "Nail pairs closer than 1e+09 (5001)");
+  EXPECT_EQ(lists.Report().Table().rowCount(), 5001);
+  EXPECT_EQ(Control<QLabel>(lists, "lblReportNote")->text(),
+            "Showing the closest 5,001 of 1,999,001 pairs (top 1,999,000, bottom 1): at most "
+            "5,000 of each side, the nearest.");
+  EXPECT_NE(
+      Control<QLabel>(lists, "lblSummary")
+          ->text()
+          .toStdString()
+          .find("Nail pairs closer than 1e+09 file units: 1,999,001 (top 1,999,000, bottom 1)"),
+      std::string::npos);
 }
 
 TEST_F(ListsWindowTest, AnExportThatCannotBeWrittenSaysWhy) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "qt/lists/RowTable.h"
 
@@ -59,6 +60,8 @@ ReportTab::ReportTab(QWidget* parent) : QWidget(parent) {
     if (onSpacingChanged) onSpacingChanged();
   });
   CallOnClick(*export_, onExport);
+  pairSearch_ = new QFutureWatcher<FoundPairs>(this);
+  connect(pairSearch_, &QFutureWatcherBase::finished, this, [this] { PairsFound(); });
 }
 
 std::optional<double> ReportTab::Spacing() const {
@@ -67,27 +70,81 @@ std::optional<double> ReportTab::Spacing() const {
   return std::nullopt;
 }
 
+ReportTab::~ReportTab() {
+  StopSearch();
+}
+
+void ReportTab::StopSearch() {
+  if (stop_) stop_->store(true);
+  stop_.reset();
+  ++generation_;  // what a search still running finds is of no use
+}
+
 void ReportTab::Clear() {
+  StopSearch();
+  board_ = nullptr;
   tables_.clear();
   summary_->clear();
   choice_->clear();
   table_->clear();
   table_->setRowCount(0);
+  note_->hide();
 }
 
+// The report at once without its nail pairs; they are looked for on a thread of their own,
+// on a copy of the nails' places, so that no spacing, however wide, holds up the window.
 void ReportTab::ShowReport(const Board& board, const BoardIndex& index, double canvasPerFileUnit) {
-  const int shown = std::max(0, choice_->currentIndex());
-  const BoardReport report = MakeBoardReport(board, index, canvasPerFileUnit, Spacing());
+  StopSearch();
+  board_ = &board;
+  report_ = MakeReportWithoutPairs(board, index, Spacing());
+  ShowTables(true);
+  stop_ = std::make_shared<std::atomic<bool>>(false);
+  SpacingQuery query = ReportSpacingQuery(canvasPerFileUnit, Spacing());
+  query.stop = stop_.get();
+  pairSearch_->setFuture(QtConcurrent::run(
+      [places = NailPlacesOf(board), query, stop = stop_, generation = generation_] {
+        return FoundPairs{generation, CloseNailPairs(places, query)};
+      }));
+}
+
+void ReportTab::PairsFound() {
+  FoundPairs found = pairSearch_->result();
+  if (found.generation != generation_ || board_ == nullptr) return;
+  stop_.reset();
+  SetNailPairs(report_, std::move(found.pairs));
+  ShowTables(false);
+  if (onPairsFound) onPairsFound();
+}
+
+bool ReportTab::Searching() const {
+  return stop_ != nullptr;
+}
+
+// The summary and the lists of report_; the list shown is shown again only when it is
+// the one that changed, so that one being read keeps its place.
+void ReportTab::ShowTables(bool all) {
   QStringList lines;
-  for (const std::string& line : SummaryLines(report)) lines << QString::fromStdString(line);
+  for (const std::string& line : SummaryLines(report_)) lines << QString::fromStdString(line);
   summary_->setText(lines.join(QLatin1Char('\n')));
-  tables_ = ReportTables(report, board);
+  tables_ = ReportTables(report_, *board_);
+  const int shown = std::max(0, choice_->currentIndex());
   const QSignalBlocker block(choice_);
-  choice_->clear();
-  for (const TextTable& t : tables_)
-    choice_->addItem(QString::fromStdString(t.title + " (" + std::to_string(t.rows.size()) + ")"));
+  if (all) choice_->clear();
+  for (size_t k = 0; k < tables_.size(); ++k) {
+    const TextTable& t = tables_[k];
+    const bool pending = report_.pairsPending && t.name == "nail-pairs";
+    const QString text = QString::fromStdString(
+        t.title + " (" + (pending ? std::string("counting...") : std::to_string(t.rows.size())) +
+        ")");
+    if (all)
+      choice_->addItem(text);
+    else
+      choice_->setItemText(static_cast<int>(k), text);
+  }
   choice_->setCurrentIndex(std::min(shown, choice_->count() - 1));
-  ShowTable(choice_->currentIndex());
+  const auto current = static_cast<size_t>(choice_->currentIndex());
+  if (all || (current < tables_.size() && tables_[current].name == "nail-pairs"))
+    ShowTable(choice_->currentIndex());
 }
 
 void ReportTab::ShowTable(int which) {
