@@ -339,6 +339,22 @@ TEST_F(ListsWindowTest, AWideSpacingCountsEveryPairAndListsTheNearest) {
       std::string::npos);
 }
 
+// The pins without a net are a row of the Nets list that is not a net: left out of its
+// count, and a double click on it marks nothing.
+TEST_F(ListsWindowTest, TheRowOfNoNetIsNotANet) {
+  Tables tables = SmallBoard();
+  tables[1].rows[0][6] = Null{}, tables[1].rows[1][6] = std::string();
+  const auto form = ShowWindow(WriteBoard(board.dir, tables, "nonet.ovd"));
+  ListTab& tab = Open(*form, ListKind::Nets).Tab(ListKind::Nets);
+  const int rows = tab.Table().model()->rowCount();
+  EXPECT_EQ(Control<QLabel>(form->Lists(), "lblCountNets")->text().toStdString(),
+            CountOfText(rows - 1, rows - 1));
+  const Shown before = ShownOf(*form);
+  const QModelIndex index = RowNamed(tab, "(no net)");
+  DoubleClick(*tab.Table().viewport(), Qt::LeftButton, tab.Table().visualRect(index).center());
+  EXPECT_EQ(ShownOf(*form), before);
+}
+
 TEST_F(ListsWindowTest, AnExportThatCannotBeWrittenSaysWhy) {
   const auto form = ShowWindow(board.path);
   PressKey(*form, Qt::Key_L);
