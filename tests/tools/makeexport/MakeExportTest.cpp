@@ -165,5 +165,17 @@ TEST_F(MakeExportTest, FailuresExitWithOneAndSayWhy) {
   }
 }
 
+// A full disk fails make with the reason, and what the output names is left as it was
+// when it is not a plain file: here a link to the full device.
+TEST_F(MakeExportTest, AFullDiskFailsWithTheReasonAndLeavesTheLink) {
+  const std::string link = dir.File("full.ovd");
+  std::filesystem::create_symlink("/dev/full", link);
+  const ToolRun run = Tool("make " + Quoted(link) + " " + CsvArgs("csv"));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "ovdtool make: cannot write the file " + link + ": No space left on device\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
 }  // namespace
 }  // namespace orvane::test
