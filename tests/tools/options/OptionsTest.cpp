@@ -23,8 +23,11 @@ std::vector<Program> Programs() {
   const std::string ovdtool = ShellQuoted(OVDTOOL_PATH);
   std::vector<Program> programs = {
       {ShellQuoted(ORVANE_PATH), "usage: orvane "},
-      {ShellQuoted(MAKE_LARGE_BOARD_PATH), "usage: make-large-board "},
       {ovdtool, "usage: ovdtool make "},
+#ifdef MAKE_LARGE_BOARD_PATH
+      {ShellQuoted(MAKE_LARGE_BOARD_PATH), "usage: make-large-board "},
+      {ShellQuoted(BENCH_FIRST_FRAME_PATH), "usage: bench_first_frame "},
+#endif
   };
   for (const char* sub : {"make", "export", "info", "render", "report", "lists"})
     programs.push_back({ovdtool + " " + sub, std::string("usage: ovdtool ") + sub + " "});
