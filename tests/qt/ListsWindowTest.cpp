@@ -337,6 +337,16 @@ TEST_F(ListsWindowTest, AWideSpacingCountsEveryPairAndListsTheNearest) {
           .toStdString()
           .find("Nail pairs closer than 1e+09 file units: 1,999,001 (top 1,999,000, bottom 1)"),
       std::string::npos);
+  // What is not a positive finite distance asks for the closest pairs.
+  for (const char* typed : {"inf", "nan", "-5", "0", "5 mm", "1e999"}) {
+    spacing->clear();
+    QTest::keyClicks(spacing, typed);
+    QTest::keyClick(spacing, Qt::Key_Return);
+    QTRY_VERIFY(!lists.Report().Searching());
+    EXPECT_EQ(lists.Report().ListChoice().currentText(),
+              "Nail pairs, the closest of each side (21)")
+        << typed;
+  }
 }
 
 // The pins without a net are a row of the Nets list that is not a net: left out of its

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <cmath>
 
 #include "qt/lists/RowTable.h"
 
@@ -66,7 +67,7 @@ ReportTab::ReportTab(QWidget* parent) : QWidget(parent) {
 
 std::optional<double> ReportTab::Spacing() const {
   const std::optional<double> d = ParseNumber(spacing_->text().toStdString());
-  if (d && *d > 0) return d;
+  if (d && *d > 0 && std::isfinite(*d)) return d;
   return std::nullopt;
 }
 

@@ -35,7 +35,8 @@ class ReportTab : public QWidget {
   void Clear();
   bool Shown() const { return !tables_.empty(); }
 
-  // The spacing asked for in txtSpacing (file units); nullopt for the closest pairs.
+  // The spacing asked for in txtSpacing (file units); nullopt for the closest pairs, and
+  // for what is not a positive finite number.
   std::optional<double> Spacing() const;
 
   // The list shown, as CSV (its columns, then its rows).
