@@ -102,6 +102,7 @@ void ReportTab::ShowReport(const Board& board, const BoardIndex& index, double c
   stop_ = std::make_shared<std::atomic<bool>>(false);
   SpacingQuery query = ReportSpacingQuery(canvasPerFileUnit, Spacing());
   query.stop = stop_.get();
+  // The search holds its stop flag, which it reads until it ends, whatever this tab does.
   pairSearch_->setFuture(QtConcurrent::run(
       [places = NailPlacesOf(board), query, stop = stop_, generation = generation_] {
         return FoundPairs{generation, CloseNailPairs(places, query)};
@@ -114,7 +115,6 @@ void ReportTab::PairsFound() {
   stop_.reset();
   SetNailPairs(report_, std::move(found.pairs));
   ShowTables(false);
-  if (onPairsFound) onPairsFound();
 }
 
 bool ReportTab::Searching() const {

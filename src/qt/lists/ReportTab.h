@@ -49,7 +49,6 @@ class ReportTab : public QWidget {
   std::function<void(const RowTarget&)> onLocate;
   std::function<void()> onSpacingChanged;
   std::function<void()> onExport;
-  std::function<void()> onPairsFound;
 
  private:
   struct FoundPairs {
