@@ -24,6 +24,27 @@ std::vector<Point> PointsOf(const std::vector<PlanePoint>& places) {
   return points;
 }
 
+// The points with at most keep of those at one place, the lowest indices, in index order.
+// The nearest keep - 1 pairs are the same without the others: any pair with a dropped
+// point loses to keep - 1 pairs of the kept ones at the same distance and lower indices.
+std::vector<Point> WithStacksCut(std::vector<Point> points, size_t keep) {
+  std::vector<Point> sorted = points;
+  std::sort(sorted.begin(), sorted.end(), [](const Point& p, const Point& q) {
+    return std::tuple(p.x, p.y, p.index) < std::tuple(q.x, q.y, q.index);
+  });
+  std::vector<Point> kept;
+  size_t run = 0;
+  for (size_t k = 0; k < sorted.size(); ++k) {
+    const bool same = k > 0 && sorted[k].x == sorted[k - 1].x && sorted[k].y == sorted[k - 1].y;
+    run = same ? run + 1 : 1;
+    if (run <= keep) kept.push_back(sorted[k]);
+  }
+  if (kept.size() == points.size()) return points;
+  std::sort(kept.begin(), kept.end(),
+            [](const Point& p, const Point& q) { return p.index < q.index; });
+  return kept;
+}
+
 std::vector<PlanePoint> PlacesOf(const std::vector<NailRecord>& nails) {
   std::vector<PlanePoint> places(RealCount(nails));
   for (size_t i = 0; i < places.size(); ++i) places[i] = {nails[i].X, nails[i].Y};
@@ -125,6 +146,19 @@ NailPair MakePair(const Point& p, const Point& q, bool top, double scale) {
   return {ItemRef{top, p.index}, ItemRef{top, q.index}, d};
 }
 
+// Whether the pair of p and q is surely no nearer than last, the farthest of a full heap,
+// told without rounding its distance: farther beyond any rounding, or at the same place
+// as last's pair is but later in the order. Ties at one place, the case of nails stacked
+// many on one spot, thus cost a comparison each.
+bool CannotEnter(const Point& p, const Point& q, bool top, double scale, const NailPair& last) {
+  const double dx = p.x - q.x, dy = p.y - q.y, reach = last.distance * scale * (1 + 1e-8);
+  const double d2 = dx * dx + dy * dy;
+  if (d2 > reach * reach) return true;
+  if (d2 != 0 || last.distance != 0) return false;
+  const uint32_t a = std::min(p.index, q.index), b = std::max(p.index, q.index);
+  return !(std::tuple(!top, a, b) < std::tuple(!last.a.top, last.a.index, last.b.index));
+}
+
 // The count nearest pairs of one side closer than below (file units): pairs within a
 // radius that doubles until it holds count of them, every pair, or reaches below; kept in
 // a bounded heap.
@@ -146,6 +180,7 @@ void NearestPairs(const std::vector<Point>& points, bool top, double scale, size
     const double radiusInFile = radius / scale;
     grid.ForEachNearPair([&](const Point& p, const Point& q) {
       if (!Within(p, q, radius)) return;
+      if (heap.size() == count && CannotEnter(p, q, top, scale, heap.top())) return;
       const NailPair pair = MakePair(p, q, top, scale);
       if (pair.distance > radiusInFile || pair.distance >= below) return;
       heap.push(pair);
@@ -220,7 +255,8 @@ NailPairs CloseNailPairs(const NailPlaces& places, const SpacingQuery& query) {
   for (const bool top : {true, false}) {
     const std::vector<PlanePoint>& side = top ? places.top : places.bottom;
     const size_t before = result.pairs.size();
-    NearestPairs(PointsOf(side), top, scale, query.perSide, below, query.stop, result.pairs);
+    NearestPairs(WithStacksCut(PointsOf(side), query.perSide + 1), top, scale, query.perSide, below,
+                 query.stop, result.pairs);
     uint64_t& count = top ? result.topCount : result.bottomCount;
     count = result.pairs.size() - before;
     if (query.threshold) count = CountPairsCloserThan(side, scale, *query.threshold, query.stop);

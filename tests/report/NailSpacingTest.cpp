@@ -154,6 +154,25 @@ TEST(NailSpacingEdgeTest, AThresholdWiderThanTheBoardCountsEveryPair) {
   EXPECT_EQ(got.bottomCount, 0u);
 }
 
+// Many nails stacked on one spot, among others: the nearest pairs are those a comparison
+// of every pair gives, found without visiting every pair of the stack.
+TEST(NailSpacingEdgeTest, AStackOfNailsGivesTheNearestPairsOfAllPairs) {
+  Board board;
+  board.TopNails = RandomNails(200, 50, 40, 5);
+  board.TopNails.resize(1600);
+  for (size_t i = 200; i < board.TopNails.size(); ++i)
+    board.TopNails[i] = board.TopNails[i % 2 ? 17 : 3], board.TopNails[i].Nail = "s";
+  const std::vector<NailPair> all = AllPairsBelow(board, INFINITY);
+  for (const size_t perSide : {size_t(1), size_t(20), size_t(3000)}) {
+    SCOPED_TRACE(perSide);
+    ExpectSamePairs(CloseNailPairs(board, {kScale, std::nullopt, perSide}).pairs,
+                    NearestOfEachSide(all, perSide));
+    const NailPairs below = CloseNailPairs(board, {kScale, 4.0, perSide});
+    ExpectSamePairs(below.pairs, NearestOfEachSide(AllPairsBelow(board, 4.0), perSide));
+    EXPECT_EQ(below.topCount, AllPairsBelow(board, 4.0).size());
+  }
+}
+
 TEST(NailSpacingEdgeTest, NailsStackedAtOnePlaceAreOnePlace) {
   Board board;
   board.TopNails.resize(4);
