@@ -161,6 +161,8 @@ TEST(StreamBoard, ACoordinateThatIsNotFiniteIsOneClearFailure) {
       {2, 0, 0, inf, "table Nail, column X, row 1: inf"},
       {2, 3, 1, nan, "table Nail, column Y, row 4: nan"},
   };
+  // A pin of no side's pins, layer 5, that only widens its part box.
+  const Tables boxOnly = With(small, 1, 0, 5, 5.0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
     const Tables tables = With(small, c.table, c.row, c.column, c.value);
@@ -171,6 +173,13 @@ TEST(StreamBoard, ACoordinateThatIsNotFiniteIsOneClearFailure) {
     EXPECT_TRUE(reading.notices.empty());
     ExpectAsReadBoard(tables);
   }
+  const Tables box = With(boxOnly, 1, 0, 0, nan);
+  const BoardReading reading = ReadBoard(box, kPath, kSettings);
+  ASSERT_FALSE(reading.board.ok());
+  EXPECT_EQ(reading.board.error().message,
+            "Can't load the board file board.ovd: table pin, column X1, part \"U1\": nan is not a "
+            "finite number");
+  ExpectAsReadBoard(box);
 }
 
 TEST(StreamBoard, BoardsOfAnotherShapeReadAsReadBoardDoes) {
