@@ -88,6 +88,11 @@ void ListTab::UpdateCount() {
     for (uint32_t row = 0; row < list->RowCount(); ++row) all += list->Counted(row);
   }
   count_->setText(QString::fromStdString(CountOfText(shown, all)));
+  const bool nets = list && list->Kind() == ListKind::Nets;
+  count_->setToolTip(nets ? QStringLiteral("The nets with pins and those that only nails have, "
+                                           "as the report counts them; the row (no net) is "
+                                           "not a net")
+                          : QString());
 }
 
 }  // namespace orvane
