@@ -184,7 +184,7 @@ std::vector<std::string> SummaryLines(const BoardReport& r) {
   std::vector<std::string> lines{
       "Parts: " + perSide(s.parts, s.top.parts, s.bottom.parts),
       "Pins: " + perSide(s.pins, s.top.pins, s.bottom.pins),
-      "Nets: " + perSide(s.nets, s.top.nets, s.bottom.nets) + " with pins",
+      "Nets with pins: " + perSide(s.nets, s.top.nets, s.bottom.nets),
       "Nets that only nails have: " + n(s.nailOnlyNets) + " (" + n(s.nets + s.nailOnlyNets) +
           " nets in all, as the Nets list counts them)",
       "Nails: " + perSide(s.nails, s.top.nails, s.bottom.nails),

@@ -210,7 +210,7 @@ TEST(BoardReportTextTest, TheSummaryExplainsTheNetCountsAndListsMultiPinNetsFirs
   EXPECT_EQ(counted, r.summary.nets + r.summary.nailOnlyNets);
   const std::vector<std::string> lines = SummaryLines(r);
   for (const char* line :
-       {"Nets: 2 (top 2, bottom 0) with pins",
+       {"Nets with pins: 2 (top 2, bottom 0)",
         "Nets that only nails have: 1 (3 nets in all, as the Nets list counts them)",
         "Nodal access: 0.0 % (0 of 1 nets of two or more pins)",
         "Pins without a net: 1 (a row \"(no net)\" of the Nets list, not a net)"})
