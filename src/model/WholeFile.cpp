@@ -55,6 +55,7 @@ Result<std::string> ReadPlainFile(const std::string& path, uint64_t maxBytes) {
   if (static_cast<uint64_t>(st.st_size) > maxBytes)
     return cannot("it is larger than " + SizeText(maxBytes));
   std::string bytes;
+  bytes.reserve(static_cast<size_t>(st.st_size));
   char buffer[1 << 16];
   while (true) {
     const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);

@@ -25,9 +25,8 @@ bool OutputWritten(const char* subcommand) {
   errno = 0;
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) Remember(errno);
   if (firstError == 0) return true;
-  const int error = firstError;
   std::fprintf(stderr, "ovdtool %s: cannot write the output: %s\n", subcommand,
-               std::strerror(error));
+               std::strerror(firstError));
   return false;
 }
 
