@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "jetwriter/JetWriter.h"
@@ -10,10 +11,7 @@
 
 namespace {
 
-int Usage() {
-  std::fputs("usage: make-large-board [--scale K] OUT.ovd\n", stderr);
-  return 2;
-}
+constexpr const char* kUsage = "usage: make-large-board [--scale K] OUT.ovd\n";
 
 // A whole number from 1 to 1000, or 0.
 int ParseScale(const char* text) {
@@ -22,18 +20,41 @@ int ParseScale(const char* text) {
   return *text != '\0' && *end == '\0' && k >= 1 && k <= 1000 ? static_cast<int>(k) : 0;
 }
 
+struct Options {
+  int scale = 1;
+  std::string out;
+  bool help = false;
+};
+
+// The options, or nothing for bad usage: an unknown option, no output or two.
+std::optional<Options> ParseOptions(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--scale") {
+      if (++i == argc || (o.scale = ParseScale(argv[i])) == 0) return std::nullopt;
+    } else if (arg.rfind("--", 0) == 0 || !o.out.empty()) {
+      return std::nullopt;
+    } else {
+      o.out = arg;
+    }
+  }
+  if (o.out.empty() && !o.help) return std::nullopt;
+  return o;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  int scale = 1;
-  int next = 1;
-  if (argc == 4 && std::string(argv[1]) == "--scale") {
-    scale = ParseScale(argv[2]);
-    if (scale == 0) return Usage();
-    next = 3;
+  const std::optional<Options> options = ParseOptions(argc, argv);
+  if (!options || options->help) {
+    std::fputs(kUsage, options ? stdout : stderr);
+    return options ? 0 : 2;
   }
-  if (argc != next + 1) return Usage();
-  const auto written = orvane::WriteJetFile(argv[next], orvane::bench::LargeBoardTables(scale));
+  const auto written =
+      orvane::WriteJetFile(options->out, orvane::bench::LargeBoardTables(options->scale));
   if (!written) {
     std::fprintf(stderr, "make-large-board: %s\n", written.error().message.c_str());
     return 1;

@@ -93,11 +93,14 @@ T Median(std::vector<T> v) {
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--child")
     return Child(std::atoll(argv[2]), argv[3], argv[0]);
+  const char* usage = "usage: bench_first_frame [--runs N] BOARD\n";
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h"))
+    return std::fputs(usage, stdout), 0;
   int runs = 5, next = 1;
   if (argc == 4 && std::string(argv[1]) == "--runs")
     runs = std::max(1, std::atoi(argv[2])), next = 3;
-  if (argc != next + 1) {
-    std::fputs("usage: bench_first_frame [--runs N] BOARD\n", stderr);
+  if (argc != next + 1 || std::string(argv[next]).rfind("--", 0) == 0) {
+    std::fputs(usage, stderr);
     return 2;
   }
   std::vector<double> times;

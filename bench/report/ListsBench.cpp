@@ -5,13 +5,18 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include <QTableWidget>
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 
 #include "qt/lists/ListsWindow.h"
+#include "qt/lists/ReportTab.h"
 #include "support/LargeBoardView.h"
 
 namespace orvane::bench {
@@ -91,6 +96,37 @@ void BM_FilterNailsFirstLetter(benchmark::State& state) {
   FilterFirstLetter(state, ListKind::Nails);
 }
 BENCHMARK(BM_FilterNailsFirstLetter)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
+
+// A spacing typed in the Report tab, from the closest pairs to far wider than the board:
+// the time until the pairs are shown, and the longest the window's thread was held at a
+// time meanwhile (the report without its pairs, then the pairs' table filled).
+void BM_ReportSpacingTyped(benchmark::State& state) {
+  ListsRig& rig = Rig(state);
+  rig.lists.Open();
+  rig.lists.Tabs().setCurrentWidget(&rig.lists.Report());
+  ReportTab& report = rig.lists.Report();
+  report.ListChoice().setCurrentIndex(5);  // the nail pairs
+  auto* spacing = report.findChild<QLineEdit*>(QStringLiteral("txtSpacing"));
+  const QString typed = QString::number(state.range(1));
+  double longest = 0;
+  using Clock = std::chrono::steady_clock;
+  const auto held = [&](const auto& work) {
+    const auto start = Clock::now();
+    work();
+    longest =
+        std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  };
+  for (auto _ : state) {
+    spacing->setText(typed);
+    held([&] { emit spacing->editingFinished(); });
+    while (report.Searching()) held([] { QApplication::processEvents(QEventLoop::AllEvents, 5); });
+  }
+  state.counters["longest_held_ms"] = longest;
+  state.counters["rows"] = report.Table().rowCount();
+}
+BENCHMARK(BM_ReportSpacingTyped)
+    ->ArgsProduct({{1, 8}, {5, 300, 1000000000}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvane::bench

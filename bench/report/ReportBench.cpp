@@ -17,16 +17,23 @@ void BM_ClosestNailPairs(benchmark::State& state) {
 }
 BENCHMARK(BM_ClosestNailPairs)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
 
-// Every pair of nails closer than 2 file units.
+// The pairs of nails closer than a threshold in file units, counted, the nearest kept as the
+// report keeps them: from a fixture's usual spacing to far wider than the board, where
+// every pair counts.
 void BM_NailPairsBelowThreshold(benchmark::State& state) {
   const auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
   const Viewer& v = view->v;
+  const double threshold = static_cast<double>(state.range(1));
   for (auto _ : state) {
-    const auto pairs = CloseNailPairs(v.board, {double(v.BoardScale), 2.0, 0});
-    state.counters["pairs"] = static_cast<double>(pairs.size());
+    const NailPairs pairs =
+        CloseNailPairs(v.board, {double(v.BoardScale), threshold, kSpacingPairsPerSide});
+    state.counters["pairs"] = static_cast<double>(pairs.topCount + pairs.bottomCount);
+    state.counters["kept"] = static_cast<double>(pairs.pairs.size());
   }
 }
-BENCHMARK(BM_NailPairsBelowThreshold)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NailPairsBelowThreshold)
+    ->ArgsProduct({{1, 8}, {2, 5, 50, 300, 1000000000}})
+    ->Unit(benchmark::kMillisecond);
 
 // The nets and parts grouped, as the lists window opens.
 void BM_BoardIndex(benchmark::State& state) {

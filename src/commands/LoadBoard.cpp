@@ -49,9 +49,11 @@ LoadResult LoadAndShow(Viewer& v, const std::string& path) {
     if (!file) return BoardReading{{}, Error{CantLoadMessage(path, file.error().message)}};
     return file->Read(path, ReadSettingsOf(v));
   }();
+  // A failure is shown alone: the empty results before it would only mislead, for no
+  // board with their placeholders follows.
+  if (!reading.board) return Fail(v, reading.board.error().message);
   for (const std::string& notice : reading.notices)
     v.shell.ShowMessage(notice, MessageIcon::Critical);
-  if (!reading.board) return Fail(v, reading.board.error().message);
   ShowLoaded(v, path, std::move(*reading.board));
   return {true, ""};
 }

@@ -22,6 +22,15 @@ class Cells {
     return Error{Where(column) + ": \"" + TextOf(value) + "\" is not a number"};
   }
 
+  // A number that places something on the board: never NaN or infinite, which would
+  // leave it, and the view fitted around it, undrawable.
+  Result<double> Coordinate(size_t column) const {
+    auto number = Number(column);
+    if (number && !std::isfinite(*number))
+      return Error{Where(column) + ": " + NumberText(*number) + " is not a finite number"};
+    return number;
+  }
+
   // A number rounded half to even to a 16-bit integer.
   Result<int16_t> Int16(size_t column) const {
     auto number = Number(column);
@@ -77,7 +86,7 @@ Result<std::vector<OutlinePoint>> ReadOutline(const QueryResult& r, int32_t scal
   for (size_t i = 0; i < points.size(); ++i) {
     FetchAhead(r, i);
     const Cells row(r, i);
-    auto x = row.Number((*c)[0]), y = row.Number((*c)[1]), radius = row.Number((*c)[2]);
+    auto x = row.Coordinate((*c)[0]), y = row.Coordinate((*c)[1]), radius = row.Number((*c)[2]);
     for (const auto* n : {&x, &y, &radius})
       if (!*n) return n->error();
     // R passes through its text form, as it always has.
@@ -93,7 +102,7 @@ Result<std::vector<PinRecord>> ReadPins(const QueryResult& r, const RecordSettin
   for (size_t i = 0; i < pins.size(); ++i) {
     FetchAhead(r, i);
     const Cells row(r, i);
-    auto x = row.Number((*c)[0]), y = row.Number((*c)[1]);
+    auto x = row.Coordinate((*c)[0]), y = row.Coordinate((*c)[1]);
     if (!x) return x.error();
     if (!y) return y.error();
     auto pin = row.Int16((*c)[2]), layer = row.Int16((*c)[5]);
@@ -114,7 +123,7 @@ Result<std::vector<PartBox>> ReadParts(const QueryResult& r, const RecordSetting
     const Cells row(r, i);
     std::array<double, 4> edge{};  // X1, X2, Y1, Y2 in file units (Y already over -y)
     for (size_t k = 0; k < edge.size(); ++k) {
-      auto n = row.Number((*c)[k]);
+      auto n = row.Coordinate((*c)[k]);
       if (!n) return n.error();
       edge[k] = *n;
     }
@@ -132,7 +141,7 @@ Result<std::vector<NailRecord>> ReadNails(const QueryResult& r, const RecordSett
   for (size_t i = 0; i < nails.size(); ++i) {
     FetchAhead(r, i);
     const Cells row(r, i);
-    auto x = row.Number((*c)[0]), y = row.Number((*c)[1]);
+    auto x = row.Coordinate((*c)[0]), y = row.Coordinate((*c)[1]);
     if (!x) return x.error();
     if (!y) return y.error();
     nails[i] = {*x * s.scale,      -*y * s.scale,     row.Text((*c)[2]), row.Text((*c)[3]),

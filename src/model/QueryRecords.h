@@ -1,6 +1,7 @@
 #pragma once
 // Board records from the rows of the board queries, at a load's fitted scale. Every
-// failure is an Error naming table, column and row (or part, for a part box).
+// failure is an Error naming table, column and row (or part, for a part box); a
+// coordinate that is NaN or infinite is one.
 
 #include <cstdint>
 #include <vector>

@@ -110,6 +110,14 @@ Result<LoadedBoard> ReadOutlineAndFit(const Tables& tables, const std::string& p
                                       const ReadSettings& settings) {
   auto extents = ReadExtents(tables, path);
   if (!extents) return extents.error();
+  // An extent that is not finite comes of a point that is not: the outline's reading
+  // names its row.
+  for (const double e : *extents) {
+    if (std::isfinite(e)) continue;
+    auto outline = ReadOutlineOf(tables, path, 1);
+    if (!outline) return outline.error();
+    return Error{CantLoadMessage(path, "the outline's extent is not a finite number")};
+  }
   auto fit = FitBoard(*extents, settings.canvasWidth, settings.canvasHeight);
   if (!fit) return Error{CantLoadMessage(path, fit.error().message)};
   auto outline = ReadOutlineOf(tables, path, fit->BoardScale);

@@ -46,7 +46,8 @@ struct ReadSettings {
 
 struct BoardReading {
   // The messages of the queries that found nothing (each array then holds one all-zero
-  // placeholder record), in the order they arose; shown before the failure, if any.
+  // placeholder record), in the order they arose; a load shows them only when the board
+  // is read, for a failure is shown alone.
   std::vector<std::string> notices;
   Result<LoadedBoard> board;
 };

@@ -29,8 +29,10 @@ void MainWindow::FileSavePicture() {
   const std::optional<PictureFile> file =
       ChoosePictureFile(this, {boardPath_, viewer_->ShowTop, QDate::currentDate()});
   if (!file) return;
-  if (!SaveView(View(), file->path, file->format, file->colours))
-    shell_->ShowMessage("Can't save the picture in " + file->path, MessageIcon::Critical);
+  const SaveOutcome saved = SaveView(View(), file->path, file->format, file->colours);
+  if (!saved)
+    shell_->ShowMessage("Can't save the picture in " + file->path + ": " + saved.reason,
+                        MessageIcon::Critical);
 }
 
 // The page is turned to the view's shape before the dialog, which may change it.

@@ -204,19 +204,27 @@ void PaintView(QPainter& painter, const ScreenView& view, Colours colours) {
   painter.restore();
 }
 
-bool SaveView(const ScreenView& view, const std::string& path, PictureFormat format,
-              Colours colours) {
-  if (view.canvas.PixelSize().isEmpty()) return false;
+// A write that fails leaves its error on the file, but a close that succeeds afterwards
+// clears it: the error is taken before the close, and the close's own after it.
+SaveOutcome SaveView(const ScreenView& view, const std::string& path, PictureFormat format,
+                     Colours colours) {
+  if (view.canvas.PixelSize().isEmpty()) return {false, "the view has no size"};
   QFile file(QFile::decodeName(path.c_str()));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  bool written = false;
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    return {false, file.errorString().toStdString()};
+  bool drawn = false;
   switch (format) {
-    case PictureFormat::Png: written = SavePng(view, file, colours); break;
-    case PictureFormat::Svg: written = SaveSvg(view, file, colours); break;
-    case PictureFormat::Pdf: written = SavePdf(view, file, colours); break;
+    case PictureFormat::Png: drawn = SavePng(view, file, colours); break;
+    case PictureFormat::Svg: drawn = SaveSvg(view, file, colours); break;
+    case PictureFormat::Pdf: drawn = SavePdf(view, file, colours); break;
   }
+  file.flush();
+  QString error = file.error() == QFileDevice::NoError ? QString() : file.errorString();
   file.close();
-  return written && file.error() == QFileDevice::NoError;
+  if (error.isEmpty() && file.error() != QFileDevice::NoError) error = file.errorString();
+  if (!error.isEmpty()) return {false, error.toStdString()};
+  if (!drawn) return {false, "the picture could not be made"};
+  return {true, {}};
 }
 
 bool PrintView(const ScreenView& view, QPrinter& printer, Colours colours) {

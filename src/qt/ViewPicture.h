@@ -55,11 +55,18 @@ void PaintView(QPainter& painter, const ScreenView& view, Colours colours);
 // on white.
 void PaintTitle(QPainter& painter, const ScreenView& view, Colours colours);
 
-// Writes the view to path, with its title below. A PNG as on screen holds the screen's
-// pixels; the others are drawn by PaintView: an SVG of the picture's pixel size, a PDF
-// page of the picture's size at the canvas's DPI. false when the file cannot be written.
-bool SaveView(const ScreenView& view, const std::string& path, PictureFormat format,
-              Colours colours);
+// Whether a picture was written, and if not why ("No space left on device").
+struct SaveOutcome {
+  bool saved = false;
+  std::string reason;
+  explicit operator bool() const { return saved; }
+};
+
+// Writes the view to path, with its title below. A PNG as on screen holds the screen's pixels; the
+// others are drawn by PaintView: an SVG of the canvas's pixel size, a PDF page of the canvas's size
+// at its DPI. Any failure to write a byte of it is a failure.
+SaveOutcome SaveView(const ScreenView& view, const std::string& path, PictureFormat format,
+                     Colours colours);
 
 // Prints the view on one page of printer, scaled to fit its printable area and centred.
 // false when the printer cannot be painted on.

@@ -98,6 +98,10 @@ std::string_view BoardList::Name(uint32_t row) const {
   return Nail(row).Nail;
 }
 
+bool BoardList::Counted(uint32_t row) const {
+  return kind_ != ListKind::Nets || !index_.Nets()[row].name.empty();
+}
+
 double BoardList::Number(uint32_t row, size_t column) const {
   if (kind_ == ListKind::Parts) {
     const uint32_t part = index_.PartOfBox(Item(row));
@@ -114,7 +118,7 @@ double BoardList::Number(uint32_t row, size_t column) const {
 }
 
 std::string BoardList::Text(uint32_t row, size_t column) const {
-  if (column == 0) return std::string(Name(row));
+  if (column == 0) return Counted(row) ? std::string(Name(row)) : kNoNetRow;
   if (Columns()[column].number) return Whole(Number(row, column));
   if (kind_ == ListKind::Parts) return SideText(Item(row).top);
   const NailRecord& nail = Nail(row);
@@ -183,7 +187,8 @@ std::string ListCsv(const BoardList& list, std::span<const uint32_t> rows) {
   for (const ListColumn& c : list.Columns()) fields.push_back(c.title);
   std::string csv = CsvLine(fields);
   for (const uint32_t row : rows) {
-    for (size_t c = 0; c < fields.size(); ++c) fields[c] = list.Text(row, c);
+    fields[0] = list.Name(row);  // as the file has it: empty for the row of no net
+    for (size_t c = 1; c < fields.size(); ++c) fields[c] = list.Text(row, c);
     csv += CsvLine(fields);
   }
   return csv;

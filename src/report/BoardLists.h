@@ -17,6 +17,9 @@ namespace orvane {
 
 enum class ListKind { Parts, Nets, Nails };
 
+// The Nets list's row of the pins and nails without a net: a row of its own, not a net.
+inline constexpr const char* kNoNetRow = "(no net)";
+
 struct ListColumn {
   const char* title;
   bool number;  // sorts by value; else by text, names in natural order
@@ -37,6 +40,9 @@ class BoardList {
   double Number(uint32_t row, size_t column) const;
   // The first column: the part, net or nail name.
   std::string_view Name(uint32_t row) const;
+  // Whether a row stands for a part box, a net or a nail: all do but the Nets list's
+  // row of what has no net, which the counts leave out and a find does not mark.
+  bool Counted(uint32_t row) const;
 
   // The part box or nail of a row (Parts and Nails); the net of a row (Nets), or of its
   // nail (Nails), BoardIndex::kNone for a part.

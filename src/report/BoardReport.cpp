@@ -30,7 +30,10 @@ ReportSummary Summarise(const Board& board, const BoardIndex& index) {
   s.nails = s.top.nails + s.bottom.nails;
   for (const NetGroup& net : index.Nets()) {
     s.pins += net.pins;
-    if (net.pins == 0) continue;  // a net of nails alone
+    if (net.pins == 0) {  // a net of nails alone
+      s.nailOnlyNets += !net.name.empty();
+      continue;
+    }
     if (net.name.empty()) {
       s.pinsWithoutNet += net.pins;
       continue;
@@ -56,6 +59,12 @@ void SortByName(std::vector<Line>& lines) {
             [](const Line& a, const Line& b) { return NaturalLess(a.name, b.name); });
 }
 
+// Nets of two or more pins, those a fixture must reach, before single-pin nets.
+void SortMultiPinFirst(std::vector<NetLine>& nets) {
+  SortByName(nets);
+  std::stable_partition(nets.begin(), nets.end(), [](const NetLine& n) { return n.pins > 1; });
+}
+
 void ListNetsAndParts(const BoardIndex& index, BoardReport& r) {
   for (const NetGroup& net : index.Nets()) {
     if (!net.name.empty() && net.pins > 0 && !net.Reached())
@@ -68,7 +77,7 @@ void ListNetsAndParts(const BoardIndex& index, BoardReport& r) {
     else if (part.reachedPins < part.pins)
       r.partsPartlyReached.push_back(line);
   }
-  SortByName(r.netsWithoutNail);
+  SortMultiPinFirst(r.netsWithoutNail);
   SortByName(r.partsWithoutNail);
   SortByName(r.partsPartlyReached);
 }
@@ -101,15 +110,33 @@ void ListNails(const Board& board, const BoardIndex& index, BoardReport& r) {
 
 }  // namespace
 
-BoardReport MakeBoardReport(const Board& board, const BoardIndex& index, double canvasPerFileUnit,
-                            std::optional<double> threshold, size_t closest) {
+BoardReport MakeReportWithoutPairs(const Board& board, const BoardIndex& index,
+                                   std::optional<double> threshold) {
   BoardReport r;
   r.summary = Summarise(board, index);
   ListNetsAndParts(index, r);
   ListNails(board, index, r);
   r.spacingThreshold = threshold;
-  r.nailPairs = CloseNailPairs(board, SpacingQuery{canvasPerFileUnit, threshold, closest});
+  r.pairsPending = true;
   r.nailsAtSamePlace = SharedNailPlaces(board);
+  return r;
+}
+
+SpacingQuery ReportSpacingQuery(double canvasPerFileUnit, std::optional<double> threshold,
+                                size_t closest) {
+  return {canvasPerFileUnit, threshold, threshold ? kSpacingPairsPerSide : closest};
+}
+
+void SetNailPairs(BoardReport& r, NailPairs pairs) {
+  r.nailPairs = std::move(pairs.pairs);
+  r.topPairCount = pairs.topCount, r.bottomPairCount = pairs.bottomCount;
+  r.pairsPending = false;
+}
+
+BoardReport MakeBoardReport(const Board& board, const BoardIndex& index, double canvasPerFileUnit,
+                            std::optional<double> threshold, size_t closest) {
+  BoardReport r = MakeReportWithoutPairs(board, index, threshold);
+  SetNailPairs(r, CloseNailPairs(board, ReportSpacingQuery(canvasPerFileUnit, threshold, closest)));
   return r;
 }
 

@@ -37,6 +37,7 @@ struct ReportSummary {
   size_t singlePinNets = 0;
   size_t singlePinNetsWithNail = 0;
   size_t pinsWithoutNet = 0;  // pins whose net is empty
+  size_t nailOnlyNets = 0;    // named nets that nails have and no pin
 };
 
 struct NetLine {
@@ -59,21 +60,35 @@ struct NailNameLine {
 
 struct BoardReport {
   ReportSummary summary;
-  std::vector<NetLine> netsWithoutNail;      // by name, natural order
-  std::vector<PartLine> partsWithoutNail;    // parts no pin of which a nail reaches
-  std::vector<PartLine> partsPartlyReached;  // parts with some pins reached, some not
-  std::vector<ItemRef> nailsOnUnknownNet;    // nails whose net no pin has
-  std::vector<ItemRef> nailsWithoutNet;      // nails whose net is empty
-  std::optional<double> spacingThreshold;    // as asked for
-  std::vector<NailPair> nailPairs;           // nearest first
+  std::vector<NetLine> netsWithoutNail;            // by name, natural order
+  std::vector<PartLine> partsWithoutNail;          // parts no pin of which a nail reaches
+  std::vector<PartLine> partsPartlyReached;        // parts with some pins reached, some not
+  std::vector<ItemRef> nailsOnUnknownNet;          // nails whose net no pin has
+  std::vector<ItemRef> nailsWithoutNet;            // nails whose net is empty
+  std::optional<double> spacingThreshold;          // as asked for
+  std::vector<NailPair> nailPairs;                 // nearest first, at most so many of each side
+  uint64_t topPairCount = 0, bottomPairCount = 0;  // see NailPairs
+  bool pairsPending = false;                       // the pairs are still being looked for
   std::vector<NailPlace> nailsAtSamePlace;
   std::vector<NailNameLine> duplicateNailNames;  // by name, natural order
 };
 
+// The nail pairs kept of each side when a threshold is given: the nearest of them, however
+// many pairs are closer than it.
+inline constexpr size_t kSpacingPairsPerSide = 5000;
+
 // The report of the board held at canvasPerFileUnit (BoardScale right after a load; see
-// FileUnits). With a threshold, nailPairs holds every pair closer than it; else the
-// `closest` nearest pairs.
+// FileUnits). With a threshold, nailPairs holds the kSpacingPairsPerSide nearest pairs of
+// each side closer than it; else the `closest` nearest pairs of each side.
 BoardReport MakeBoardReport(const Board& board, const BoardIndex& index, double canvasPerFileUnit,
                             std::optional<double> threshold, size_t closest = 20);
+
+// The same in two steps, so that the nail pairs can be looked for on another thread: the
+// report with its pairs pending, the query that finds them, and the report with them.
+BoardReport MakeReportWithoutPairs(const Board& board, const BoardIndex& index,
+                                   std::optional<double> threshold);
+SpacingQuery ReportSpacingQuery(double canvasPerFileUnit, std::optional<double> threshold,
+                                size_t closest = 20);
+void SetNailPairs(BoardReport& report, NailPairs pairs);
 
 }  // namespace orvane

@@ -17,11 +17,38 @@ struct Point {
   uint32_t index;
 };
 
-std::vector<Point> PointsOf(const std::vector<NailRecord>& nails) {
+std::vector<Point> PointsOf(const std::vector<PlanePoint>& places) {
   std::vector<Point> points;
-  points.reserve(RealCount(nails));
-  for (uint32_t i = 0; i < RealCount(nails); ++i) points.push_back({nails[i].X, nails[i].Y, i});
+  points.reserve(places.size());
+  for (uint32_t i = 0; i < places.size(); ++i) points.push_back({places[i].x, places[i].y, i});
   return points;
+}
+
+// The points with at most keep of those at one place, the lowest indices, in index order.
+// The nearest keep - 1 pairs are the same without the others: any pair with a dropped
+// point loses to keep - 1 pairs of the kept ones at the same distance and lower indices.
+std::vector<Point> WithStacksCut(std::vector<Point> points, size_t keep) {
+  std::vector<Point> sorted = points;
+  std::sort(sorted.begin(), sorted.end(), [](const Point& p, const Point& q) {
+    return std::tuple(p.x, p.y, p.index) < std::tuple(q.x, q.y, q.index);
+  });
+  std::vector<Point> kept;
+  size_t run = 0;
+  for (size_t k = 0; k < sorted.size(); ++k) {
+    const bool same = k > 0 && sorted[k].x == sorted[k - 1].x && sorted[k].y == sorted[k - 1].y;
+    run = same ? run + 1 : 1;
+    if (run <= keep) kept.push_back(sorted[k]);
+  }
+  if (kept.size() == points.size()) return points;
+  std::sort(kept.begin(), kept.end(),
+            [](const Point& p, const Point& q) { return p.index < q.index; });
+  return kept;
+}
+
+std::vector<PlanePoint> PlacesOf(const std::vector<NailRecord>& nails) {
+  std::vector<PlanePoint> places(RealCount(nails));
+  for (size_t i = 0; i < places.size(); ++i) places[i] = {nails[i].X, nails[i].Y};
+  return places;
 }
 
 struct Bounds {
@@ -119,42 +146,47 @@ NailPair MakePair(const Point& p, const Point& q, bool top, double scale) {
   return {ItemRef{top, p.index}, ItemRef{top, q.index}, d};
 }
 
-// Every pair of one side strictly closer than threshold.
-void PairsCloserThan(const std::vector<Point>& points, bool top, double scale, double threshold,
-                     std::vector<NailPair>& out) {
-  if (points.size() < 2 || !(threshold > 0)) return;
-  const double radius = threshold * scale;
-  const CellGrid grid(points, radius * (1 + 1e-6));
-  grid.ForEachNearPair([&](const Point& p, const Point& q) {
-    if (!Within(p, q, radius)) return;
-    const NailPair pair = MakePair(p, q, top, scale);
-    if (pair.distance < threshold) out.push_back(pair);
-  });
+// Whether the pair of p and q is surely no nearer than last, the farthest of a full heap,
+// told without rounding its distance: farther beyond any rounding, or at the same place
+// as last's pair is but later in the order. Ties at one place, the case of nails stacked
+// many on one spot, thus cost a comparison each.
+bool CannotEnter(const Point& p, const Point& q, bool top, double scale, const NailPair& last) {
+  const double dx = p.x - q.x, dy = p.y - q.y, reach = last.distance * scale * (1 + 1e-8);
+  const double d2 = dx * dx + dy * dy;
+  if (d2 > reach * reach) return true;
+  if (d2 != 0 || last.distance != 0) return false;
+  const uint32_t a = std::min(p.index, q.index), b = std::max(p.index, q.index);
+  return !(std::tuple(!top, a, b) < std::tuple(!last.a.top, last.a.index, last.b.index));
 }
 
-// The count nearest pairs of one side: pairs within a radius that doubles until it holds
-// count of them (or every pair), kept in a bounded heap.
+// The count nearest pairs of one side closer than below (file units): pairs within a
+// radius that doubles until it holds count of them, every pair, or reaches below; kept in
+// a bounded heap.
 void NearestPairs(const std::vector<Point>& points, bool top, double scale, size_t count,
-                  std::vector<NailPair>& out) {
-  if (points.size() < 2 || count == 0) return;
+                  double below, const std::atomic<bool>* stop, std::vector<NailPair>& out) {
+  if (points.size() < 2 || count == 0 || !(below > 0)) return;
   const Bounds b = BoundsOf(points);
   const double n = static_cast<double>(points.size());
   const double span = std::hypot(b.width, b.height);
   const double area = std::max(b.width * b.height, span * span / n);
   double radius = std::sqrt(2.0 * static_cast<double>(count) * area / (std::numbers::pi * n * n));
   if (!(radius > 0)) radius = 1;
-  while (true) {
+  const double limit = below * scale;
+  while (!(stop && stop->load(std::memory_order_relaxed))) {
+    const bool last = radius >= limit || radius > span;
+    radius = std::min(radius, limit);
     std::priority_queue<NailPair, std::vector<NailPair>, decltype(&Nearer)> heap(Nearer);
     const CellGrid grid(points, radius * (1 + 1e-6));
     const double radiusInFile = radius / scale;
     grid.ForEachNearPair([&](const Point& p, const Point& q) {
       if (!Within(p, q, radius)) return;
+      if (heap.size() == count && CannotEnter(p, q, top, scale, heap.top())) return;
       const NailPair pair = MakePair(p, q, top, scale);
-      if (pair.distance > radiusInFile) return;
+      if (pair.distance > radiusInFile || pair.distance >= below) return;
       heap.push(pair);
       if (heap.size() > count) heap.pop();
     });
-    if (heap.size() == count || radius > span) {
+    if (heap.size() == count || last) {
       for (; !heap.empty(); heap.pop()) out.push_back(heap.top());
       return;
     }
@@ -212,19 +244,29 @@ double FileUnits::CanvasPerFileUnit(const Board& now) const {
   return scaleAtLoad_ * span / spanAtLoad_;
 }
 
-std::vector<NailPair> CloseNailPairs(const Board& board, const SpacingQuery& query) {
-  std::vector<NailPair> pairs;
+NailPlaces NailPlacesOf(const Board& board) {
+  return {PlacesOf(board.TopNails), PlacesOf(board.BottomNails)};
+}
+
+NailPairs CloseNailPairs(const NailPlaces& places, const SpacingQuery& query) {
+  NailPairs result;
   const double scale = query.canvasPerFileUnit > 0 ? query.canvasPerFileUnit : 1;
+  const double below = query.threshold ? *query.threshold : INFINITY;
   for (const bool top : {true, false}) {
-    const std::vector<Point> points = PointsOf(top ? board.TopNails : board.BottomNails);
-    if (query.threshold)
-      PairsCloserThan(points, top, scale, *query.threshold, pairs);
-    else
-      NearestPairs(points, top, scale, query.closest, pairs);
+    const std::vector<PlanePoint>& side = top ? places.top : places.bottom;
+    const size_t before = result.pairs.size();
+    NearestPairs(WithStacksCut(PointsOf(side), query.perSide + 1), top, scale, query.perSide, below,
+                 query.stop, result.pairs);
+    uint64_t& count = top ? result.topCount : result.bottomCount;
+    count = result.pairs.size() - before;
+    if (query.threshold) count = CountPairsCloserThan(side, scale, *query.threshold, query.stop);
   }
-  std::sort(pairs.begin(), pairs.end(), Nearer);
-  if (!query.threshold && pairs.size() > query.closest) pairs.resize(query.closest);
-  return pairs;
+  std::sort(result.pairs.begin(), result.pairs.end(), Nearer);
+  return result;
+}
+
+NailPairs CloseNailPairs(const Board& board, const SpacingQuery& query) {
+  return CloseNailPairs(NailPlacesOf(board), query);
 }
 
 std::vector<NailPlace> SharedNailPlaces(const Board& board) {

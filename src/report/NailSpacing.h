@@ -5,12 +5,14 @@
 // distance the file gives exactly reads exactly, whatever pan and turn did to the canvas
 // coordinates.
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "model/Records.h"
 #include "report/BoardItems.h"
+#include "report/NailPairCount.h"
 
 namespace orvane {
 
@@ -28,13 +30,33 @@ struct NailPlace {
 
 struct SpacingQuery {
   double canvasPerFileUnit = 1;     // BoardScale right after a load; see FileUnits
-  std::optional<double> threshold;  // every pair closer than this (file units) ...
-  size_t closest = 20;              // ... or else this many of the closest pairs
+  std::optional<double> threshold;  // the pairs closer than this (file units), or any
+  size_t perSide = 20;              // the nearest pairs kept of each side
+  // Set from another thread to end a search early; what it then gives is of no use.
+  const std::atomic<bool>* stop = nullptr;
 };
 
-// The pairs of nails of the same side, nearest first (then top before bottom, then by
-// index): with a threshold every pair strictly closer than it, else the `closest` nearest.
-std::vector<NailPair> CloseNailPairs(const Board& board, const SpacingQuery& query);
+// Where the nails of both sides stand, copied from a board: a search over them may run on
+// another thread while the board's coordinates change with the view.
+struct NailPlaces {
+  std::vector<PlanePoint> top, bottom;  // in each side's array order
+};
+NailPlaces NailPlacesOf(const Board& board);
+
+struct NailPairs {
+  // The nearest pairs of each side, at most perSide of each; nearest first, then top
+  // before bottom, then by index.
+  std::vector<NailPair> pairs;
+  // With a threshold: how many pairs of each side are closer than it, kept or not.
+  // Without one: how many were kept.
+  uint64_t topCount = 0, bottomCount = 0;
+};
+
+// The pairs of nails of the same side closer than the threshold (if any), the nearest of
+// each side kept. The pairs are counted without being held, so no threshold can make the
+// list or the time it takes grow with the square of the nails.
+NailPairs CloseNailPairs(const NailPlaces& places, const SpacingQuery& query);
+NailPairs CloseNailPairs(const Board& board, const SpacingQuery& query);
 
 // The places where two or more nails of one side stand, top side first, each side in the
 // order of its first nail.

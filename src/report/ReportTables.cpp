@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "report/BoardLists.h"
 #include "report/CsvLine.h"
 
 namespace orvane {
@@ -21,8 +22,11 @@ const char* SideText(bool top) {
 }
 
 TextTable NetsTable(const BoardReport& r) {
-  TextTable t{
-      "nets-without-nail", "Nets without a nail", {"net", "pins", "parts", "sides"}, {}, {}};
+  TextTable t{"nets-without-nail",
+              "Nets without a nail",
+              {"net", "pins", "parts", "sides"},
+              {"Net", "Pins", "Parts", "Sides"}};
+  t.note = "Nets of two or more pins first.";
   for (const NetLine& n : r.netsWithoutNail) {
     t.rows.push_back({n.name, Count(n.pins), Count(n.parts), SidesText(n.sides)});
     t.targets.push_back({RowTarget::Kind::Net, n.name, true, {}});
@@ -31,7 +35,10 @@ TextTable NetsTable(const BoardReport& r) {
 }
 
 TextTable PartsTable(const std::vector<PartLine>& parts, std::string name, std::string title) {
-  TextTable t{std::move(name), std::move(title), {"part", "pins", "reachedPins", "sides"}, {}, {}};
+  TextTable t{std::move(name),
+              std::move(title),
+              {"part", "pins", "reachedPins", "sides"},
+              {"Part", "Pins", "Pins reached", "Sides"}};
   for (const PartLine& p : parts) {
     t.rows.push_back({p.name, Count(p.pins), Count(p.reachedPins), SidesText(p.sides)});
     t.targets.push_back({RowTarget::Kind::Part, p.name, true, {}});
@@ -41,7 +48,10 @@ TextTable PartsTable(const std::vector<PartLine>& parts, std::string name, std::
 
 TextTable NailsTable(const Board& b, const std::vector<ItemRef>& nails, std::string name,
                      std::string title) {
-  TextTable t{std::move(name), std::move(title), {"nail", "side", "net", "type", "grid"}, {}, {}};
+  TextTable t{std::move(name),
+              std::move(title),
+              {"nail", "side", "net", "type", "grid"},
+              {"Nail", "Side", "Net", "Type", "Grid"}};
   for (const ItemRef ref : nails) {
     const NailRecord& n = NailAt(b, ref);
     t.rows.push_back({n.Nail, SideText(ref.top), n.NetName, n.Type, n.Grid});
@@ -50,10 +60,26 @@ TextTable NailsTable(const Board& b, const std::vector<ItemRef>& nails, std::str
   return t;
 }
 
+// How many pairs the list holds of how many, when a threshold may have found more.
+std::string PairsNote(const BoardReport& r) {
+  if (r.pairsPending) return "Looking for the pairs...";
+  const uint64_t all = r.topPairCount + r.bottomPairCount;
+  if (!r.spacingThreshold || all == r.nailPairs.size()) return {};
+  return "Showing the closest " + GroupedCount(r.nailPairs.size()) + " of " + GroupedCount(all) +
+         " pairs (top " + GroupedCount(r.topPairCount) + ", bottom " +
+         GroupedCount(r.bottomPairCount) + "): at most " + GroupedCount(kSpacingPairsPerSide) +
+         " of each side, the nearest.";
+}
+
 TextTable PairsTable(const BoardReport& r, const Board& b) {
   std::string title = "Nail pairs";
-  title += r.spacingThreshold ? " closer than " + FigureText(*r.spacingThreshold) : ", the closest";
-  TextTable t{"nail-pairs", title, {"side", "nailA", "nailB", "distance", "netA", "netB"}, {}, {}};
+  title += r.spacingThreshold ? " closer than " + FigureText(*r.spacingThreshold)
+                              : ", the closest of each side";
+  TextTable t{"nail-pairs",
+              title,
+              {"side", "nailA", "nailB", "distance", "netA", "netB"},
+              {"Side", "Nail", "Other nail", "Distance (file units)", "Net", "Other net"}};
+  t.note = PairsNote(r);
   for (const NailPair& p : r.nailPairs) {
     const NailRecord &a = NailAt(b, p.a), &c = NailAt(b, p.b);
     t.rows.push_back(
@@ -70,7 +96,10 @@ std::string NailNames(const Board& b, bool top, const std::vector<uint32_t>& nai
 }
 
 TextTable PlacesTable(const BoardReport& r, const Board& b) {
-  TextTable t{"nails-at-same-place", "Nails at the same place", {"side", "count", "nails"}, {}, {}};
+  TextTable t{"nails-at-same-place",
+              "Nails at the same place",
+              {"side", "count", "nails"},
+              {"Side", "Nails", "Their names"}};
   for (const NailPlace& p : r.nailsAtSamePlace) {
     t.rows.push_back({SideText(p.top), Count(p.nails.size()), NailNames(b, p.top, p.nails)});
     t.targets.push_back({RowTarget::Kind::Nails, {}, p.top, p.nails});
@@ -79,8 +108,10 @@ TextTable PlacesTable(const BoardReport& r, const Board& b) {
 }
 
 TextTable NamesTable(const BoardReport& r, const Board& b) {
-  TextTable t{
-      "duplicate-nail-names", "Nail names used twice", {"nail", "count", "sides", "nets"}, {}, {}};
+  TextTable t{"duplicate-nail-names",
+              "Nail names used twice",
+              {"nail", "count", "sides", "nets"},
+              {"Nail name", "Nails", "Sides", "Their nets"}};
   for (const NailNameLine& line : r.duplicateNailNames) {
     Sides sides = Sides::None;
     std::string nets;
@@ -113,7 +144,7 @@ std::string FigureText(double value) {
 }
 
 TextTable SummaryTable(const ReportSummary& s) {
-  TextTable t{"summary", "Summary", {"figure", "value"}, {}, {}};
+  TextTable t{"summary", "Summary", {"figure", "value"}, {"Figure", "Value"}};
   const auto add = [&](const char* name, double value) {
     t.rows.push_back({name, FigureText(value)});
   };
@@ -134,26 +165,45 @@ TextTable SummaryTable(const ReportSummary& s) {
   add("singlePinNets", double(s.singlePinNets));
   add("singlePinNetsWithNail", double(s.singlePinNetsWithNail));
   add("pinsWithoutNet", double(s.pinsWithoutNet));
+  add("nailOnlyNets", double(s.nailOnlyNets));
   return t;
+}
+
+std::string PercentText(double percent) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", percent);
+  return text;
 }
 
 std::vector<std::string> SummaryLines(const BoardReport& r) {
   const ReportSummary& s = r.summary;
-  const auto perSide = [](size_t all, size_t top, size_t bottom) {
-    return Count(all) + " (top " + Count(top) + ", bottom " + Count(bottom) + ")";
+  const auto n = [](size_t count) { return GroupedCount(count); };
+  const auto perSide = [&](size_t all, size_t top, size_t bottom) {
+    return n(all) + " (top " + n(top) + ", bottom " + n(bottom) + ")";
   };
-  return {
+  std::vector<std::string> lines{
       "Parts: " + perSide(s.parts, s.top.parts, s.bottom.parts),
       "Pins: " + perSide(s.pins, s.top.pins, s.bottom.pins),
-      "Nets: " + perSide(s.nets, s.top.nets, s.bottom.nets),
+      "Nets with pins: " + perSide(s.nets, s.top.nets, s.bottom.nets),
+      "Nets that only nails have: " + n(s.nailOnlyNets) + " (" + n(s.nets + s.nailOnlyNets) +
+          " nets in all, as the Nets list counts them)",
       "Nails: " + perSide(s.nails, s.top.nails, s.bottom.nails),
-      "Nets with a nail: " + Count(s.netsWithNail) + " of " + Count(s.nets),
-      "Nodal access: " + FigureText(s.nodalAccess) + " % (" + Count(s.accessNetsWithNail) + " of " +
-          Count(s.accessNets) + " nets of two or more pins)",
-      "Single-pin nets: " + Count(s.singlePinNets) + " (" + Count(s.singlePinNetsWithNail) +
+      "Nets with a nail: " + n(s.netsWithNail) + " of " + n(s.nets),
+      "Nodal access: " + PercentText(s.nodalAccess) + " % (" + n(s.accessNetsWithNail) + " of " +
+          n(s.accessNets) + " nets of two or more pins)",
+      "Single-pin nets: " + n(s.singlePinNets) + " (" + n(s.singlePinNetsWithNail) +
           " with a nail)",
-      "Pins without a net: " + Count(s.pinsWithoutNet),
+      "Pins without a net: " + n(s.pinsWithoutNet) +
+          (s.pinsWithoutNet
+               ? " (a row \"" + std::string(kNoNetRow) + "\" of the Nets list, not a net)"
+               : ""),
   };
+  if (r.spacingThreshold)
+    lines.push_back("Nail pairs closer than " + FigureText(*r.spacingThreshold) + " file units: " +
+                    (r.pairsPending ? std::string("being counted")
+                                    : perSide(r.topPairCount + r.bottomPairCount, r.topPairCount,
+                                              r.bottomPairCount)));
+  return lines;
 }
 
 std::vector<TextTable> ReportTables(const BoardReport& r, const Board& b) {

@@ -19,11 +19,13 @@ struct RowTarget {
 };
 
 struct TextTable {
-  std::string name;   // file name stem: "nets-without-nail"
-  std::string title;  // "Nets without a nail"
-  std::vector<std::string> columns;
-  std::vector<std::vector<std::string>> rows;
-  std::vector<RowTarget> targets;  // one per row; none for the summary
+  std::string name;                  // file name stem: "nets-without-nail"
+  std::string title;                 // "Nets without a nail"
+  std::vector<std::string> columns;  // the CSV file's keys: "nailA"
+  std::vector<std::string> headers;  // the same in words, with units: "Nail"
+  std::string note{};                // what a reader should know of the rows, if anything
+  std::vector<std::vector<std::string>> rows{};
+  std::vector<RowTarget> targets{};  // one per row; none for the summary
 };
 
 // The summary as rows of figure and value ("nodalAccess", "87.5").

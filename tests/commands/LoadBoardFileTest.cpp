@@ -103,5 +103,30 @@ TEST(LoadBoardFile, BadFilesFailWithOneMessageAndKeepTheBoard) {
   }
 }
 
+// A board of top pins only whose Nail table has no tb: the empty bottom results come
+// before the failure, but only the failure is shown; without the failure they are shown.
+TEST(LoadBoardFile, AFailureIsShownWithoutTheEmptyResultsBeforeIt) {
+  TempDir dir;
+  Tables tables = SmallBoard();
+  std::erase_if(tables[1].rows, [](const auto& r) { return r[7] == Value(std::string("(B)")); });
+  for (auto& row : tables[1].rows) row[5] = 1.0;  // no pin of layer 0 or 2 either
+  const std::string topOnly = WriteBoard(dir, tables, "top.ovd");
+  tables[2].columns.pop_back();
+  for (auto& row : tables[2].rows) row.pop_back();
+  const std::string noTb = WriteBoard(dir, tables, "notb.ovd");
+  FileRig rig;
+  const LoadResult failed = LoadBoard(rig.v, noTb);
+  EXPECT_FALSE(failed.loaded);
+  ASSERT_EQ(rig.shell.messages.size(), 1u);
+  EXPECT_EQ(rig.shell.messages[0].text,
+            "Can't load the board file " + noTb + ": table Nail has no column tb");
+  rig.shell.messages.clear();
+  ASSERT_TRUE(LoadBoard(rig.v, topOnly).loaded);
+  std::vector<std::string> shown;
+  for (const auto& m : rig.shell.messages) shown.push_back(m.text);
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"No fond the  Bottom Pin  ", "No fond the Bottom Part!"}));
+}
+
 }  // namespace
 }  // namespace orvane

@@ -106,7 +106,8 @@ TEST_P(AboutBoxCloses, AndIsHidden) {
   EXPECT_TRUE(test::ClosesBy(dialog, GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, AboutBoxCloses, testing::ValuesIn(test::CloseWays()));
+INSTANTIATE_TEST_SUITE_P(Ways, AboutBoxCloses, testing::ValuesIn(test::CloseWays()),
+                         test::CloseWayName);
 
 TEST(ShowAboutBox, OpensModallyTheSameContentEachTimeWithoutABoard) {
   QWidget owner;

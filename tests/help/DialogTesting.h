@@ -9,9 +9,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace orvane::test {
@@ -38,6 +42,21 @@ inline std::ostream& operator<<(std::ostream& out, const CloseWay& way) {
 }
 
 // Enter, keypad Enter, Esc, the close box and a click on the default button.
+// A close way's name as a test's: its words run together, each capitalised ("KeypadEnter").
+inline std::string CloseWayName(const testing::TestParamInfo<CloseWay>& info) {
+  std::string name;
+  bool capital = true;
+  for (const char c : std::string(info.param.what)) {
+    if (c == ' ') {
+      capital = true;
+      continue;
+    }
+    name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    capital = false;
+  }
+  return name;
+}
+
 inline std::vector<CloseWay> CloseWays() {
   return {
       {"Enter", [](QDialog& d) { QTest::keyClick(d.windowHandle(), Qt::Key_Return); }},

@@ -159,7 +159,8 @@ TEST_P(HelpWindowCloses, AndIsHidden) {
   EXPECT_TRUE(test::ClosesBy(dialog, GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, HelpWindowCloses, testing::ValuesIn(test::CloseWays()));
+INSTANTIATE_TEST_SUITE_P(Ways, HelpWindowCloses, testing::ValuesIn(test::CloseWays()),
+                         test::CloseWayName);
 
 // The captions of the active modal help window, then closes it with key.
 QStringList CaptionsThenClose(QWidget* modal, Qt::Key key) {

@@ -47,12 +47,29 @@ TEST(JetRoundTrip, NumbersComeBackBitExactAndNullStaysNull) {
 
 TEST(JetRoundTrip, TextsComeBackExactlyWithNullApartFromEmpty) {
   const std::string cases[] = {
-      "", "a", "ab", "abc" /* the shortest compressed text */, "é", "éé", "ééé",
-      "ÿ\x7f\x01" /* the edges of the compressed range */, "€", "中文", "aé€中b", "😀 x",
+      "",
+      "a",
+      "ab",
+      "abc" /* the shortest compressed text */,
+      "é",
+      "éé",
+      "ééé",
+      "ÿ\x7f\x01" /* the edges of the compressed range */,
+      "€",
+      "中文",
+      "aé€中b",
+      "😀 x",
       "\u07FF\u0800\uFFFF" /* the edges of the two- and three-byte forms */,
       // Four-byte forms of every lead byte, F0 to F4.
-      "\U0001F9E0\U00050000\U000A0000\U000FFFFF\U0010FFFF", "with, comma and \"quotes\"",
+      "\U0001F9E0\U00050000\U000A0000\U000FFFFF\U0010FFFF",
+      "with, comma and \"quotes\"",
       std::string(255, 'x'),  // the longest text a column holds
+      // A leading U+FEFF, whose UCS-2 bytes are the packed marker FF FE.
+      "\uFEFF",
+      "\uFEFFabc",
+      "\uFEFF\uFEFF",
+      "\uFEFF中é😁",
+      "\uFEFF" + std::string(252, 'x') /* its longest */,
   };
   std::string longWide;
   for (int i = 0; i < 255; ++i) longWide += "中";

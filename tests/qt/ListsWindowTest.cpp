@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -266,14 +267,17 @@ TEST_F(ListsWindowTest, TheReportTabLocatesANailPairBetweenItsNails) {
   PressKey(*form, Qt::Key_L);
   ListsWindow& lists = form->Lists();
   lists.Tabs().setCurrentWidget(&lists.Report());
+  QTRY_VERIFY(!lists.Report().Searching());  // the pairs are looked for on a thread
   EXPECT_NE(Control<QLabel>(lists, "lblSummary")
                 ->text()
                 .toStdString()
-                .find("Nodal access: 100 % (3 of 3 nets of two or more pins)"),
+                .find("Nodal access: 100.0 % (3 of 3 nets of two or more pins)"),
             std::string::npos);
   lists.Report().ListChoice().setCurrentIndex(5);
-  EXPECT_EQ(lists.Report().ListChoice().currentText(), "Nail pairs, the closest (2)");
+  EXPECT_EQ(lists.Report().ListChoice().currentText(), "Nail pairs, the closest of each side (2)");
   QTableWidget& table = lists.Report().Table();
+  EXPECT_EQ(table.horizontalHeaderItem(3)->text(), "Distance (file units)");
+  EXPECT_EQ(Control<QLabel>(lists, "lblSpacingUnit")->text(), "file units");
   EXPECT_EQ(table.item(0, 3)->text(), "10.0498756");
   Click(table, table.model()->index(0, 0));
   QTest::keyClick(&table, Qt::Key_Return);
@@ -292,15 +296,89 @@ TEST_F(ListsWindowTest, TheReportTabLocatesANailPairBetweenItsNails) {
   auto* spacing = Control<QLineEdit>(lists, "txtSpacing");
   QTest::keyClicks(spacing, "10.0498756");
   QTest::keyClick(spacing, Qt::Key_Return);
+  QTRY_VERIFY(!lists.Report().Searching());
   EXPECT_EQ(lists.Report().ListChoice().currentText(), "Nail pairs closer than 10.0498756 (0)");
   spacing->clear();
   QTest::keyClicks(spacing, "10.0498757");
   QTest::keyClick(spacing, Qt::Key_Return);
+  QTRY_VERIFY(!lists.Report().Searching());
   EXPECT_EQ(lists.Report().ListChoice().currentText(), "Nail pairs closer than 10.0498757 (1)");
   const std::string path = board.dir.File("pairs.csv");
   lists.chooseExportFile = [&](const QString&) { return path; };
   QTest::mouseClick(Control<QPushButton>(lists, "cmdExportReport"), Qt::LeftButton);
   EXPECT_EQ(ReadFile(path), "side,nailA,nailB,distance,netA,netB\nbottom,3,4,10.0498756,GND,CLK\n");
+}
+
+// A spacing wider than the board counts every pair and lists the nearest of each side
+// only: 2,000 top nails make 1,999,000 pairs, of which 5,000 are listed. The search runs
+// on a thread of its own, and the window keeps the list shown while it runs.
+TEST_F(ListsWindowTest, AWideSpacingCountsEveryPairAndListsTheNearest) {
+  Tables tables = SmallBoard();
+  for (int i = 0; i < 1998; ++i)
+    tables[2].rows.push_back(NailTable({{1.0 + (i % 90), 1.0 + (i / 90) * 2.0,
+                                         "x" + std::to_string(i), "Signal", "Z1", "GND", "(T)"}})
+                                 .rows[0]);
+  const auto form = ShowWindow(WriteBoard(board.dir, tables, "wide.ovd"));
+  PressKey(*form, Qt::Key_L);
+  ListsWindow& lists = form->Lists();
+  lists.Tabs().setCurrentWidget(&lists.Report());
+  QTRY_VERIFY(!lists.Report().Searching());
+  lists.Report().ListChoice().setCurrentIndex(5);
+  auto* spacing = Control<QLineEdit>(lists, "txtSpacing");
+  QTest::keyClicks(spacing, "1e9");
+  QTest::keyClick(spacing, Qt::Key_Return);
+  QTRY_VERIFY(!lists.Report().Searching());
+  EXPECT_EQ(lists.Report().ListChoice().currentText(), "Nail pairs closer than 1e+09 (5001)");
+  EXPECT_EQ(lists.Report().Table().rowCount(), 5001);
+  EXPECT_EQ(Control<QLabel>(lists, "lblReportNote")->text(),
+            "Showing the closest 5,001 of 1,999,001 pairs (top 1,999,000, bottom 1): at most "
+            "5,000 of each side, the nearest.");
+  EXPECT_NE(
+      Control<QLabel>(lists, "lblSummary")
+          ->text()
+          .toStdString()
+          .find("Nail pairs closer than 1e+09 file units: 1,999,001 (top 1,999,000, bottom 1)"),
+      std::string::npos);
+  // What is not a positive finite distance asks for the closest pairs.
+  for (const char* typed : {"inf", "nan", "-5", "0", "5 mm", "1e999"}) {
+    spacing->clear();
+    QTest::keyClicks(spacing, typed);
+    QTest::keyClick(spacing, Qt::Key_Return);
+    QTRY_VERIFY(!lists.Report().Searching());
+    EXPECT_EQ(lists.Report().ListChoice().currentText(),
+              "Nail pairs, the closest of each side (21)")
+        << typed;
+  }
+}
+
+// The pins without a net are a row of the Nets list that is not a net: left out of its
+// count, and a double click on it marks nothing.
+TEST_F(ListsWindowTest, TheRowOfNoNetIsNotANet) {
+  Tables tables = SmallBoard();
+  tables[1].rows[0][6] = Null{}, tables[1].rows[1][6] = std::string();
+  const auto form = ShowWindow(WriteBoard(board.dir, tables, "nonet.ovd"));
+  ListTab& tab = Open(*form, ListKind::Nets).Tab(ListKind::Nets);
+  const int rows = tab.Table().model()->rowCount();
+  EXPECT_EQ(Control<QLabel>(form->Lists(), "lblCountNets")->text().toStdString(),
+            CountOfText(rows - 1, rows - 1));
+  const Shown before = ShownOf(*form);
+  const QModelIndex index = RowNamed(tab, "(no net)");
+  DoubleClick(*tab.Table().viewport(), Qt::LeftButton, tab.Table().visualRect(index).center());
+  EXPECT_EQ(ShownOf(*form), before);
+}
+
+TEST_F(ListsWindowTest, AnExportThatCannotBeWrittenSaysWhy) {
+  const auto form = ShowWindow(board.path);
+  PressKey(*form, Qt::Key_L);
+  ListsWindow& lists = form->Lists();
+  lists.chooseExportFile = [](const QString&) { return std::string("/dev/full"); };
+  QString message;
+  WhenModal<QMessageBox>([&](QMessageBox& box) {
+    message = box.text();
+    box.accept();
+  });
+  QTest::mouseClick(Control<QPushButton>(lists, "cmdExportParts"), Qt::LeftButton);
+  EXPECT_EQ(message, "Cannot write the file /dev/full: No space left on device");
 }
 
 TEST_F(ListsWindowTest, TheWorkListMarksEveryTermFoundInItsColour) {

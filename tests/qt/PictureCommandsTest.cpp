@@ -211,6 +211,25 @@ TEST_F(PictureCommands, SvgAndPdfOfTheChosenType) {
   EXPECT_GT(red, 100);
 }
 
+// A picture that cannot be written, whatever its format, says so and why. (The name is
+// typed without its extension, which the type adds, so the dialog asks nothing more.)
+TEST_F(PictureCommands, AFullDiskShowsWhyForEveryFormat) {
+  const char* extensions[] = {"png", "svg", "pdf"};
+  for (int type = 0; type < 3; ++type) {
+    const std::string name = std::string("full") + std::to_string(type);
+    const std::string path = out.File(name + "." + extensions[type]);
+    std::filesystem::create_symlink("/dev/full", path);
+    QString message;
+    WhenModal<QMessageBox>([&](QMessageBox& box) {
+      message = box.text();
+      box.accept();
+    });
+    Save(name, type);
+    EXPECT_EQ(message.toStdString(),
+              "Can't save the picture in " + path + ": No space left on device");
+  }
+}
+
 // On white: the background white, every light colour of the screen (the grey and green
 // marks, the yellow labels) dark in its own hue, the red outline red, the title black.
 TEST_F(PictureCommands, OnWhiteForPaper) {

@@ -141,6 +141,47 @@ TEST(StreamBoard, ReadsAsReadBoardDoes) {
   }
 }
 
+// A coordinate that is NaN or infinite, of the outline, a pin or a nail, fails the load
+// with one message naming table, column and row, the same both ways.
+TEST(StreamBoard, ACoordinateThatIsNotFiniteIsOneClearFailure) {
+  const Tables small = SmallBoard();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    size_t table, row, column;
+    double value;
+    std::string where;
+  };
+  const Case cases[] = {
+      {0, 1, 0, nan, "table layout, column x, row 2: nan"},
+      {0, 2, 1, inf, "table layout, column y, row 3: inf"},
+      {0, 0, 1, -inf, "table layout, column y, row 1: -inf"},
+      {1, 2, 0, nan, "table pin, column X, row 3: nan"},
+      {1, 4, 1, -inf, "table pin, column Y, row 5: -inf"},
+      {2, 0, 0, inf, "table Nail, column X, row 1: inf"},
+      {2, 3, 1, nan, "table Nail, column Y, row 4: nan"},
+  };
+  // A pin of no side's pins, layer 5, that only widens its part box.
+  const Tables boxOnly = With(small, 1, 0, 5, 5.0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const Tables tables = With(small, c.table, c.row, c.column, c.value);
+    const BoardReading reading = ReadBoard(tables, kPath, kSettings);
+    ASSERT_FALSE(reading.board.ok());
+    EXPECT_EQ(reading.board.error().message,
+              "Can't load the board file board.ovd: " + c.where + " is not a finite number");
+    EXPECT_TRUE(reading.notices.empty());
+    ExpectAsReadBoard(tables);
+  }
+  const Tables box = With(boxOnly, 1, 0, 0, nan);
+  const BoardReading reading = ReadBoard(box, kPath, kSettings);
+  ASSERT_FALSE(reading.board.ok());
+  EXPECT_EQ(reading.board.error().message,
+            "Can't load the board file board.ovd: table pin, column X1, part \"U1\": nan is not a "
+            "finite number");
+  ExpectAsReadBoard(box);
+}
+
 TEST(StreamBoard, BoardsOfAnotherShapeReadAsReadBoardDoes) {
   const Tables small = SmallBoard();
   auto changed = [&](const std::function<void(Tables&)>& change) {

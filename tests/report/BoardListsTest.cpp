@@ -49,7 +49,8 @@ TEST_F(BoardListsTest, EachListHasItsRowsInTheBoardsOrder) {
       nails(ListKind::Nails, b, index);
   EXPECT_EQ(Rows(parts, All(parts)),
             (V{"J1|top|1|1", "U10|top|2|1", "u2|top|1|1", "R1|bottom|2|1"}));  // as grouped
-  EXPECT_EQ(Rows(nets, All(nets)), (V{"GND|2|2|2|3", "sig2|1|0|0|1", "Sig10|1|0|1|1", "|0|1|0|1"}));
+  EXPECT_EQ(Rows(nets, All(nets)),
+            (V{"GND|2|2|2|3", "sig2|1|0|0|1", "Sig10|1|0|1|1", "(no net)|0|1|0|1"}));
   EXPECT_EQ(Rows(nails, All(nails)),
             (V{"N10|top|GND|Signal|A1", "n2|top|SIG10|Power|B2", "N1|bottom|gnd|Signal|C3"}));
 }

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "LoadedBoard.h"
+#include "report/BoardLists.h"
+#include "report/ReportTables.h"
 #include "view/Pan.h"
 #include "view/Turn.h"
 #include "view/Zoom.h"
@@ -187,6 +189,35 @@ TEST(BoardReportViewTest, DistancesDoNotDependOnTheView) {
       MakeBoardReport(v.board, BoardIndex(v.board), units.CanvasPerFileUnit(v.board), 5.0001);
   ASSERT_EQ(r.nailPairs.size(), 1u);
   EXPECT_EQ(r.nailPairs[0].distance, 5);
+}
+
+// Nets of several pins before single-pin ones; the nets only nails have counted apart from
+// those with pins, together the Nets list's count; pins without a net are no net.
+TEST(BoardReportTextTest, TheSummaryExplainsTheNetCountsAndListsMultiPinNetsFirst) {
+  LoadedBoard loaded({{10, 10, 1, "1", "U1", 1, "A", "(T)"},
+                      {20, 10, 2, "2", "U1", 1, "Z", "(T)"},
+                      {30, 10, 3, "3", "U1", 1, "Z", "(T)"},
+                      {40, 10, 4, "4", "U1", 1, "", "(T)"}},
+                     {{10, 12, "1", "Signal", "A1", "ONLYNAIL", "(T)"}});
+  const Board& b = loaded.board();
+  const BoardIndex index(b);
+  const BoardReport r = MakeBoardReport(b, index, loaded.viewer().BoardScale, std::nullopt);
+  EXPECT_EQ(ListsOf(r, b).netsWithoutNail, (V{"Z 2 1 top", "A 1 1 top"}));
+  EXPECT_EQ(r.summary.nailOnlyNets, 1u);
+  const BoardList nets(ListKind::Nets, b, index);
+  size_t counted = 0;
+  for (uint32_t row = 0; row < nets.RowCount(); ++row) counted += nets.Counted(row);
+  EXPECT_EQ(counted, r.summary.nets + r.summary.nailOnlyNets);
+  const std::vector<std::string> lines = SummaryLines(r);
+  for (const char* line :
+       {"Nets with pins: 2 (top 2, bottom 0)",
+        "Nets that only nails have: 1 (3 nets in all, as the Nets list counts them)",
+        "Nodal access: 0.0 % (0 of 1 nets of two or more pins)",
+        "Pins without a net: 1 (a row \"(no net)\" of the Nets list, not a net)"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  const std::vector<TextTable> tables = ReportTables(r, b);
+  EXPECT_EQ(tables[0].headers, (V{"Net", "Pins", "Parts", "Sides"}));
+  EXPECT_EQ(tables[0].columns, (V{"net", "pins", "parts", "sides"}));
 }
 
 }  // namespace

@@ -73,19 +73,40 @@ class NailSpacingTest : public ::testing::TestWithParam<Layout> {
   }
 };
 
-TEST_P(NailSpacingTest, EveryPairCloserThanTheThresholdAndNoOther) {
-  for (const double threshold : {0.0, 0.3, 2.0, 15.0}) {
-    SCOPED_TRACE(threshold);
-    ExpectSamePairs(CloseNailPairs(board, {kScale, threshold, 0}), AllPairsBelow(board, threshold));
+// The nearest `perSide` pairs of each side of a list nearest first.
+std::vector<NailPair> NearestOfEachSide(const std::vector<NailPair>& pairs, size_t perSide) {
+  std::vector<NailPair> kept;
+  size_t top = 0, bottom = 0;
+  for (const NailPair& p : pairs) {
+    if ((p.a.top ? top : bottom)++ < perSide) kept.push_back(p);
+  }
+  return kept;
+}
+
+uint64_t CountOfSide(const std::vector<NailPair>& pairs, bool top) {
+  return static_cast<uint64_t>(
+      std::count_if(pairs.begin(), pairs.end(), [&](const NailPair& p) { return p.a.top == top; }));
+}
+
+TEST_P(NailSpacingTest, EveryPairCloserThanTheThresholdCountedTheNearestKept) {
+  for (const double threshold : {0.0, 0.3, 2.0, 15.0, 1e9}) {
+    for (const size_t perSide : {size_t(1), size_t(300), size_t(1) << 20}) {
+      SCOPED_TRACE(testing::Message() << threshold << " " << perSide);
+      const std::vector<NailPair> all = AllPairsBelow(board, threshold);
+      const NailPairs got = CloseNailPairs(board, {kScale, threshold, perSide});
+      ExpectSamePairs(got.pairs, NearestOfEachSide(all, perSide));
+      EXPECT_EQ(got.topCount, CountOfSide(all, true));
+      EXPECT_EQ(got.bottomCount, CountOfSide(all, false));
+    }
   }
 }
 
-TEST_P(NailSpacingTest, TheClosestPairsOfBothSides) {
+TEST_P(NailSpacingTest, TheClosestPairsOfEachSide) {
   for (const size_t closest : {size_t(1), size_t(20), size_t(500)}) {
     SCOPED_TRACE(closest);
-    std::vector<NailPair> want = AllPairsBelow(board, INFINITY);
-    want.resize(closest);
-    ExpectSamePairs(CloseNailPairs(board, {kScale, std::nullopt, closest}), want);
+    const NailPairs got = CloseNailPairs(board, {kScale, std::nullopt, closest});
+    ExpectSamePairs(got.pairs, NearestOfEachSide(AllPairsBelow(board, INFINITY), closest));
+    EXPECT_EQ(got.topCount + got.bottomCount, got.pairs.size());
   }
 }
 
@@ -99,10 +120,57 @@ TEST(NailSpacingEdgeTest, FewerPairsThanAskedForGivesThemAll) {
   board.TopNails.resize(3);
   board.TopNails[1].X = 10 * kScale, board.TopNails[2].Y = 20 * kScale;
   for (auto& n : board.TopNails) n.Nail = "n";
-  const auto pairs = CloseNailPairs(board, {kScale, std::nullopt, 20});
+  const auto pairs = CloseNailPairs(board, {kScale, std::nullopt, 20}).pairs;
   ASSERT_EQ(pairs.size(), 3u);
   EXPECT_EQ(pairs[0].distance, 10);
   EXPECT_EQ(pairs[1].distance, 20);
+}
+
+// Ties at one distance on both sides: each side shows its own, not only the top's.
+TEST(NailSpacingEdgeTest, TiesOnTheTopSideDoNotHideTheBottomSide) {
+  Board board;
+  for (auto* side : {&board.TopNails, &board.BottomNails}) {
+    side->resize(60);
+    for (size_t i = 0; i < side->size(); ++i)
+      (*side)[i].X = double(i) * kScale, (*side)[i].Nail = "n";
+  }
+  const NailPairs got = CloseNailPairs(board, {kScale, std::nullopt, 20});
+  EXPECT_EQ(CountOfSide(got.pairs, true), 20u);
+  EXPECT_EQ(CountOfSide(got.pairs, false), 20u);
+  const NailPairs below = CloseNailPairs(board, {kScale, 1.5, 5});
+  EXPECT_EQ(below.pairs.size(), 10u);
+  EXPECT_EQ(below.topCount, 59u);
+  EXPECT_EQ(below.bottomCount, 59u);
+}
+
+// A threshold wider than the board counts every pair of a large side at once and keeps
+// only the nearest: nothing grows with the square of the nails.
+TEST(NailSpacingEdgeTest, AThresholdWiderThanTheBoardCountsEveryPair) {
+  Board board;
+  board.TopNails = RandomNails(20000, 500, 400, 3);
+  const NailPairs got = CloseNailPairs(board, {kScale, 1e9, 100});
+  EXPECT_EQ(got.topCount, 20000ull * 19999 / 2);
+  EXPECT_EQ(got.pairs.size(), 100u);
+  EXPECT_EQ(got.bottomCount, 0u);
+}
+
+// Many nails stacked on one spot, among others: the nearest pairs are those a comparison
+// of every pair gives, found without visiting every pair of the stack.
+TEST(NailSpacingEdgeTest, AStackOfNailsGivesTheNearestPairsOfAllPairs) {
+  Board board;
+  board.TopNails = RandomNails(200, 50, 40, 5);
+  board.TopNails.resize(1600);
+  for (size_t i = 200; i < board.TopNails.size(); ++i)
+    board.TopNails[i] = board.TopNails[i % 2 ? 17 : 3], board.TopNails[i].Nail = "s";
+  const std::vector<NailPair> all = AllPairsBelow(board, INFINITY);
+  for (const size_t perSide : {size_t(1), size_t(20), size_t(3000)}) {
+    SCOPED_TRACE(perSide);
+    ExpectSamePairs(CloseNailPairs(board, {kScale, std::nullopt, perSide}).pairs,
+                    NearestOfEachSide(all, perSide));
+    const NailPairs below = CloseNailPairs(board, {kScale, 4.0, perSide});
+    ExpectSamePairs(below.pairs, NearestOfEachSide(AllPairsBelow(board, 4.0), perSide));
+    EXPECT_EQ(below.topCount, AllPairsBelow(board, 4.0).size());
+  }
 }
 
 TEST(NailSpacingEdgeTest, NailsStackedAtOnePlaceAreOnePlace) {

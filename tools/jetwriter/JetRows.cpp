@@ -72,7 +72,9 @@ Result<Bytes> StoredValue(const ColumnLayout& column, const Value& value,
       return Error{where + ": the text is " + std::to_string(units->size()) +
                    " characters long, but a Jet text column holds at most " +
                    std::to_string(kMaxTextLength)};
-    return StoredText(*units);
+    auto stored = StoredText(*units, 2 * kMaxTextLength);
+    if (!stored) return Error{where + ": " + stored.error().message};
+    return stored;
   }
   const auto* number = std::get_if<double>(&value);
   if (!number || column.type == kOle) return Error{where + ": a text in a number column"};

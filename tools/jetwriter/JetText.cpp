@@ -1,6 +1,7 @@
 #include "jetwriter/JetText.h"
 
 #include <algorithm>
+#include <string>
 
 namespace orvane::jet {
 
@@ -58,7 +59,27 @@ Bytes Ucs2Bytes(const std::u16string& units) {
   return out;
 }
 
-Bytes StoredText(const std::u16string& units) {
+namespace {
+
+// FF FE, the switch to two bytes a character, then the characters: the one form of a
+// text beginning with U+FEFF that reads back whole.
+Result<Bytes> MarkedUcs2(const std::u16string& units, size_t maxBytes) {
+  for (const char16_t u : units)
+    if ((u & 0xFF) == 0)
+      return Error{"a text that begins with U+FEFF cannot hold a character whose low byte is 0"};
+  if (3 + 2 * units.size() > maxBytes)
+    return Error{"a text that begins with U+FEFF is stored in at most " +
+                 std::to_string((maxBytes - 3) / 2) + " characters"};
+  Bytes out{0xFF, 0xFE, 0x00};
+  Bytes rest = Ucs2Bytes(units);
+  out.insert(out.end(), rest.begin(), rest.end());
+  return out;
+}
+
+}  // namespace
+
+Result<Bytes> StoredText(const std::u16string& units, size_t maxBytes) {
+  if (!units.empty() && units[0] == 0xFEFF) return MarkedUcs2(units, maxBytes);
   const bool compressible =
       units.size() >= 3 &&
       std::all_of(units.begin(), units.end(), [](char16_t u) { return u >= 1 && u <= 0xFF; });

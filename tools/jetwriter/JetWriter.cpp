@@ -1,7 +1,9 @@
 #include "jetwriter/JetWriter.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <limits>
@@ -220,36 +222,46 @@ class PageFile {
         databaseKey_(databaseKey),
         file_(std::fopen(path.c_str(), "wb")),
         opened_(file_ != nullptr),
-        ok_(opened_) {}
+        ok_(opened_),
+        error_(opened_ ? 0 : errno) {}
   ~PageFile() {
     if (file_) std::fclose(file_);
   }
   void Write(Page page) {
     if (databaseKey_ != 0 && written_ > 0) EncodePage(page, databaseKey_, written_);
     ++written_;
-    if (ok_) ok_ = std::fwrite(page.data(), page.size(), 1, file_) == 1;
+    if (ok_) Note(std::fwrite(page.data(), page.size(), 1, file_) != 1);
   }
   void WriteAll(const std::vector<Page>& pages) {
     for (const auto& page : pages) Write(page);
   }
-  // Closes the file; on any failure removes what was written (a file that could not be
-  // opened is left alone).
+  // Closes the file; on any failure removes what was written. A file that could not be
+  // opened is left alone, and so is anything but a plain file (a device, a link).
   Result<Written> Close() {
-    if (file_ && std::fclose(file_) != 0) ok_ = false;
+    if (file_ && std::fclose(file_) != 0) Note(true);
     file_ = nullptr;
     if (ok_) return Written{};
     std::error_code ignored;
-    if (opened_) std::filesystem::remove(path_, ignored);
-    return Error{"cannot write the file " + path_};
+    if (opened_ && std::filesystem::is_regular_file(std::filesystem::symlink_status(path_)))
+      std::filesystem::remove(path_, ignored);
+    return Error{"cannot write the file " + path_ + ": " + std::strerror(error_ ? error_ : EIO)};
   }
 
  private:
+  // A step that failed, the first of them with its reason.
+  void Note(bool failed) {
+    if (!failed || !ok_) return;
+    ok_ = false;
+    error_ = errno;
+  }
+
   std::string path_;
   uint32_t databaseKey_;
   uint32_t written_ = 0;  // pages written so far
   std::FILE* file_;
   bool opened_;
   bool ok_;
+  int error_;  // errno of the first failure
 };
 
 Result<Page> MapPage(const PlacedTable& catalog, const std::vector<PlacedTable>& tables) {

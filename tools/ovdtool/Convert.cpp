@@ -14,10 +14,9 @@
 namespace orvane::ovdtool {
 
 int Convert(const Args& args) {
-  if (args.size() != 2 || args[0].rfind("--", 0) == 0 || args[1].rfind("--", 0) == 0) {
-    std::fputs("usage: ovdtool convert IN OUT.ovd\n", stderr);
-    return kUsage;
-  }
+  if (args.size() != 2 || args[0].rfind("-", 0) == 0 || args[1].rfind("-", 0) == 0 ||
+      AsksForHelp(args))
+    return PrintUsage("usage: ovdtool convert IN OUT.ovd\n", AsksForHelp(args));
   Result<CadBoard> board = ReadCadFile(args[0]);
   if (!board) {
     std::fprintf(stderr, "ovdtool: %s\n", board.error().message.c_str());

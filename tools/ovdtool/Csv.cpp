@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "model/WholeFile.h"
 #include "report/CsvLine.h"
 
 namespace orvane::ovdtool {
@@ -225,12 +226,9 @@ Result<Table> TableFromCsv(std::string_view text, const std::string& file,
 }
 
 Result<Table> ReadCsvTable(const std::string& path, const std::string& tableName) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Error{"cannot read " + path};
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return Error{"cannot read " + path};
-  return TableFromCsv(text.str(), path, tableName);
+  auto text = ReadPlainFile(path);
+  if (!text) return text.error();
+  return TableFromCsv(*text, path, tableName);
 }
 
 std::string CsvText(const Table& table) {

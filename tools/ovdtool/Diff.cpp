@@ -112,10 +112,7 @@ void PrintFailure(const std::string& file, const std::string& error) {
 
 int Diff(const Args& args) {
   const auto options = ParseDiffArgs(args);
-  if (!options) {
-    std::fputs(kDiffUsage, stderr);
-    return kUsage;
-  }
+  if (!options || AsksForHelp(args)) return PrintUsage(kDiffUsage, AsksForHelp(args));
   // The two boards are read at once, each by a reader process of its own.
   std::future<Result<FileBoard>> reading =
       std::async(std::launch::async, [&] { return Read(options->files[0]); });

@@ -1,10 +1,11 @@
 // ovdtool export: the three tables of a board file as CSV files that make reads back.
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "Csv.h"
+#include "Output.h"
 #include "Subcommands.h"
 #include "model/ValueText.h"
 #include "reader/BoardFileReader.h"
@@ -27,20 +28,12 @@ const Table* FindTable(const Tables& tables, const std::string& name) {
   return nullptr;
 }
 
-bool WriteText(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  return static_cast<bool>(out);
-}
-
 }  // namespace
 
 int Export(const Args& args) {
-  if (args.size() != 2) {
-    std::fputs(kUsageText, stderr);
-    return kUsage;
-  }
+  const bool option = std::any_of(args.begin(), args.end(),
+                                  [](const std::string& a) { return a.rfind("--", 0) == 0; });
+  if (args.size() != 2 || option) return PrintUsage(kUsageText, AsksForHelp(args));
   const std::string& file = args[0];
   const std::filesystem::path dir = args[1];
   // The board file is read by the reader process, never by libmdb in this one.
@@ -52,11 +45,11 @@ int Export(const Args& args) {
     if (!FindTable(*tables, name)) return Fail(file + " has no table " + name);
   std::error_code error;
   std::filesystem::create_directories(dir, error);
-  if (error) return Fail("cannot make the folder " + dir.string());
+  if (error) return Fail("cannot make the folder " + dir.string() + ": " + error.message());
   for (const char* name : kBoardTables) {
     const auto path = dir / (std::string(name) + ".csv");
-    if (!WriteText(path, CsvText(*FindTable(*tables, name))))
-      return Fail("cannot write " + path.string());
+    if (const auto why = WriteWholeFile(path, CsvText(*FindTable(*tables, name))))
+      return Fail("cannot write " + path.string() + ": " + *why);
   }
   return kOk;
 }

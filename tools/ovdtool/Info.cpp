@@ -7,6 +7,7 @@
 
 #include "CadFacts.h"
 #include "JsonWriter.h"
+#include "Output.h"
 #include "Subcommands.h"
 #include "ToolBoard.h"
 #include "model/ValueText.h"
@@ -154,17 +155,15 @@ std::string LoadInfoJson(const std::string& file, const ToolBoard& board, const 
 
 int Info(const Args& args) {
   const auto options = ParseInfoArgs(args);
-  if (!options) {
-    std::fputs(kInfoUsage, stderr);
-    return kUsage;
-  }
+  if (!options || AsksForHelp(args)) return PrintUsage(kInfoUsage, AsksForHelp(args));
   ToolBoard board(options->width, options->height);
   const LoadResult result = board.Load(options->file);
   const std::string json = LoadInfoJson(options->file, board, result, options->records);
-  std::fwrite(json.data(), 1, json.size(), stdout);
+  Print(json);
+  const bool written = OutputWritten("info");
   // The program ends with this subcommand: the board is not freed record by record first.
   std::fflush(nullptr);
-  std::_Exit(result.loaded ? kOk : kFailed);
+  std::_Exit(result.loaded && written ? kOk : kFailed);
 }
 
 }  // namespace orvane::ovdtool

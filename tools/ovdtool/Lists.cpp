@@ -4,9 +4,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <numeric>
 
+#include "Output.h"
 #include "Subcommands.h"
 #include "ToolBoard.h"
 #include "report/BoardLists.h"
@@ -25,36 +25,38 @@ struct ListFile {
 constexpr ListFile kListFiles[] = {
     {ListKind::Parts, "parts.csv"}, {ListKind::Nets, "nets.csv"}, {ListKind::Nails, "nails.csv"}};
 
-bool WriteList(const std::filesystem::path& path, const BoardList& list) {
+std::optional<std::string> WriteList(const std::filesystem::path& path, const BoardList& list) {
   std::vector<uint32_t> rows(list.RowCount());
   std::iota(rows.begin(), rows.end(), 0u);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << ListCsv(list, rows);
-  out.close();
-  return static_cast<bool>(out);
+  return WriteWholeFile(path, ListCsv(list, rows));
 }
 
 }  // namespace
 
 int Lists(const Args& args) {
-  if (args.size() != 2 || args[0].rfind("--", 0) == 0 || args[1].rfind("--", 0) == 0) {
-    std::fputs(kListsUsage, stderr);
-    return kUsage;
-  }
+  if (args.size() != 2 || args[0].rfind("--", 0) == 0 || args[1].rfind("--", 0) == 0)
+    return PrintUsage(kListsUsage, AsksForHelp(args));
   ToolBoard board;
   const LoadResult result = board.Load(args[0]);
   if (!result.loaded) {
     const std::string json = LoadInfoJson(args[0], board, result, false);
-    std::fwrite(json.data(), 1, json.size(), stdout);
+    Print(json);
+    (void)OutputWritten("lists");  // a failure either way
     return kFailed;
   }
   const std::filesystem::path dir = args[1];
   std::error_code error;
   std::filesystem::create_directories(dir, error);
+  if (error) {
+    std::fprintf(stderr, "ovdtool lists: cannot make the folder %s: %s\n", dir.c_str(),
+                 error.message().c_str());
+    return kFailed;
+  }
   const BoardIndex index(board.v.board);
   for (const ListFile& file : kListFiles) {
-    if (error || !WriteList(dir / file.name, BoardList(file.kind, board.v.board, index))) {
-      std::fprintf(stderr, "ovdtool lists: cannot write %s\n", (dir / file.name).c_str());
+    if (const auto why = WriteList(dir / file.name, BoardList(file.kind, board.v.board, index))) {
+      std::fprintf(stderr, "ovdtool lists: cannot write %s: %s\n", (dir / file.name).c_str(),
+                   why->c_str());
       return kFailed;
     }
   }

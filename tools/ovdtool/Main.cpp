@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     return kUsage;
   }
   const std::string_view name = argv[1];
+  if (name == "--help" || name == "-h") return PrintUsage(kUsageText, true);
   if (name == "render") return RunRender(argv + 2);
   const Args args(argv + 2, argv + argc);
   if (name == "make") return Make(args);

@@ -48,10 +48,8 @@ bool ParseArgs(const Args& args, MakeArgs& parsed) {
 
 int Make(const Args& args) {
   MakeArgs parsed;
-  if (!ParseArgs(args, parsed)) {
-    std::fputs(kUsageText, stderr);
-    return kUsage;
-  }
+  if (!ParseArgs(args, parsed) || AsksForHelp(args))
+    return PrintUsage(kUsageText, AsksForHelp(args));
   Tables tables;
   for (const auto& o : kTableOptions) {
     auto table = ReadCsvTable(parsed.csvByOption[o.option], o.table);

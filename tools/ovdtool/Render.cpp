@@ -4,6 +4,7 @@
 // corner while shown) as PNG, SVG or PDF by the output's extension.
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <malloc.h>
 #endif
 
+#include "Output.h"
 #include "ScriptShell.h"
 #include "Subcommands.h"
 #include "commands/Commands.h"
@@ -216,13 +218,27 @@ bool ParseSize(const std::string& text, Job& job) {
   return true;
 }
 
+bool KnownOption(const std::string& option) {
+  return option == "--size" || FindCommand(option) != nullptr;
+}
+
+// An option the program does not have is named as such, wherever it stands.
+bool Unknown(const std::string& option) {
+  if (option.rfind("--", 0) != 0 || KnownOption(option)) return false;
+  std::fprintf(stderr, "ovdtool render: unknown command %s\n", option.c_str());
+  return true;
+}
+
 // The job of the command line, or nothing for bad usage (reported on stderr).
 std::optional<Job> ParseJob(const Args& args) {
+  for (size_t i = 0; i < std::min<size_t>(args.size(), 2); ++i)
+    if (Unknown(args[i]) || args[i].rfind("--", 0) == 0) return std::nullopt;
   if (args.size() < 2) return std::nullopt;
   Job job;
   job.file = args[0], job.out = args[1];
   for (size_t i = 2; i < args.size(); i += 2) {
     const std::string& option = args[i];
+    if (Unknown(option)) return std::nullopt;
     if (i + 1 >= args.size()) {
       std::fprintf(stderr, "ovdtool render: %s needs an argument\n", option.c_str());
       return std::nullopt;
@@ -276,14 +292,16 @@ int RunJob(const Job& job) {
   for (const Step& step : job.steps) {
     if (step.command->run == nullptr) continue;
     step.command->run(context, step);
-    std::printf("status: %s\n", shell.StatusText().c_str());
+    Print("status: " + shell.StatusText() + "\n");
   }
-  std::fflush(stdout);
+  if (!OutputWritten("render")) return kFailed;
   // The picture's format by the output's extension; PNG for any other name.
   const PictureFormat format = FormatOfFileName(job.out).value_or(PictureFormat::Png);
   const ScreenView view{v, canvas, navigator, navigatorAt, shell.NavigatorVisible()};
-  if (!SaveView(view, job.out, format, Colours::AsOnScreen)) {
-    std::fprintf(stderr, "ovdtool render: cannot write %s\n", job.out.c_str());
+  const SaveOutcome saved = SaveView(view, job.out, format, Colours::AsOnScreen);
+  if (!saved) {
+    std::fprintf(stderr, "ovdtool render: cannot write %s: %s\n", job.out.c_str(),
+                 saved.reason.c_str());
     return kFailed;
   }
   return kOk;
@@ -297,11 +315,9 @@ int Render(const Args& args) {
   // between them runs many times slower.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
+  if (AsksForHelp(args)) return PrintUsage(kRenderUsage, true);
   const std::optional<Job> job = ParseJob(args);
-  if (!job) {
-    std::fputs(kRenderUsage, stderr);
-    return kUsage;
-  }
+  if (!job) return PrintUsage(kRenderUsage, false);
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "ovdtool";

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "CadFacts.h"
+#include "Output.h"
 #include "ReportJson.h"
 #include "Subcommands.h"
 #include "ToolBoard.h"
@@ -23,7 +23,8 @@ constexpr const char* kReportUsage =
     "usage: ovdtool report FILE.ovd [--json] [--csv DIR] [--spacing D]\n"
     "  --json        the report as one JSON object\n"
     "  --csv DIR     one CSV file per list, and summary.csv, in DIR\n"
-    "  --spacing D   every pair of nails closer than D file units (else the 20 closest)\n";
+    "  --spacing D   the pairs of nails closer than D file units, all counted, the nearest\n"
+    "                5,000 of each side listed (else the 20 closest of each side)\n";
 
 struct ReportOptions {
   std::string file;
@@ -55,10 +56,6 @@ std::optional<ReportOptions> ParseReportArgs(const Args& args) {
   return o;
 }
 
-void Print(const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-}
-
 // A table with its columns padded to their widest cell.
 void PrintTable(const TextTable& t) {
   if (t.rows.empty()) {
@@ -66,8 +63,9 @@ void PrintTable(const TextTable& t) {
     return;
   }
   Print(t.title + " (" + std::to_string(t.rows.size()) + ")\n");
-  std::vector<size_t> widths(t.columns.size());
-  for (size_t c = 0; c < t.columns.size(); ++c) widths[c] = t.columns[c].size();
+  if (!t.note.empty()) Print("  " + t.note + "\n");
+  std::vector<size_t> widths(t.headers.size());
+  for (size_t c = 0; c < t.headers.size(); ++c) widths[c] = t.headers[c].size();
   for (const auto& row : t.rows)
     for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
   const auto line = [&](const std::vector<std::string>& cells) {
@@ -77,7 +75,7 @@ void PrintTable(const TextTable& t) {
           " " + cells[c] + std::string(c + 1 < cells.size() ? widths[c] - cells[c].size() : 0, ' ');
     Print(text + "\n");
   };
-  line(t.columns);
+  line(t.headers);
   for (const auto& row : t.rows) line(row);
 }
 
@@ -92,21 +90,20 @@ void PrintText(const std::string& file, const ToolBoard& board, const BoardRepor
   }
 }
 
-bool WriteTable(const std::filesystem::path& dir, const TextTable& t) {
-  std::ofstream out(dir / (t.name + ".csv"), std::ios::binary | std::ios::trunc);
-  out << TableCsv(t);
-  out.close();
-  return static_cast<bool>(out);
-}
-
 int WriteCsv(const std::filesystem::path& dir, const BoardReport& report, const Board& board) {
   std::error_code error;
   std::filesystem::create_directories(dir, error);
+  if (error) {
+    std::fprintf(stderr, "ovdtool report: cannot make the folder %s: %s\n", dir.c_str(),
+                 error.message().c_str());
+    return kFailed;
+  }
   std::vector<TextTable> tables = ReportTables(report, board);
   tables.insert(tables.begin(), SummaryTable(report.summary));
   for (const TextTable& t : tables) {
-    if (error || !WriteTable(dir, t)) {
-      std::fprintf(stderr, "ovdtool report: cannot write %s\n", (dir / (t.name + ".csv")).c_str());
+    const std::filesystem::path path = dir / (t.name + ".csv");
+    if (const auto why = WriteWholeFile(path, TableCsv(t))) {
+      std::fprintf(stderr, "ovdtool report: cannot write %s: %s\n", path.c_str(), why->c_str());
       return kFailed;
     }
   }
@@ -117,10 +114,7 @@ int WriteCsv(const std::filesystem::path& dir, const BoardReport& report, const 
 
 int Report(const Args& args) {
   const auto options = ParseReportArgs(args);
-  if (!options) {
-    std::fputs(kReportUsage, stderr);
-    return kUsage;
-  }
+  if (!options || AsksForHelp(args)) return PrintUsage(kReportUsage, AsksForHelp(args));
   ToolBoard board;
   const LoadResult result = board.Load(options->file);
   if (!result.loaded) {
@@ -135,7 +129,7 @@ int Report(const Args& args) {
     Print(ReportJson(options->file, board.shell.Messages(), report, b));
   else
     PrintText(options->file, board, report);
-  return kOk;
+  return OutputWritten("report") ? kOk : kFailed;
 }
 
 }  // namespace orvane::ovdtool

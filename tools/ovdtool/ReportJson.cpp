@@ -43,6 +43,7 @@ void WriteSummary(JsonWriter& j, const ReportSummary& s) {
   Figure(j, "singlePinNets", double(s.singlePinNets));
   Figure(j, "singlePinNetsWithNail", double(s.singlePinNetsWithNail));
   Figure(j, "pinsWithoutNet", double(s.pinsWithoutNet));
+  Figure(j, "nailOnlyNets", double(s.nailOnlyNets));
   j.EndObject();
 }
 
@@ -80,6 +81,11 @@ void WriteNails(JsonWriter& j, const Board& b, const BoardReport& r) {
     j.Number(*r.spacingThreshold);
   else
     j.Null();
+  // Every pair closer than the threshold, of which nailPairs holds the nearest.
+  j.Key("nailPairCount");
+  j.BeginObject();
+  Figure(j, "top", double(r.topPairCount)), Figure(j, "bottom", double(r.bottomPairCount));
+  j.EndObject();
   WriteList(j, "nailPairs", r.nailPairs, [&](const NailPair& p) {
     Text(j, "side", SideText(p.a.top));
     Text(j, "nailA", NailAt(b, p.a).Nail), Text(j, "nailB", NailAt(b, p.b).Nail);

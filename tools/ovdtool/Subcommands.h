@@ -2,6 +2,8 @@
 // The subcommands of ovdtool. Each takes the arguments after its name and returns the
 // process exit code: 0 success, 1 the file could not be handled, 2 bad usage.
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,19 @@ namespace orvane::ovdtool {
 using Args = std::vector<std::string>;
 
 inline constexpr int kOk = 0, kFailed = 1, kUsage = 2;
+
+// Whether the arguments ask for the usage text ("--help" or "-h").
+inline bool AsksForHelp(const Args& args) {
+  return std::any_of(args.begin(), args.end(),
+                     [](const std::string& a) { return a == "--help" || a == "-h"; });
+}
+
+// The usage text: asked for, on standard output with exit code 0; after bad usage, on
+// standard error with exit code 2.
+inline int PrintUsage(const char* usage, bool asked) {
+  std::fputs(usage, asked ? stdout : stderr);
+  return asked ? kOk : kUsage;
+}
 
 int Make(const Args& args);      // make OUT.ovd --layout L.csv --pin P.csv --nail N.csv
 int Export(const Args& args);    // export FILE.ovd DIR

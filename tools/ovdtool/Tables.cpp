@@ -160,10 +160,8 @@ void PrintTables(const std::string& file, const Table& listing) {
 }  // namespace
 
 int TablesOf(const Args& args) {
-  if (args.size() != 1) {
-    std::fputs(kTablesUsage, stderr);
-    return kUsage;
-  }
+  if (args.size() != 1 || args[0].rfind("-", 0) == 0)
+    return PrintUsage(kTablesUsage, AsksForHelp(args));
   auto tables = ReadWith(args[0], {"--tables"});
   if (!tables) return FailAsInfo(args[0], tables.error());
   if (tables->size() != 1 || tables->front().columns.size() != 5)
@@ -174,10 +172,8 @@ int TablesOf(const Args& args) {
 
 int Dump(const Args& args) {
   const bool json = args.size() == 3 && args[2] == "--json";
-  if (args.size() != 2 && !json) {
-    std::fputs(kDumpUsage, stderr);
-    return kUsage;
-  }
+  const bool named = args.size() >= 2 && args[0].rfind("-", 0) != 0 && args[1].rfind("-", 0) != 0;
+  if ((args.size() != 2 && !json) || !named) return PrintUsage(kDumpUsage, AsksForHelp(args));
   auto tables = ReadWith(args[0], {"--dump", args[1]});
   if (!tables || tables->size() != 1) {
     const std::string why = tables ? "the board reader sent no table" : tables.error().message;

@@ -79,10 +79,20 @@ std::optional<uint32_t> ListTab::CurrentListRow() const {
   return model_->ListRow(current.row());
 }
 
+// The rows that stand for items, not the Nets list's row of what has no net.
 void ListTab::UpdateCount() {
   const BoardList* list = model_->List();
-  count_->setText(
-      QString::fromStdString(CountOfText(model_->Rows().size(), list ? list->RowCount() : 0)));
+  size_t shown = 0, all = 0;
+  if (list) {
+    for (const uint32_t row : model_->Rows()) shown += list->Counted(row);
+    for (uint32_t row = 0; row < list->RowCount(); ++row) all += list->Counted(row);
+  }
+  count_->setText(QString::fromStdString(CountOfText(shown, all)));
+  const bool nets = list && list->Kind() == ListKind::Nets;
+  count_->setToolTip(nets ? QStringLiteral("The nets with pins and those that only nails have, "
+                                           "as the report counts them; the row (no net) is "
+                                           "not a net")
+                          : QString());
 }
 
 }  // namespace orvane

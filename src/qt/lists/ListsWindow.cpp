@@ -9,9 +9,9 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <fstream>
 
 #include "find/FindCommands.h"
+#include "model/WholeFile.h"
 #include "probe/Highlights.h"
 #include "qt/lists/ListsPlace.h"
 
@@ -29,13 +29,6 @@ std::optional<uint32_t> LastEntry(const std::string& list) {
   const std::vector<int64_t> entries = ReadHighlightList(list);
   if (entries.empty() || entries.back() < 0) return std::nullopt;
   return static_cast<uint32_t>(entries.back());
-}
-
-bool WriteText(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -276,6 +269,7 @@ void ListsWindow::LocateTarget(const RowTarget& target) {
 // Each kind of row is located by the find that names it, with the row's own name.
 void ListsWindow::Locate(ListKind kind, uint32_t row) {
   const BoardList& list = *lists_[static_cast<size_t>(kind)];
+  if (!list.Counted(row)) return;  // what has no net is not one net to mark
   const std::string name(list.Name(row));
   runCore_([&] {
     switch (kind) {
@@ -313,9 +307,10 @@ void ListsWindow::Export(const QString& suggestedName, const std::function<CsvTe
   const CsvText text = csv();
   if (!text) return;
   const std::string path = chooseExportFile(suggestedName);
-  if (path.empty() || WriteText(path, *text)) return;
-  QMessageBox::warning(this, QStringLiteral("Orvane"),
-                       QStringLiteral("Cannot write the file ") + QString::fromStdString(path));
+  if (path.empty()) return;
+  if (const auto why = WriteWholeFile(path, *text))
+    QMessageBox::warning(this, QStringLiteral("Orvane"),
+                         QString::fromStdString("Cannot write the file " + path + ": " + *why));
 }
 
 // A left press remembers the marks and the place; once its release has been probed, a

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+#include <cmath>
 
 #include "qt/lists/RowTable.h"
 
@@ -22,16 +24,22 @@ ReportTab::ReportTab(QWidget* parent) : QWidget(parent) {
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* spacingLabel = new QLabel(QStringLiteral("Nails &closer than:"), this);
   spacing_ = Named(new QLineEdit(this), "txtSpacing");
-  spacing_->setPlaceholderText(QStringLiteral("the 20 closest pairs"));
+  spacing_->setPlaceholderText(QStringLiteral("the 20 closest pairs of each side"));
   spacingLabel->setBuddy(spacing_);
+  auto* unitLabel = Named(new QLabel(QStringLiteral("file units"), this), "lblSpacingUnit");
   choice_ = Named(new QComboBox(this), "cboReportList");
   export_ = Named(new QPushButton(QStringLiteral("&Export..."), this), "cmdExportReport");
+  note_ = Named(new QLabel(this), "lblReportNote");
+  note_->setTextFormat(Qt::PlainText);
+  note_->setWordWrap(true);
+  note_->hide();
   table_ = Named(new QTableWidget(this), "lstReport");
   MakeRowTable(*table_);
 
   auto* spacingRow = new QHBoxLayout;
   spacingRow->addWidget(spacingLabel);
   spacingRow->addWidget(spacing_, 1);
+  spacingRow->addWidget(unitLabel);
   auto* listRow = new QHBoxLayout;
   listRow->addWidget(choice_, 1);
   listRow->addWidget(export_);
@@ -39,6 +47,7 @@ ReportTab::ReportTab(QWidget* parent) : QWidget(parent) {
   layout->addWidget(summary_);
   layout->addLayout(spacingRow);
   layout->addLayout(listRow);
+  layout->addWidget(note_);
   layout->addWidget(table_, 1);
 
   connect(choice_, &QComboBox::currentIndexChanged, this, [this](int which) { ShowTable(which); });
@@ -52,44 +61,103 @@ ReportTab::ReportTab(QWidget* parent) : QWidget(parent) {
     if (onSpacingChanged) onSpacingChanged();
   });
   CallOnClick(*export_, onExport);
+  pairSearch_ = new QFutureWatcher<FoundPairs>(this);
+  connect(pairSearch_, &QFutureWatcherBase::finished, this, [this] { PairsFound(); });
 }
 
 std::optional<double> ReportTab::Spacing() const {
   const std::optional<double> d = ParseNumber(spacing_->text().toStdString());
-  if (d && *d > 0) return d;
+  if (d && *d > 0 && std::isfinite(*d)) return d;
   return std::nullopt;
 }
 
+ReportTab::~ReportTab() {
+  StopSearch();
+}
+
+void ReportTab::StopSearch() {
+  if (stop_) stop_->store(true);
+  stop_.reset();
+  ++generation_;  // what a search still running finds is of no use
+}
+
 void ReportTab::Clear() {
+  StopSearch();
+  board_ = nullptr;
   tables_.clear();
   summary_->clear();
   choice_->clear();
   table_->clear();
   table_->setRowCount(0);
+  note_->hide();
 }
 
+// The report at once without its nail pairs; they are looked for on a thread of their own,
+// on a copy of the nails' places, so that no spacing, however wide, holds up the window.
 void ReportTab::ShowReport(const Board& board, const BoardIndex& index, double canvasPerFileUnit) {
-  const int shown = std::max(0, choice_->currentIndex());
-  const BoardReport report = MakeBoardReport(board, index, canvasPerFileUnit, Spacing());
+  StopSearch();
+  board_ = &board;
+  report_ = MakeReportWithoutPairs(board, index, Spacing());
+  ShowTables(true);
+  stop_ = std::make_shared<std::atomic<bool>>(false);
+  SpacingQuery query = ReportSpacingQuery(canvasPerFileUnit, Spacing());
+  query.stop = stop_.get();
+  // The search holds its stop flag, which it reads until it ends, whatever this tab does.
+  pairSearch_->setFuture(QtConcurrent::run(
+      [places = NailPlacesOf(board), query, stop = stop_, generation = generation_] {
+        return FoundPairs{generation, CloseNailPairs(places, query)};
+      }));
+}
+
+void ReportTab::PairsFound() {
+  FoundPairs found = pairSearch_->result();
+  if (found.generation != generation_ || board_ == nullptr) return;
+  stop_.reset();
+  SetNailPairs(report_, std::move(found.pairs));
+  ShowTables(false);
+}
+
+bool ReportTab::Searching() const {
+  return stop_ != nullptr;
+}
+
+// The summary and the lists of report_; the list shown is shown again only when it is
+// the one that changed, so that one being read keeps its place.
+void ReportTab::ShowTables(bool all) {
   QStringList lines;
-  for (const std::string& line : SummaryLines(report)) lines << QString::fromStdString(line);
+  for (const std::string& line : SummaryLines(report_)) lines << QString::fromStdString(line);
   summary_->setText(lines.join(QLatin1Char('\n')));
-  tables_ = ReportTables(report, board);
+  tables_ = ReportTables(report_, *board_);
+  const int shown = std::max(0, choice_->currentIndex());
   const QSignalBlocker block(choice_);
-  choice_->clear();
-  for (const TextTable& t : tables_)
-    choice_->addItem(QString::fromStdString(t.title + " (" + std::to_string(t.rows.size()) + ")"));
+  if (all) choice_->clear();
+  for (size_t k = 0; k < tables_.size(); ++k) {
+    const TextTable& t = tables_[k];
+    const bool pending = report_.pairsPending && t.name == "nail-pairs";
+    const QString text = QString::fromStdString(
+        t.title + " (" + (pending ? std::string("counting...") : std::to_string(t.rows.size())) +
+        ")");
+    if (all)
+      choice_->addItem(text);
+    else
+      choice_->setItemText(static_cast<int>(k), text);
+  }
   choice_->setCurrentIndex(std::min(shown, choice_->count() - 1));
-  ShowTable(choice_->currentIndex());
+  const auto current = static_cast<size_t>(choice_->currentIndex());
+  if (all || (current < tables_.size() && tables_[current].name == "nail-pairs"))
+    ShowTable(choice_->currentIndex());
 }
 
 void ReportTab::ShowTable(int which) {
   table_->clear();
   table_->setRowCount(0);
+  note_->hide();
   if (which < 0 || static_cast<size_t>(which) >= tables_.size()) return;
   const TextTable& t = tables_[static_cast<size_t>(which)];
+  note_->setText(QString::fromStdString(t.note));
+  note_->setVisible(!t.note.empty());
   QStringList headers;
-  for (const std::string& c : t.columns) headers << QString::fromStdString(c);
+  for (const std::string& c : t.headers) headers << QString::fromStdString(c);
   table_->setColumnCount(headers.size());
   table_->setHorizontalHeaderLabels(headers);
   table_->setRowCount(static_cast<int>(t.rows.size()));

@@ -3,8 +3,11 @@
 // lists below (chosen from a list of all of them with their counts), the nail spacing to
 // look for, and export of the list shown.
 
+#include <QFutureWatcher>
 #include <QWidget>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,14 +24,19 @@ namespace orvane {
 class ReportTab : public QWidget {
  public:
   explicit ReportTab(QWidget* parent);
+  ~ReportTab() override;
 
-  // Shows the report of board (its index over it, at canvasPerFileUnit).
+  // Shows the report of board (its index over it, at canvasPerFileUnit), its nail pairs
+  // once they are found; board must stay until the next ShowReport or Clear.
   void ShowReport(const Board& board, const BoardIndex& index, double canvasPerFileUnit);
+  // Whether the nail pairs are still being looked for.
+  bool Searching() const;
   // Shows nothing until the next ShowReport.
   void Clear();
   bool Shown() const { return !tables_.empty(); }
 
-  // The spacing asked for in txtSpacing (file units); nullopt for the closest pairs.
+  // The spacing asked for in txtSpacing (file units); nullopt for the closest pairs, and
+  // for what is not a positive finite number.
   std::optional<double> Spacing() const;
 
   // The list shown, as CSV (its columns, then its rows).
@@ -43,14 +51,28 @@ class ReportTab : public QWidget {
   std::function<void()> onExport;
 
  private:
+  struct FoundPairs {
+    uint64_t generation = 0;  // of the report they were looked for
+    NailPairs pairs;
+  };
+
   void ShowTable(int which);
+  void ShowTables(bool all);
+  void StopSearch();
+  void PairsFound();
 
   QLabel* summary_;
   QLineEdit* spacing_;
   QComboBox* choice_;
+  QLabel* note_;
   QTableWidget* table_;
   QPushButton* export_;
   std::vector<TextTable> tables_;
+  const Board* board_ = nullptr;
+  BoardReport report_;
+  QFutureWatcher<FoundPairs>* pairSearch_;
+  std::shared_ptr<std::atomic<bool>> stop_;  // of the search running, if any
+  uint64_t generation_ = 0;                  // of the report shown
 };
 
 }  // namespace orvane

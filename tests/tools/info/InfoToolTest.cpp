@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 
 #include "support/BoardFiles.h"
 #include "support/ToolProcess.h"
@@ -68,6 +69,42 @@ TEST(OvdtoolInfo, ReportsAFileThatCannotBeLoaded) {
   const std::string prefix = "\"error\":\"Can't load the board file " + text + ": ";
   EXPECT_NE(run.out.find(prefix), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\"counts\":{\"Outline\":0,"), std::string::npos) << run.out;
+}
+
+// A file name that is not UTF-8 is written with each stray byte as U+FFFD: the JSON stays
+// valid, and valid UTF-8 passes as it is.
+TEST(OvdtoolInfo, AFileNameThatIsNotUtf8StaysValidJson) {
+  test::TempDir dir;
+  const std::pair<std::string, std::string> names[] = {
+      {"b\xe9"
+       "d.ovd",
+       "b\\ufffdd.ovd"},
+      {"cut\xe2\x82.ovd", "cut\\ufffd\\ufffd.ovd"},
+      {"long\xc0\xaf.ovd", "long\\ufffd\\ufffd.ovd"},
+      {"half\xed\xa0\x80.ovd", "half\\ufffd\\ufffd\\ufffd.ovd"},
+      {"\xc3\xa9\xe2\x82\xac\xf0\x9f\x94\xa9.ovd", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x94\xa9.ovd"},
+  };
+  for (const auto& [name, written] : names) {
+    const std::string path = test::WriteBoard(dir, test::SmallBoard(), name);
+    const Outcome run = Info({path});
+    EXPECT_EQ(run.exitCode, 0) << written;
+    EXPECT_EQ(run.out.substr(0, run.out.find(",\"loaded\"")),
+              "{\"file\":" + Quoted(dir.File(written)));
+  }
+}
+
+// A coordinate that is not a finite number fails the load with the table and row.
+TEST(OvdtoolInfo, ACoordinateThatIsNotFiniteFailsTheLoad) {
+  test::TempDir dir;
+  Tables board = test::SmallBoard();
+  board[1].rows[2][0] = std::numeric_limits<double>::quiet_NaN();
+  const std::string path = test::WriteBoard(dir, board);
+  const Outcome run = Info({path});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.out.find("\"error\":\"Can't load the board file " + path +
+                         ": table pin, column X, row 3: nan is not a finite number\""),
+            std::string::npos)
+      << run.out;
 }
 
 TEST(OvdtoolInfo, RejectsBadUsageWithoutOutput) {

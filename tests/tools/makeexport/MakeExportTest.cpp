@@ -2,6 +2,7 @@
 // writes it back so that make of the export gives the same file again.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -136,6 +137,7 @@ TEST_F(MakeExportTest, FailuresExitWithOneAndSayWhy) {
     std::string message;
   };
   WriteText(dir.File("text.ovd"), "not a board file\n");
+  ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);  // with no writer: a read would wait
   const Failure failures[] = {
       {"make " + Quoted(out) + " " + CsvArgs("bad", "X,Pin\n1,2.5\n"),
        "pin.csv, line 2, column Pin: \"2.5\" is not a whole number"},
@@ -143,6 +145,12 @@ TEST_F(MakeExportTest, FailuresExitWithOneAndSayWhy) {
        "table pin, row 1, column Net: the text is 256 characters long"},
       {"make " + Quoted(out) + " --layout " + Quoted(dir.File("none.csv")) + " --pin x --nail y",
        "cannot read"},
+      {"make " + Quoted(out) + " --layout /dev/zero --pin x --nail y",
+       "cannot read /dev/zero: it is a device, not a plain file"},
+      {"make " + Quoted(out) + " --layout " + Quoted(dir.File("pipe")) + " --pin x --nail y",
+       "it is a pipe, not a plain file"},
+      {"make " + Quoted(out) + " --layout " + Quoted(dir.File("bad")) + " --pin x --nail y",
+       "it is a folder, not a file"},
       {"export " + Quoted(dir.File("text.ovd")) + " " + Quoted(dir.File("o1")), "text.ovd"},
       {"export " + Quoted(WriteBoard(dir, {SmallBoard()[0]}, "nopin.ovd")) + " " +
            Quoted(dir.File("o2")),
@@ -155,6 +163,18 @@ TEST_F(MakeExportTest, FailuresExitWithOneAndSayWhy) {
         << "expected \"" << failure.message << "\" in: " << run.err;
     EXPECT_FALSE(std::filesystem::exists(out)) << failure.arguments;
   }
+}
+
+// A full disk fails make with the reason, and what the output names is left as it was
+// when it is not a plain file: here a link to the full device.
+TEST_F(MakeExportTest, AFullDiskFailsWithTheReasonAndLeavesTheLink) {
+  const std::string link = dir.File("full.ovd");
+  std::filesystem::create_symlink("/dev/full", link);
+  const ToolRun run = Tool("make " + Quoted(link) + " " + CsvArgs("csv"));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "ovdtool make: cannot write the file " + link + ": No space left on device\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -230,10 +231,31 @@ TEST_F(RenderToolTest, PdfShowsTheOutlineWhereThePngHasIt) {
   EXPECT_EQ(page.pixel(300, 200), qRgb(0, 0, 0));
 }
 
+std::string ErrorsOf(const TempDir& dir) {
+  std::ifstream err(dir.File("stderr.txt"));
+  return {std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>()};
+}
+
 TEST_F(RenderToolTest, AnUnwritableOutputFails) {
   for (const char* name : {"no/such/folder/out.svg", "no/such/folder/out.pdf"}) {
     EXPECT_EQ(RenderTo(dir.File(name), "--size 600,400").exitCode, 1) << name;
+    EXPECT_NE(ErrorsOf(dir).find("No such file or directory"), std::string::npos);
   }
+}
+
+// A full disk, for the picture of each format and for the status text, fails with the
+// reason.
+TEST_F(RenderToolTest, AFullDiskFailsWithTheReason) {
+  for (const char* name : {"full.png", "full.svg", "full.pdf"}) {
+    std::filesystem::create_symlink("/dev/full", dir.File(name));
+    EXPECT_EQ(RenderTo(dir.File(name), "--size 600,400").exitCode, 1) << name;
+    EXPECT_NE(ErrorsOf(dir).find("cannot write " + dir.File(name) + ": No space left on device"),
+              std::string::npos)
+        << ErrorsOf(dir);
+  }
+  EXPECT_EQ(RenderTo(png, "--size 600,400 --key Z >/dev/full").exitCode, 1);
+  EXPECT_NE(ErrorsOf(dir).find("cannot write the output: No space left on device"),
+            std::string::npos);
 }
 
 }  // namespace

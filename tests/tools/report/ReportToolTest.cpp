@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -84,9 +85,10 @@ TEST(OvdtoolReport, TextIsASummaryAndTheLists) {
   const Outcome run = Tool("report", {ReportBoard(dir)});
   ASSERT_EQ(run.exitCode, 0) << run.out;
   for (const char* line :
-       {"Nodal access: 75 % (3 of 4 nets of two or more pins)\n", "Pins: 8 (top 6, bottom 3)\n",
+       {"Nodal access: 75.0 % (3 of 4 nets of two or more pins)\n", "Pins: 8 (top 6, bottom 3)\n",
         "Nets without a nail (1)\n", "  SPARE 2    1     top\n", "Nails without a net: none\n",
-        "  bottom 3     4     10.0498756 GND  CLK\n"})
+        "  Side   Nail Other nail Distance (file units) Net Other net\n",
+        "  bottom 3    4          10.0498756            GND CLK\n"})
     EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 }
 
@@ -167,6 +169,66 @@ TEST(OvdtoolLists, WritesPartsNetsAndNailsAsTheWindowListsThem) {
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(missing.out, Tool("info", {dir.File("missing.ovd")}).out);
   EXPECT_EQ(Tool("lists", {"a.ovd"}).exitCode, 2);
+}
+
+// A spacing wider than the board counts every pair of a side and lists only the nearest
+// of each side: 120 top nails make 7,140 pairs, of which 5,000 are listed.
+TEST(OvdtoolReport, ASpacingWiderThanTheBoardListsTheNearestAndCountsThemAll) {
+  test::TempDir dir;
+  Tables tables = test::SmallBoard();
+  for (int i = 0; i < 120; ++i)
+    tables[2].rows.push_back(test::NailTable({{1.0 + i * 0.5, 20, "x" + std::to_string(i), "Signal",
+                                               "Z1", "GND", "(T)"}})
+                                 .rows[0]);
+  const std::string board = test::WriteBoard(dir, tables);
+  const Outcome json = Tool("report", {board, "--json", "--spacing", "1e9"});
+  ASSERT_EQ(json.exitCode, 0) << json.out;
+  const QJsonObject report = JsonOf(json.out);
+  EXPECT_EQ(report["nailPairs"].toArray().size(), 5001);  // and the bottom pair
+  EXPECT_EQ(report["nailPairCount"].toObject()["top"].toInt(), 122 * 121 / 2);
+  EXPECT_EQ(report["nailPairCount"].toObject()["bottom"].toInt(), 1);
+  const Outcome text = Tool("report", {board, "--spacing", "1e9"});
+  EXPECT_NE(text.out.find("Nail pairs closer than 1e+09 file units: 7,382 (top 7,381, bottom 1)"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("Showing the closest 5,001 of 7,382 pairs (top 7,381, bottom 1)"),
+            std::string::npos);
+}
+
+// Output to a full disk, on standard output or into a file, is a failure with its reason
+// for every subcommand that writes.
+TEST(OvdtoolOutput, AFullDiskFailsWithTheReason) {
+  test::TempDir dir;
+  const std::string board = ReportBoard(dir);
+  for (const char* folder : {"lists", "csv", "export"})
+    std::filesystem::create_directory(dir.File(folder));
+  std::filesystem::create_symlink("/dev/full", dir.File("lists/parts.csv"));
+  std::filesystem::create_symlink("/dev/full", dir.File("csv/summary.csv"));
+  std::filesystem::create_symlink("/dev/full", dir.File("export/layout.csv"));
+  struct Case {
+    std::string arguments, error;
+  };
+  const Case cases[] = {
+      {"info " + test::ShellQuoted(board) + " --records",
+       "ovdtool info: cannot write the output: No space left on device"},
+      {"report " + test::ShellQuoted(board),
+       "ovdtool report: cannot write the output: No space left on device"},
+      {"report " + test::ShellQuoted(board) + " --json",
+       "ovdtool report: cannot write the output: No space left on device"},
+      {"report " + test::ShellQuoted(board) + " --csv " + test::ShellQuoted(dir.File("csv")),
+       "ovdtool report: cannot write " + dir.File("csv/summary.csv") + ": No space left on device"},
+      {"lists " + test::ShellQuoted(board) + " " + test::ShellQuoted(dir.File("lists")),
+       "ovdtool lists: cannot write " + dir.File("lists/parts.csv") + ": No space left on device"},
+      {"export " + test::ShellQuoted(board) + " " + test::ShellQuoted(dir.File("export")),
+       "ovdtool export: cannot write " + dir.File("export/layout.csv") +
+           ": No space left on device"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = test::RunShellCommand(test::ShellQuoted(OVDTOOL_PATH) + " " + c.arguments +
+                                              " 2>&1 >/dev/full");
+    EXPECT_EQ(run.exitCode, 1) << c.arguments;
+    EXPECT_EQ(run.out, c.error + "\n") << c.arguments;
+  }
 }
 
 TEST(OvdtoolReport, RejectsBadUsage) {
