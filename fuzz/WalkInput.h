@@ -41,7 +41,6 @@ inline std::string EncodeWalkInput(const std::vector<BoardTableLayout>& tables,
       Put(out, c.fixedOffset, 2);
       Put(out, c.size, 2);
       Put(out, c.fixed, 1);
-      Put(out, c.fixedIndex, 2);
     }
   }
   return out.append(image);
@@ -79,12 +78,12 @@ inline std::optional<WalkInput> DecodeWalkInput(std::string_view bytes) {
     table.layout.hasVariableArea = *variable != 0;
     for (uint32_t c = 0; c < *columns; ++c) {
       const auto type = in.Get(1), number = in.Get(2), var = in.Get(2), offset = in.Get(2),
-                 size = in.Get(2), fixed = in.Get(1), fixedIndex = in.Get(2);
-      if (!fixedIndex) return std::nullopt;
+                 size = in.Get(2), fixed = in.Get(1);
+      if (!fixed) return std::nullopt;
       table.layout.columns.push_back({"c" + std::to_string(c), static_cast<ColumnType>(*type),
                                       static_cast<uint16_t>(*number), static_cast<uint16_t>(*var),
                                       static_cast<uint16_t>(*offset), static_cast<uint16_t>(*size),
-                                      *fixed != 0, static_cast<uint16_t>(*fixedIndex)});
+                                      *fixed != 0});
     }
     input.tables.push_back(std::move(table));
   }

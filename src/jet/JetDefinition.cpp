@@ -124,9 +124,6 @@ Result<TableDefinition> DefinitionParse::Run() {
   if (auto bad = CheckFixedArea()) return *bad;
   std::sort(definition_.layout.columns.begin(), definition_.layout.columns.end(),
             [](const StoredColumn& a, const StoredColumn& b) { return a.number < b.number; });
-  uint16_t fixedIndex = 0;
-  for (StoredColumn& c : definition_.layout.columns)
-    if (c.fixed) c.fixedIndex = fixedIndex++;
   definition_.layout.hasVariableArea = definition_.variableSlots > 0;
   definition_.layout.columnSlots = definition_.columnSlots;
   definition_.layout.variableSlots = definition_.variableSlots;

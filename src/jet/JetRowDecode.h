@@ -25,7 +25,6 @@ struct StoredColumn {
   uint16_t fixedOffset = 0;  // where it lies in the fixed-length area
   uint16_t size = 0;         // a fixed-length column's bytes
   bool fixed = false;
-  uint16_t fixedIndex = 0;           // a fixed-length column's place among all the table's
   bool calculated = false;           // its value stored inside a wrapper (a calculated column)
   uint8_t precision = 0, scale = 0;  // of a Numeric column
 };

@@ -35,10 +35,10 @@ Decoded Decode(int version, const StoredLayout& layout, const std::string& row) 
 
 // A Long, two texts and a Boolean, the texts variable-length.
 StoredLayout Jet4Layout() {
-  return {{{"A", ColumnType::Long, 0, 0, 0, 4, true, 0},
-           {"B", ColumnType::Text, 1, 0, 0, 0, false, 0},
-           {"C", ColumnType::Text, 2, 1, 0, 0, false, 0},
-           {"D", ColumnType::Boolean, 3, 0, 0, 0, true, 1}},
+  return {{{"A", ColumnType::Long, 0, 0, 0, 4, true},
+           {"B", ColumnType::Text, 1, 0, 0, 0, false},
+           {"C", ColumnType::Text, 2, 1, 0, 0, false},
+           {"D", ColumnType::Boolean, 3, 0, 0, 0, true}},
           true};
 }
 
@@ -102,9 +102,9 @@ TEST(JetRowDecode, ARowBeyondWhatItsDefinitionAllowsIsAnError) {
 }
 
 TEST(JetRowDecode, Jet3RowsPast256BytesFindTheirOffsetsThroughTheJumpTable) {
-  const StoredLayout layout{{{"X", ColumnType::Text, 0, 0, 0, 0, false, 0},
-                             {"Y", ColumnType::Text, 1, 1, 0, 0, false, 0}},
-                            true};
+  const StoredLayout layout{
+      {{"X", ColumnType::Text, 0, 0, 0, 0, false}, {"Y", ColumnType::Text, 1, 1, 0, 0, false}},
+      true};
   // X at 1 (300 bytes), Y at 301, the end at 303: stored as their low bytes, the jump
   // table naming Y as the first column past 256.
   std::string row = Bytes({2}) + std::string(300, 'a') + "bc";
