@@ -115,11 +115,13 @@ Result<std::unique_ptr<OpenFile>> Open(const std::string& path) {
   return OpenBytes(std::move(*bytes));
 }
 
-// The catalog entry of the table named name, without regard to case; user tables first.
-const jet::CatalogTable* Find(const OpenFile& open, const std::string& name, bool systemToo) {
+// The catalog entry of the table named name, without regard to case, a user table before
+// a system one. A board table is found whatever its flags say: a damaged flag must not
+// hide it.
+const jet::CatalogTable* Find(const OpenFile& open, const std::string& name) {
   const jet::CatalogTable* found = nullptr;
   for (const auto& t : open.tables)
-    if (strcasecmp(t.name.c_str(), name.c_str()) == 0 && (systemToo || !t.system))
+    if (strcasecmp(t.name.c_str(), name.c_str()) == 0)
       if (!found || (found->system && !t.system)) found = &t;
   return found;
 }
@@ -153,7 +155,7 @@ std::optional<Error> ReadBoardTables(const Result<std::unique_ptr<OpenFile>>& op
   if (!open) return open.error();
   const jet::JetImage image = (*open)->Image();
   for (const char* name : kBoardTables) {
-    const jet::CatalogTable* entry = Find(**open, name, false);
+    const jet::CatalogTable* entry = Find(**open, name);
     if (!entry) continue;
     bool stop = false;
     if (auto error = ReadTable(image, *entry, true, false, sink, stop)) return error;
@@ -231,7 +233,7 @@ Result<std::vector<TableSummary>> ListJetTables(std::string bytes) {
 std::optional<Error> DumpJetTable(std::string bytes, const std::string& table, TableSink& sink) {
   auto open = OpenBytes(std::move(bytes));
   if (!open) return open.error();
-  const jet::CatalogTable* entry = Find(**open, table, true);
+  const jet::CatalogTable* entry = Find(**open, table);
   if (!entry) return Error{"the file has no table " + table};
   bool stop = false;
   return ReadTable((*open)->Image(), *entry, false, true, sink, stop);
@@ -243,7 +245,7 @@ Result<std::vector<BoardTableLayout>> ReadBoardTableLayouts(const std::string& p
   const jet::JetImage image = (*open)->Image();
   std::vector<BoardTableLayout> layouts;
   for (const char* name : kBoardTables) {
-    const jet::CatalogTable* entry = Find(**open, name, false);
+    const jet::CatalogTable* entry = Find(**open, name);
     if (!entry) continue;
     auto definition = jet::ReadTableDefinition(image, entry->name, entry->definitionPage);
     if (!definition) return definition.error();
