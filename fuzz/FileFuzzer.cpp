@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "jet/JetTables.h"
+#include "jet/JetFile.h"
 
 namespace {
 
@@ -56,14 +56,15 @@ class CheckingSink : public TableSink {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  auto file = JetFile::Open(std::string(reinterpret_cast<const char*>(data), size));
+  if (!file) return 0;
   CheckingSink sink;
-  (void)ReadJetBytes(bytes, sink);
-  auto tables = ListJetTables(bytes);
+  (void)file->ReadBoardTables(sink);
+  auto tables = file->ListTables();
   if (!tables) return 0;
   for (const auto& t : *tables) {
     CheckingSink dump;
-    (void)DumpJetTable(bytes, t.name, dump);
+    (void)file->DumpTable(t.name, dump);
   }
   return 0;
 }

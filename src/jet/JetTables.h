@@ -1,12 +1,12 @@
 #pragma once
-// Reading the tables of a Jet file with no library. Runs only inside orvane-reader (and the
-// tools that read a file's tables for a person).
+// Reading the tables of a Jet file at a path, or of its bytes, with no library (JetFile
+// does the reading). Runs only inside orvane-reader.
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "jet/JetRowDecode.h"
+#include "jet/JetFile.h"
 #include "model/Result.h"
 #include "model/Table.h"
 
@@ -21,18 +21,6 @@ namespace orvane {
 // naming the table, row and column. Prints nothing.
 Result<Tables> ReadJetTables(const std::string& path);
 
-// Takes the tables as ReadJetTables reads them, row by row.
-class TableSink {
- public:
-  virtual ~TableSink() = default;
-  // A table starts; false stops the reading.
-  virtual bool BeginTable(const std::string& name, const std::vector<Column>& columns) = 0;
-  // The next row of the table begun last, one value per column; false stops the reading.
-  virtual bool Row(const std::vector<Value>& row) = 0;
-  // The table begun last has no more rows.
-  virtual void EndTable() = 0;
-};
-
 // Reads as ReadJetTables does, handing each table and row to sink as it is read instead of
 // holding them. Gives the Error that ends the reading, or nullopt when the file was read
 // to its end or the sink stopped it; rows handed over before an Error stay handed over.
@@ -46,14 +34,6 @@ std::optional<Error> ReadJetBytes(std::string bytes, TableSink& sink);
 // is no regular file. A file that shrinks meanwhile reads as cut short.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
-// A table of a file as a person lists it.
-struct TableSummary {
-  std::string name;
-  uint64_t rows = 0;            // the rows read
-  uint64_t definitionRows = 0;  // the rows its definition states, which Access keeps loosely
-  std::vector<Column> columns;  // every column, in the table's order
-};
-
 // Every user table of the file whose bytes are given (not the MSys... tables Access keeps
 // for itself), in the catalog's order, each read whole to count its rows.
 Result<std::vector<TableSummary>> ListJetTables(std::string bytes);
@@ -63,14 +43,6 @@ Result<std::vector<TableSummary>> ListJetTables(std::string bytes);
 // those ReadJetTables reads, and Money, DateTime and BigInt, come as texts of the forms
 // jet::ExactText documents. An Error names a table the file does not hold.
 std::optional<Error> DumpJetTable(std::string bytes, const std::string& table, TableSink& sink);
-
-// A board table as its file lays it out: where its definition is, and its columns of the
-// types read.
-struct BoardTableLayout {
-  std::string name;
-  uint32_t definitionPage = 0;
-  jet::StoredLayout layout;
-};
 
 // The layouts of the board tables of the file at path (those it holds, in the order
 // ReadJetTables reads them). For making fuzz inputs.
