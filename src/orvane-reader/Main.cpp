@@ -50,7 +50,9 @@ bool WriteAll(int fd, const std::string& bytes) {
 class Encoding : public orvane::TableSink {
  public:
   // The stream of a board is about as large as its file.
-  explicit Encoding(uint64_t fileSize) { encoder.Reserve(fileSize + fileSize / 4); }
+  Encoding(uint64_t fileSize, const orvane::StreamLimits& limits) : encoder(limits) {
+    encoder.Reserve(fileSize + fileSize / 4);
+  }
   bool BeginTable(const std::string& name, const std::vector<orvane::Column>& columns) override {
     return encoder.BeginTable(name, columns);
   }
@@ -84,7 +86,8 @@ std::string ReadFile(const std::string& path, const std::vector<std::string>& re
   if (auto cad = request.empty() ? orvane::CadReaderStream(path) : std::nullopt) return *cad;
   orvane::Result<orvane::JetFileInfo> checked = orvane::CheckJetFile(path);
   if (!checked) return orvane::EncodeError(checked.error().message);
-  Encoding encoding(uint64_t{checked->pageSize} * checked->pageCount);
+  Encoding encoding(uint64_t{checked->pageSize} * checked->pageCount,
+                    request.empty() ? orvane::StreamLimits{} : orvane::TableDumpLimits());
   std::optional<std::string> bytes = orvane::ReadWholeFile(path);
   if (!bytes) return orvane::EncodeError("the file cannot be read");
   std::optional<orvane::Error> error;

@@ -107,7 +107,7 @@ std::string CleanMessage(const std::string& message) {
 
 }  // namespace
 
-StreamEncoder::StreamEncoder() {
+StreamEncoder::StreamEncoder(const StreamLimits& limits) : caps_(limits) {
   PutHeader(out_);
 }
 
@@ -119,7 +119,7 @@ bool StreamEncoder::Fail(std::string problem) {
 }
 
 bool StreamEncoder::BeginTable(std::string_view name, const std::vector<Column>& columns) {
-  const StreamLimits caps;
+  const StreamLimits& caps = caps_;
   if (!problem_.empty()) return false;
   if (tables_ >= caps.maxTables) return Fail("it holds too many tables");
   if (!IsGoodName(name, caps)) return Fail("a table name is empty, too long or not valid Unicode");
@@ -153,7 +153,7 @@ bool StreamEncoder::BeginTable(std::string_view name, const std::vector<Column>&
 std::string StreamEncoder::BadValue(const Value& v, size_t column) const {
   const std::string* s = std::get_if<std::string>(&v);
   if (s == nullptr) return {};
-  const size_t maxText = StreamLimits{}.maxTextBytes;
+  const size_t maxText = caps_.maxTextBytes;
   const std::string place = " (table " + tableName_ + ", column " + columns_[column].name +
                             ", row " + std::to_string(tableRows_ + 1) + ")";
   if (s->size() > maxText)
@@ -163,7 +163,7 @@ std::string StreamEncoder::BadValue(const Value& v, size_t column) const {
 }
 
 bool StreamEncoder::AddRow(const std::vector<Value>& row) {
-  const StreamLimits caps;
+  const StreamLimits& caps = caps_;
   if (!problem_.empty()) return false;
   if (row.size() != columns_.size())
     return Fail("row " + std::to_string(tableRows_ + 1) + " of table " + tableName_ +
@@ -196,8 +196,8 @@ void StreamEncoder::EndTable() {
 std::string StreamEncoder::Finish() {
   if (!problem_.empty()) return EncodeError("the file cannot be read: " + problem_);
   PutEnd(out_, tables_, rows_);
-  if (out_.size() > StreamLimits{}.maxBytes)
-    return EncodeError("the file cannot be read: " + TooLarge(StreamLimits{}.maxBytes));
+  if (out_.size() > caps_.maxBytes)
+    return EncodeError("the file cannot be read: " + TooLarge(caps_.maxBytes));
   return std::move(out_);
 }
 

@@ -36,6 +36,17 @@ struct StreamLimits {
   uint64_t maxValues = 32'000'000;         // over all tables, rows × columns
 };
 
+// The caps on a stream of any table of a file, as `ovdtool dump` reads it: long values
+// (memos, OLE objects) of up to 256 MiB, and tables larger than a board's.
+inline StreamLimits TableDumpLimits() {
+  StreamLimits limits;
+  limits.maxBytes = size_t{1} << 30;
+  limits.maxTextBytes = size_t{256} << 20;
+  limits.maxRows = 100'000'000;
+  limits.maxValues = 1'000'000'000;
+  return limits;
+}
+
 // Exit statuses of the reader process. It exits 0 whenever it wrote a whole stream, an
 // error record included.
 inline constexpr int kReaderExitUsage = 2;        // not given exactly one file
@@ -47,10 +58,10 @@ inline constexpr int kReaderExitNoStream = 5;     // the stream could not be wri
 // first problem it takes nothing more and Finish gives the stream of that error.
 class StreamEncoder {
  public:
-  StreamEncoder();
+  explicit StreamEncoder(const StreamLimits& limits = {});
 
   // Room for about bytes of stream, to spare regrowing it.
-  void Reserve(size_t bytes) { out_.reserve(std::min(bytes, StreamLimits{}.maxBytes)); }
+  void Reserve(size_t bytes) { out_.reserve(std::min(bytes, caps_.maxBytes)); }
 
   // Starts a table. False when its name or columns cannot be streamed.
   bool BeginTable(std::string_view name, const std::vector<Column>& columns);
@@ -67,6 +78,7 @@ class StreamEncoder {
   bool Fail(std::string problem);
   std::string BadValue(const Value& v, size_t column) const;
 
+  StreamLimits caps_;
   std::string out_, problem_, tableName_;
   std::vector<Column> columns_;
   size_t rowCountAt_ = 0;  // where the current table's row count goes

@@ -259,6 +259,23 @@ TEST(ReaderStream, TheEncodersCapsNameThemselves) {
       << decoded.error().message;
 }
 
+// A dump of any table carries long values a board never holds: a memo of a megabyte
+// streams under the dump's caps and is refused under a board's.
+TEST(ReaderStream, ADumpCarriesLongValuesABoardDoesNot) {
+  const std::string memo(1 << 20, 'm');
+  const std::vector<Column> columns{{"Notes", ColumnType::Memo}};
+  for (const bool dump : {true, false}) {
+    const StreamLimits limits = dump ? TableDumpLimits() : StreamLimits{};
+    StreamEncoder encoder(limits);
+    ASSERT_TRUE(encoder.BeginTable("Notes", columns));
+    EXPECT_EQ(encoder.AddRow({memo}), dump);
+    encoder.EndTable();
+    const auto decoded = DecodeReaderStream(encoder.Finish(), limits);
+    ASSERT_EQ(decoded.ok(), dump) << (decoded ? "" : decoded.error().message);
+    if (dump) EXPECT_EQ(std::get<std::string>(decoded->at(0).rows.at(0).at(0)), memo);
+  }
+}
+
 TEST(ReaderStream, GarbageAndMutationsNeverCrash) {
   std::mt19937 random(7);
   std::string garbage(4096, '\0');

@@ -49,6 +49,7 @@ Result<Tables> ReadWith(const std::string& file, std::vector<std::string> reques
   ReaderOptions options;
   options.readerPath = DefaultReaderPath();
   options.arguments = std::move(request);
+  options.stream = TableDumpLimits();
   return ReadBoardFile(file, options);
 }
 
