@@ -1,45 +1,32 @@
 // orvane-reader FILE: reads the board tables of a Jet file and writes them to its standard
-// output as a reader stream (model/ReaderStream.h), or an error record when the file
+// output as a reader stream (reader/ReaderStream.h), or an error record when the file
 // cannot be read. It runs alone in its process, so that whatever a damaged file does to
-// libmdb stays here. It opens nothing writable but /dev/null.
+// the parser stays here, and reads its file whole before it parses a byte of it: from then
+// on it runs in its sandbox (platform/Sandbox.h), which lets it write its stream, manage
+// its memory and end, and ends it for anything else.
+//
+// orvane-reader --make-forbidden-call=open|socket|execute FILE, for the tests only: reads
+// FILE as usual, then, in its sandbox, opens FILE again, makes a network socket or runs
+// itself, which must end it.
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "jet/JetTables.h"
+#include "platform/Files.h"
+#include "platform/Heap.h"
+#include "platform/Sandbox.h"
+#include "platform/StandardOutput.h"
 #include "reader/JetFileCheck.h"
-#include "reader/LargePageHeap.h"
 #include "reader/ReaderStream.h"
 
 namespace {
 
-// Moves the stream off standard output to a private descriptor and points standard
-// output and error at /dev/null, since libmdb prints to both. -1 on failure.
-int TakeStream() {
-  int stream = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
-  int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (stream < 0 || devNull < 0) return -1;
-  if (dup2(devNull, STDOUT_FILENO) < 0 || dup2(devNull, STDERR_FILENO) < 0) return -1;
-  close(devNull);
-  return stream;
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
+using orvane::platform::ForbiddenCall;
 
 // Encodes the rows as they are read, so that the tables are never held whole.
 class Encoding : public orvane::TableSink {
@@ -55,27 +42,67 @@ class Encoding : public orvane::TableSink {
   orvane::StreamEncoder encoder;
 };
 
-std::string ReadFile(const std::string& path) {
-  orvane::Result<orvane::JetFileInfo> checked = orvane::CheckJetFile(path);
-  if (!checked) return orvane::EncodeError(checked.error().message);
-  Encoding encoding(uint64_t{checked->pageSize} * checked->pageCount);
-  if (auto error = orvane::ReadJetTables(path, encoding))
+// The file's bytes, read whole: the last the reader takes from the file system.
+orvane::Result<std::string> ReadFileBytes(const std::string& path) {
+  auto file = orvane::platform::ReadOnlyFile::Open(path);
+  if (!file) return file.error();
+  if (auto tooLarge = orvane::CheckBoardFileSize(file->Size())) return *tooLarge;
+  return file->ReadWhole();
+}
+
+// The stream of the board tables in the bytes of a board file. Every kind of board file is
+// read from here.
+std::string ReadTables(std::string bytes) {
+  Encoding encoding(bytes.size());
+  if (auto error = orvane::ReadJetBytes(std::move(bytes), encoding))
     return orvane::EncodeError(error->message);
   return encoding.encoder.Finish();
+}
+
+struct Command {
+  std::string path;
+  std::optional<ForbiddenCall> forbidden;  // made in the sandbox, for the tests
+};
+
+std::optional<Command> ParseCommand(int argc, char** argv) {
+  if (argc == 2) return Command{argv[1], std::nullopt};
+  if (argc != 3) return std::nullopt;
+  const std::string_view flag = argv[1];
+  for (auto [name, call] :
+       {std::pair{"open", ForbiddenCall::Open}, std::pair{"socket", ForbiddenCall::Socket},
+        std::pair{"execute", ForbiddenCall::Execute}})
+    if (flag == std::string("--make-forbidden-call=") + name) return Command{argv[2], call};
+  return std::nullopt;
+}
+
+std::string Run(const Command& command, const orvane::platform::OutputChannel& stream,
+                const char* self) {
+  orvane::Result<std::string> bytes = ReadFileBytes(command.path);
+  // libmdb converts the texts of Jet 4 and Jet 3 files with iconv, which loads what it
+  // needs from files when a conversion is first opened: loaded while that is allowed.
+  orvane::platform::KeepTextConversionsLoaded({"UCS-2LE", "CP1252"});
+  if (auto failed = orvane::platform::EnterSandbox(stream))
+    return orvane::EncodeError("the board reader cannot enter its sandbox: " + failed->message);
+  if (command.forbidden)
+    orvane::platform::MakeForbiddenCall(
+        *command.forbidden, *command.forbidden == ForbiddenCall::Execute ? self : command.path);
+  if (!bytes) return orvane::EncodeError(bytes.error().message);
+  return ReadTables(std::move(*bytes));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
+  const std::optional<Command> command = ParseCommand(argc, argv);
+  if (!command) {
     std::fputs("usage: orvane-reader FILE\n", stderr);
     return orvane::kReaderExitUsage;
   }
-  orvane::UseLargePagesForHeap();
-  int stream = TakeStream();
-  if (stream < 0) return orvane::kReaderExitNoStream;
+  orvane::platform::UseLargePagesForHeap();
+  auto stream = orvane::platform::TakeStandardOutput();
+  if (!stream) return orvane::kReaderExitNoStream;
   try {
-    return WriteAll(stream, ReadFile(argv[1])) ? 0 : orvane::kReaderExitNoStream;
+    return stream->WriteAll(Run(*command, *stream, argv[0])) ? 0 : orvane::kReaderExitNoStream;
   } catch (const std::bad_alloc&) {
     return orvane::kReaderExitOutOfMemory;
   }
