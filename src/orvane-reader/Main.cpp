@@ -75,14 +75,16 @@ std::optional<Command> ParseCommand(int argc, char** argv) {
   return std::nullopt;
 }
 
-std::string Run(const Command& command, const orvane::platform::OutputChannel& stream,
-                const char* self) {
+std::string Run(const Command& command,
+                [[maybe_unused]] const orvane::platform::OutputChannel& stream, const char* self) {
   orvane::Result<std::string> bytes = ReadFileBytes(command.path);
   // libmdb converts the texts of Jet 4 and Jet 3 files with iconv, which loads what it
   // needs from files when a conversion is first opened: loaded while that is allowed.
   orvane::platform::KeepTextConversionsLoaded({"UCS-2LE", "CP1252"});
+#ifndef ORVANE_READER_WITHOUT_SANDBOX  // defined by the fuzz targets' diagnostic build alone
   if (auto failed = orvane::platform::EnterSandbox(stream))
     return orvane::EncodeError("the board reader cannot enter its sandbox: " + failed->message);
+#endif
   if (command.forbidden)
     orvane::platform::MakeForbiddenCall(
         *command.forbidden, *command.forbidden == ForbiddenCall::Execute ? self : command.path);
