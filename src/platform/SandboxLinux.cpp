@@ -75,14 +75,17 @@ class Rules {
 void AddRules(Rules& rules, int out) {
   // Writing its stream and to the null device of standard output and error. The sanitizers'
   // runtime learns whether memory is readable by writing it into a pipe of its own: their
-  // build may make pipes, write to any and close them, and yield while it waits for a lock.
+  // build may make pipes, write to any and close them, yield while it waits for a lock, and
+  // ask (without changing it) where its signal stack is, as it does before a throw.
   for (int call : {SCMP_SYS(write), SCMP_SYS(writev)}) {
     if (kAddressSanitizer) rules.Allow(call);
     for (int fd : {out, STDOUT_FILENO, STDERR_FILENO})
       if (!kAddressSanitizer) rules.Allow(call, {Is(0, static_cast<uint64_t>(fd))});
   }
-  if (kAddressSanitizer)
+  if (kAddressSanitizer) {
     for (int call : {SCMP_SYS(pipe2), SCMP_SYS(close), SCMP_SYS(sched_yield)}) rules.Allow(call);
+    rules.Allow(SCMP_SYS(sigaltstack), {Is(0, 0)});
+  }
   // Memory as the allocator and the runtime manage it, never executable.
   for (int call : {SCMP_SYS(mmap), SCMP_SYS(mprotect)}) rules.Allow(call, {HasNone(2, PROT_EXEC)});
   for (int call :
