@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "platform/ChildProcess.h"
@@ -135,11 +136,7 @@ Outcome RunToEnd(ChildProcess& child, const ReaderOptions& options, const Reader
                  size_t expectedBytes) {
   Outcome out;
   Waiter waiter(options, limits);
-  // The reader is stopped before anything leaves here, keepResponsive's exceptions too.
-  struct StopAtExit {
-    ChildProcess& child;
-    ~StopAtExit() { child.Stop(); }
-  } stop{child};
+  // Should keepResponsive throw, the child's destructor stops it on the way out.
   if (ReadStream(child, waiter, options.stream.maxBytes, expectedBytes, out) &&
       !AwaitExit(child, waiter))
     out.timedOut = true;

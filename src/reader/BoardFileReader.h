@@ -34,7 +34,7 @@ struct ReaderLimits {
 
 // The reader's memory limit, the same for every file. The reader holds its file and the
 // stream it makes of it: about 14 MiB and twice the file's size for a healthy board (the
-// 52 MB board of 800,000 rows needs 122 MiB), and at most 2.6 GiB for a file of the
+// 52 MB board of 800,000 rows needs 122 MiB), and at most 2.5 GiB for a file of the
 // largest size read, whose stream stops at its cap of 512 MiB.
 inline constexpr uint64_t kReaderMemoryBytes = uint64_t{3} << 30;
 
