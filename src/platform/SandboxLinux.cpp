@@ -4,13 +4,16 @@
 #include <iconv.h>
 #include <seccomp.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -82,6 +85,10 @@ void AddRules(Rules& rules, int out) {
     for (int fd : {out, STDOUT_FILENO, STDERR_FILENO})
       if (!kAddressSanitizer) rules.Allow(call, {Is(0, static_cast<uint64_t>(fd))});
   }
+  // GLib's logging (its report of a failed allocation, say) asks whether standard error is
+  // the system journal's socket and whether it is a terminal: it is neither.
+  rules.Allow(SCMP_SYS(getpeername), {Is(0, STDERR_FILENO)});
+  rules.Allow(SCMP_SYS(ioctl), {Is(0, STDERR_FILENO), Is(1, TCGETS)});
   if (kAddressSanitizer) {
     for (int call : {SCMP_SYS(pipe2), SCMP_SYS(close), SCMP_SYS(sched_yield)}) rules.Allow(call);
     rules.Allow(SCMP_SYS(sigaltstack), {Is(0, 0)});
@@ -113,6 +120,10 @@ std::optional<Error> EnterSandbox(const OutputChannel& out) {
   char module[256];
   __sanitizer_symbolize_pc(reinterpret_cast<void*>(&EnterSandbox), "%m", module, sizeof module);
 #endif
+  // The time zone read now: the C library reads its file again whenever a time is made
+  // local (as GLib's logging does) unless TZ names it, and names it the same as when read.
+  if (std::getenv("TZ") == nullptr) setenv("TZ", ":/etc/localtime", 1);
+  tzset();
   Filter filter(seccomp_init(SCMP_ACT_KILL_PROCESS));
   if (!filter) return Error{"the system call filter cannot be made"};
   scmp_filter_ctx ctx = filter.get();

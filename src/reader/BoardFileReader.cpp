@@ -35,14 +35,19 @@ constexpr auto kSlice = std::chrono::milliseconds(20);  // between two keepRespo
 constexpr bool kAddressSanitizer = platform::kAddressSanitizer;
 
 // The parent's environment without the MDB* variables that steer libmdb and with LC_ALL=C,
-// so the reader's number and text handling never follows the user's locale.
+// so the reader's number and text handling never follows the user's locale. CHARSET gives
+// GLib the character set of the reader's standard error, which it would otherwise look up
+// in a file when it first reports an error (a failed allocation of libmdb's, say), and the
+// reader's sandbox forbids opening files.
 std::vector<std::string> ReaderEnvironment() {
   std::vector<std::string> env;
   for (std::string& entry : platform::CurrentEnvironment()) {
-    if (entry.starts_with("MDB") || entry.starts_with("LC_ALL=")) continue;
+    if (entry.starts_with("MDB") || entry.starts_with("LC_ALL=") || entry.starts_with("CHARSET="))
+      continue;
     env.push_back(std::move(entry));
   }
   env.emplace_back("LC_ALL=C");
+  env.emplace_back("CHARSET=UTF-8");
   return env;
 }
 

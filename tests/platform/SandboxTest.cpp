@@ -4,10 +4,12 @@
 #include "platform/Sandbox.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <new>
 #include <string>
@@ -62,6 +64,23 @@ TEST(Sandbox, LetsTheReaderWriteItsStreamUseMemoryThrowAndEnd) {
   ASSERT_TRUE(WIFEXITED(ended.status)) << ended.status;
   EXPECT_EQ(WEXITSTATUS(ended.status), 0);
   EXPECT_EQ(ended.output, "stream\n");
+}
+
+// What GLib's report of a failed allocation asks before it writes to standard error: there
+// the report ends in its trap, not in the sandbox's end.
+TEST(Sandbox, AnswersWhatAnErrorReportAsksOfStandardErrorAndTheClock) {
+  const Ended ended = InSandbox([](const OutputChannel& channel) {
+    sockaddr_storage peer{};
+    socklen_t length = sizeof peer;
+    const bool socket =
+        getpeername(STDERR_FILENO, reinterpret_cast<sockaddr*>(&peer), &length) == 0;
+    const bool terminal = isatty(STDERR_FILENO) != 0;
+    const std::time_t now = std::time(nullptr);
+    const bool local = std::localtime(&now) != nullptr && std::localtime(&now) != nullptr;
+    channel.WriteAll(std::to_string(socket) + std::to_string(terminal) + std::to_string(local));
+  });
+  ASSERT_TRUE(WIFEXITED(ended.status)) << ended.status;
+  EXPECT_EQ(ended.output, "001");
 }
 
 TEST(Sandbox, AnyOtherCallEndsTheProcess) {

@@ -144,6 +144,7 @@ TEST(ReaderProcess, ReaderRunsWithoutMdbVariablesInTheCLocaleUnderLimits) {
   for (auto [it, end] = answer.equal_range("env"); it != end; ++it) env.insert(it->second);
   for (const std::string& e : env) EXPECT_FALSE(e.starts_with("MDB")) << e;
   EXPECT_TRUE(env.count("LC_ALL=C"));
+  EXPECT_TRUE(env.count("CHARSET=UTF-8"));
   EXPECT_FALSE(env.count("LC_ALL=de_DE.UTF-8"));
   EXPECT_TRUE(env.count("ORVANE_PASSED_ON=yes"));
   EXPECT_EQ(Only(answer, "locale"), "C");
