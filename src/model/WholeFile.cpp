@@ -1,12 +1,11 @@
 #include "model/WholeFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 namespace orvane {
 
@@ -18,27 +17,14 @@ std::string SizeText(uint64_t bytes) {
 }
 
 // Why a file of this kind is not read, or nothing for a plain file.
-const char* KindRefused(mode_t mode) {
-  if (S_ISREG(mode)) return nullptr;
-  if (S_ISDIR(mode)) return "it is a folder, not a file";
-  if (S_ISFIFO(mode)) return "it is a pipe, not a plain file";
-  if (S_ISSOCK(mode)) return "it is a socket, not a plain file";
+const char* KindRefused(const std::filesystem::file_status& status) {
+  namespace fs = std::filesystem;
+  if (fs::is_regular_file(status)) return nullptr;
+  if (fs::is_directory(status)) return "it is a folder, not a file";
+  if (fs::is_fifo(status)) return "it is a pipe, not a plain file";
+  if (fs::is_socket(status)) return "it is a socket, not a plain file";
   return "it is a device, not a plain file";
 }
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 }  // namespace
 
@@ -46,26 +32,27 @@ Result<std::string> ReadPlainFile(const std::string& path, uint64_t maxBytes) {
   const auto cannot = [&](const std::string& why) {
     return Error{"cannot read " + path + ": " + why};
   };
-  // Not blocking, so that opening a pipe with no writer returns at once.
-  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0) return cannot(std::strerror(errno));
-  struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) return cannot(std::strerror(errno));
-  if (const char* refused = KindRefused(st.st_mode)) return cannot(refused);
-  if (static_cast<uint64_t>(st.st_size) > maxBytes)
-    return cannot("it is larger than " + SizeText(maxBytes));
+  // The kind is known before the file is opened, so that a pipe with no writer is never
+  // waited on.
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (error) return cannot(error.message());
+  if (const char* refused = KindRefused(status)) return cannot(refused);
+  const uint64_t size = std::filesystem::file_size(path, error);
+  if (error) return cannot(error.message());
+  if (size > maxBytes) return cannot("it is larger than " + SizeText(maxBytes));
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return cannot(std::strerror(errno));
   std::string bytes;
-  bytes.reserve(static_cast<size_t>(st.st_size));
+  bytes.reserve(static_cast<size_t>(size));
   char buffer[1 << 16];
-  while (true) {
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return cannot(std::strerror(errno));
-    if (n == 0) return bytes;
-    if (bytes.size() + static_cast<size_t>(n) > maxBytes)  // it grew while being read
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    if (bytes.size() + static_cast<size_t>(in.gcount()) > maxBytes)  // it grew while read
       return cannot("it is larger than " + SizeText(maxBytes));
-    bytes.append(buffer, static_cast<size_t>(n));
+    bytes.append(buffer, static_cast<size_t>(in.gcount()));
   }
+  if (in.bad()) return cannot(std::strerror(errno));
+  return bytes;
 }
 
 std::optional<std::string> WriteWholeFile(const std::string& path, const std::string& text) {

@@ -21,9 +21,9 @@ class StreamSink : public CadRowSink {
 
 }  // namespace
 
-std::optional<std::string> CadReaderStream(const std::string& path) {
-  if (!CadFormatOfFile(path)) return std::nullopt;
-  Result<CadBoard> board = ReadCadFile(path);
+std::optional<std::string> CadReaderStream(std::string_view bytes, const std::string& name) {
+  if (!CadFormatOf(bytes.substr(0, kCadHeadBytes))) return std::nullopt;
+  Result<CadBoard> board = ReadCadBytes(bytes, name);
   if (!board) return EncodeError(board.error().message);
   StreamSink sink;
   sink.encoder.Reserve(64 * (board->pins.size() + board->nails.size() + board->outline.size()));

@@ -4,11 +4,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace orvane {
 
-// The reader stream of the file at path when its content is that of a CAD file (its
-// tables, or the error record of what is wrong with it); nullopt for any other file.
-std::optional<std::string> CadReaderStream(const std::string& path);
+// The reader stream of the file of these bytes, named name in messages, when its content
+// is that of a CAD file (its tables, or the error record of what is wrong with it);
+// nullopt for any other file.
+std::optional<std::string> CadReaderStream(std::string_view bytes, const std::string& name);
 
 }  // namespace orvane

@@ -1,50 +1,36 @@
-// orvane-reader FILE [--tables | --dump TABLE]: reads the board tables of a Jet file (or,
-// with --tables, a table "tables" listing every user table's columns and rows; with --dump,
-// every row of one table) and writes them to its standard output as a reader stream
-// (model/ReaderStream.h), or an error record when the file cannot be read. It runs alone in
-// its process, so that whatever a damaged file does to the parsing stays here. It opens
-// nothing writable but /dev/null.
+// orvane-reader [--tables | --dump TABLE] FILE: reads the board tables of a board file (a
+// Jet file, or a GenCAD or IPC-D-356 file known by its content) and writes them to its
+// standard output as a reader stream (reader/ReaderStream.h), or an error record when the
+// file cannot be read. With --tables it streams a table "tables" listing every user table
+// of a Jet file, a row per column; with --dump, every row of one table. It runs alone in its
+// process, so that whatever a damaged file does to the parser stays here, and reads its
+// file whole before it parses a byte of it: from then on it runs in its sandbox
+// (platform/Sandbox.h), which lets it write its stream, manage its memory and end, and ends
+// it for anything else.
+//
+// orvane-reader --make-forbidden-call=open|socket|execute FILE, for the tests only: reads
+// FILE as usual, then, in its sandbox, opens FILE again, makes a network socket or runs
+// itself, which must end it.
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "jet/JetTables.h"
+#include "jet/JetFile.h"
 #include "orvane-reader/CadStream.h"
+#include "platform/Files.h"
+#include "platform/Heap.h"
+#include "platform/Sandbox.h"
+#include "platform/StandardOutput.h"
 #include "reader/JetFileCheck.h"
-#include "reader/LargePageHeap.h"
 #include "reader/ReaderStream.h"
 
 namespace {
 
-// Moves the stream off standard output to a private descriptor and points standard
-// output and error at /dev/null, since libmdb prints to both. -1 on failure.
-int TakeStream() {
-  int stream = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
-  int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (stream < 0 || devNull < 0) return -1;
-  if (dup2(devNull, STDOUT_FILENO) < 0 || dup2(devNull, STDERR_FILENO) < 0) return -1;
-  close(devNull);
-  return stream;
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
+using orvane::platform::ForbiddenCall;
 
 // Encodes the rows as they are read, so that the tables are never held whole.
 class Encoding : public orvane::TableSink {
@@ -62,10 +48,27 @@ class Encoding : public orvane::TableSink {
   orvane::StreamEncoder encoder;
 };
 
+// The file's bytes, read whole: the last the reader takes from the file system.
+orvane::Result<std::string> ReadFileBytes(const std::string& path) {
+  auto file = orvane::platform::ReadOnlyFile::Open(path);
+  if (!file) return file.error();
+  if (auto tooLarge = orvane::CheckBoardFileSize(file->Size())) return *tooLarge;
+  return file->ReadWhole();
+}
+
+enum class Request { Board, Tables, Dump };
+
+struct Command {
+  std::string path;
+  Request request = Request::Board;
+  std::string table;                       // to dump
+  std::optional<ForbiddenCall> forbidden;  // made in the sandbox, for the tests
+};
+
 // The listing of the file's tables as one table of a row per column.
-std::optional<orvane::Error> ListTables(std::string bytes, orvane::TableSink& sink) {
+std::optional<orvane::Error> ListTables(const orvane::JetFile& file, orvane::TableSink& sink) {
   using orvane::ColumnType;
-  auto tables = orvane::ListJetTables(std::move(bytes));
+  auto tables = file.ListTables();
   if (!tables) return tables.error();
   sink.BeginTable("tables", {{"table", ColumnType::Text},
                              {"rows", ColumnType::Double},
@@ -82,40 +85,77 @@ std::optional<orvane::Error> ListTables(std::string bytes, orvane::TableSink& si
   return std::nullopt;
 }
 
-std::string ReadFile(const std::string& path, const std::vector<std::string>& request) {
-  if (auto cad = request.empty() ? orvane::CadReaderStream(path) : std::nullopt) return *cad;
-  orvane::Result<orvane::JetFileInfo> checked = orvane::CheckJetFile(path);
-  if (!checked) return orvane::EncodeError(checked.error().message);
-  Encoding encoding(uint64_t{checked->pageSize} * checked->pageCount,
-                    request.empty() ? orvane::StreamLimits{} : orvane::TableDumpLimits());
-  std::optional<std::string> bytes = orvane::ReadWholeFile(path);
-  if (!bytes) return orvane::EncodeError("the file cannot be read");
+// The stream of what the command asks of the bytes of its file. Every kind of board file is
+// read from here.
+std::string ReadTables(std::string bytes, const Command& command) {
+  if (command.request == Request::Board)
+    if (auto cad = orvane::CadReaderStream(bytes, command.path)) return *cad;
+  const uint64_t size = bytes.size();
+  auto file = orvane::JetFile::Open(std::move(bytes));
+  if (!file) return orvane::EncodeError(file.error().message);
+  Encoding encoding(
+      size, command.request == Request::Board ? orvane::StreamLimits{} : orvane::TableDumpLimits());
   std::optional<orvane::Error> error;
-  if (request.empty())
-    error = orvane::ReadJetBytes(std::move(*bytes), encoding);
-  else if (request[0] == "--tables")
-    error = ListTables(std::move(*bytes), encoding);
-  else
-    error = orvane::DumpJetTable(std::move(*bytes), request[1], encoding);
+  switch (command.request) {
+    case Request::Board: error = file->ReadBoardTables(encoding); break;
+    case Request::Tables: error = ListTables(*file, encoding); break;
+    case Request::Dump: error = file->DumpTable(command.table, encoding); break;
+  }
   if (error) return orvane::EncodeError(error->message);
   return encoding.encoder.Finish();
+}
+
+// The options come before the file.
+std::optional<Command> ParseCommand(int argc, char** argv) {
+  if (argc < 2) return std::nullopt;
+  Command command{argv[argc - 1]};
+  for (int i = 1; i < argc - 1; ++i) {
+    const std::string_view flag = argv[i];
+    if (flag == "--tables") {
+      command.request = Request::Tables;
+    } else if (flag == "--dump" && i + 1 < argc - 1) {
+      command.request = Request::Dump;
+      command.table = argv[++i];
+    } else {
+      bool known = false;
+      for (auto [name, call] :
+           {std::pair{"open", ForbiddenCall::Open}, std::pair{"socket", ForbiddenCall::Socket},
+            std::pair{"execute", ForbiddenCall::Execute}})
+        if (flag == std::string("--make-forbidden-call=") + name)
+          command.forbidden = call, known = true;
+      if (!known) return std::nullopt;
+    }
+  }
+  return command;
+}
+
+std::string Run(const Command& command,
+                [[maybe_unused]] const orvane::platform::OutputChannel& stream, const char* self) {
+  orvane::Result<std::string> bytes = ReadFileBytes(command.path);
+#ifndef ORVANE_READER_WITHOUT_SANDBOX  // defined by the fuzz targets' diagnostic build alone
+  if (auto failed = orvane::platform::EnterSandbox(stream))
+    return orvane::EncodeError("the board reader cannot enter its sandbox: " + failed->message);
+#endif
+  if (command.forbidden)
+    orvane::platform::MakeForbiddenCall(
+        *command.forbidden, *command.forbidden == ForbiddenCall::Execute ? self : command.path);
+  if (!bytes) return orvane::EncodeError(bytes.error().message);
+  return ReadTables(std::move(*bytes), command);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> request(argv + std::min(argc, 2), argv + argc);
-  const bool known = request.empty() || (request.size() == 1 && request[0] == "--tables") ||
-                     (request.size() == 2 && request[0] == "--dump");
-  if (argc < 2 || !known) {
-    std::fputs("usage: orvane-reader FILE [--tables | --dump TABLE]\n", stderr);
+  const std::optional<Command> command = ParseCommand(argc, argv);
+  if (!command) {
+    std::fputs("usage: orvane-reader [--tables | --dump TABLE] FILE\n", stderr);
     return orvane::kReaderExitUsage;
   }
-  orvane::UseLargePagesForHeap();
-  int stream = TakeStream();
-  if (stream < 0) return orvane::kReaderExitNoStream;
+  orvane::platform::UseLargePagesForHeap();
+  auto stream = orvane::platform::TakeStandardOutput();
+  if (!stream) return orvane::kReaderExitNoStream;
   try {
-    return WriteAll(stream, ReadFile(argv[1], request)) ? 0 : orvane::kReaderExitNoStream;
+    return stream->WriteAll(Run(*command, *stream, argv[0])) ? 0 : orvane::kReaderExitNoStream;
   } catch (const std::bad_alloc&) {
     return orvane::kReaderExitOutOfMemory;
   }

@@ -48,7 +48,7 @@ const char* TypeName(ColumnType type) {
 Result<Tables> ReadWith(const std::string& file, std::vector<std::string> request) {
   ReaderOptions options;
   options.readerPath = DefaultReaderPath();
-  options.arguments = std::move(request);
+  options.readerArguments = std::move(request);
   options.stream = TableDumpLimits();
   return ReadBoardFile(file, options);
 }
