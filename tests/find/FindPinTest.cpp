@@ -48,6 +48,8 @@ TEST(FindPin, MarksTheNamedPinsAndDescribesTheFirst) {
        {10, 13}},
       // One field may hold several entries.
       {{"U1.1 U1.2", "", ""}, "Part:U1  Number:1 Name:VIN Net:VCC", true, {10, 10, 7}, bottom},
+      // A pin by its name, as the lists name it.
+      {{"u1.out", "", ""}, "Part:U1  Number:2 Name:OUT Net:SW", true, {7, 10, 7}, bottom},
       // Stored as u3: found whatever the case.
       {{"U3.1", "", ""}, "Part:u3  Number:1 Name: Net:", true, {7, 7, 10}, bottom},
       {{"U1", "", ""}, "Pin: U1 not found", true, top, bottom},  // no "." never matches
