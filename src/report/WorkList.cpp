@@ -207,11 +207,16 @@ TermsChange ChangeOfTerms(std::span<const WorkTerm> terms, std::string_view text
     std::string term(pieces[i]);
     change.inserted.push_back(resolver ? resolver->Resolve(std::move(term))
                                        : WorkTerm{std::move(term), {}, TermKind::NotFound, 0});
+    change.found += change.inserted.back().kind != TermKind::NotFound;
   }
   return change;
 }
 
 void ApplyChange(std::vector<WorkTerm>& terms, TermsChange change) {
+  if (change.removed == terms.size()) {  // all of them: the new ones are the list
+    terms = std::move(change.inserted);
+    return;
+  }
   const auto from = terms.begin() + static_cast<std::ptrdiff_t>(change.kept);
   const auto removedEnd = from + static_cast<std::ptrdiff_t>(change.removed);
   // The common case, one term typed over: replaced in place.

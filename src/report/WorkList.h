@@ -96,6 +96,7 @@ struct TermsChange {
   size_t removed = 0;
   size_t keptAtEnd = 0;
   std::vector<WorkTerm> inserted;
+  size_t found = 0;  // of the inserted terms, those that name something
   bool cancelled = false;
 };
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "qt/lists/RowTable.h"
+#include "qt/lists/TermsEdit.h"
 #include "qt/lists/WorkListModel.h"
 #include "render/Palette.h"
 #include "report/CsvLine.h"
@@ -30,7 +31,7 @@ QColor ColourOf(int16_t paletteIndex) {
 
 WorkListTab::WorkListTab(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("tabWork"));
-  text_ = Named(new QPlainTextEdit(this), "txtTerms");
+  text_ = Named(new TermsEdit(this), "txtTerms");
   text_->setPlaceholderText(
       QStringLiteral("Nails, PART.PIN, parts or nets from the tester's log, one a line or "
                      "separated by blanks, commas or semicolons"));
@@ -70,7 +71,14 @@ WorkListTab::WorkListTab(QWidget* parent) : QWidget(parent) {
   showError = [this](const std::string& message) {
     QMessageBox::warning(this, QStringLiteral("Orvane"), QString::fromStdString(message));
   };
-  connect(text_, &QPlainTextEdit::textChanged, this, [this] { Resolve(false); });
+  // While a long text goes in, its terms are resolved once it is whole.
+  connect(text_, &QPlainTextEdit::textChanged, this, [this] {
+    if (text_->Filling())
+      busy_->show();
+    else
+      Resolve(false);
+  });
+  text_->onFilled = [this] { Resolve(false); };
   connect(open_, &QPushButton::clicked, this, [this] { ReadTermsFile(); });
   CallOnClick(*markAll_, onMarkAll);
   CallOnClick(*export_, onExport);
@@ -83,6 +91,14 @@ WorkListTab::WorkListTab(QWidget* parent) : QWidget(parent) {
 
 WorkListTab::~WorkListTab() {
   StopJob();
+}
+
+bool WorkListTab::Working() const {
+  return Busy() || text_->Filling();
+}
+
+QPlainTextEdit& WorkListTab::Text() {
+  return *text_;
 }
 
 const std::vector<WorkTerm>& WorkListTab::Terms() const {
@@ -113,17 +129,19 @@ void WorkListTab::Resolve(bool afresh) {
     pendingAfresh_ = pendingAfresh_ || afresh;
     return;
   }
-  std::string text = text_->toPlainText().toStdString();
-  if (text.size() >= kBackgroundFrom) {
-    StartJob(std::move(text), afresh);
+  // A long text is taken out of the box here and made UTF-8 on the job's thread.
+  QString typed = text_->toPlainText();
+  if (static_cast<size_t>(typed.size()) >= kBackgroundFrom) {
+    StartJob(std::move(typed), afresh);
     return;
   }
+  const std::string text = typed.toStdString();
   const std::span<const WorkTerm> before =
       afresh ? std::span<const WorkTerm>() : std::span<const WorkTerm>(Terms());
   FinishJob(ChangeOfTerms(before, text, resolver_.get()), afresh);
 }
 
-void WorkListTab::StartJob(std::string text, bool afresh) {
+void WorkListTab::StartJob(QString text, bool afresh) {
   cancel_ = false;
   const uint64_t number = ++jobNumber_;
   busy_->show();
@@ -133,8 +151,9 @@ void WorkListTab::StartJob(std::string text, bool afresh) {
   const std::span<const WorkTerm> before =
       afresh ? std::span<const WorkTerm>() : std::span<const WorkTerm>(Terms());
   job_ = std::thread([this, text = std::move(text), before, afresh, number, resolver = resolver_] {
+    const std::string utf8 = text.toStdString();
     auto change =
-        std::make_shared<TermsChange>(ChangeOfTerms(before, text, resolver.get(), &cancel_));
+        std::make_shared<TermsChange>(ChangeOfTerms(before, utf8, resolver.get(), &cancel_));
     QMetaObject::invokeMethod(
         this,
         [this, change, afresh, number] {
@@ -155,6 +174,9 @@ void WorkListTab::StartJob(std::string text, bool afresh) {
 void WorkListTab::FinishJob(TermsChange change, bool afresh) {
   // A fresh resolution replaces every row there was.
   if (afresh) change.removed = Terms().size();
+  for (size_t i = change.kept; i < change.kept + change.removed; ++i)
+    found_ -= Terms()[i].kind != TermKind::NotFound;
+  found_ += change.found;
   model_->Apply(std::move(change));
   ShowCount();
 }
@@ -170,10 +192,9 @@ void WorkListTab::StopJob() {
 }
 
 void WorkListTab::ShowCount() {
+  busy_->setVisible(Working());
   if (Busy()) return;
-  size_t found = 0;
-  for (const WorkTerm& w : Terms()) found += w.kind != TermKind::NotFound;
-  count_->setText(QString::fromStdString(std::to_string(found) + " of " +
+  count_->setText(QString::fromStdString(std::to_string(found_) + " of " +
                                          std::to_string(Terms().size()) + " found"));
 }
 
@@ -186,9 +207,9 @@ void WorkListTab::ReadTermsFile() {
     if (showError) showError(read.error().message);
     return;
   }
-  // Through the cursor, so that Undo brings back what was typed before.
+  // As a paste, so that Undo brings back what was typed before.
   text_->selectAll();
-  text_->insertPlainText(QString::fromUtf8(read->data(), static_cast<qsizetype>(read->size())));
+  text_->InsertText(QString::fromUtf8(read->data(), static_cast<qsizetype>(read->size())));
 }
 
 std::string WorkListTab::Csv() const {

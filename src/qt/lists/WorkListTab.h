@@ -9,6 +9,7 @@
 // answers while a long log is taken in; what the user types meanwhile is resolved when
 // that work ends.
 
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <atomic>
@@ -29,6 +30,7 @@ class QTableView;
 
 namespace orvane {
 
+class TermsEdit;
 class WorkListModel;
 
 class WorkListTab : public QWidget {
@@ -50,11 +52,14 @@ class WorkListTab : public QWidget {
 
   // Whether terms are being resolved on the background thread.
   bool Busy() const { return job_.joinable(); }
+  // Whether the list is not yet what the text says: a long text still going in, or its
+  // terms being resolved.
+  bool Working() const;
 
   // The list as CSV: Term, Taken as, Items.
   std::string Csv() const;
 
-  QPlainTextEdit& Text() { return *text_; }
+  QPlainTextEdit& Text();
   QTableView& Table() { return *table_; }
 
   std::function<void()> onMarkAll;
@@ -69,13 +74,13 @@ class WorkListTab : public QWidget {
 
  private:
   void Resolve(bool afresh);
-  void StartJob(std::string text, bool afresh);
+  void StartJob(QString text, bool afresh);
   void FinishJob(TermsChange change, bool afresh);
   void StopJob();
   void ShowCount();
   void ReadTermsFile();
 
-  QPlainTextEdit* text_;
+  TermsEdit* text_;
   QPushButton* open_;
   QPushButton* markAll_;
   QPushButton* export_;
@@ -86,6 +91,7 @@ class WorkListTab : public QWidget {
   std::shared_ptr<const TermResolver> resolver_;
   std::thread job_;
   std::atomic<bool> cancel_{false};
+  size_t found_ = 0;        // terms that name something
   uint64_t jobNumber_ = 0;  // a job's end that comes after it was stopped is dropped
   bool pending_ = false;    // the text changed while the job ran
   bool pendingAfresh_ = false;
