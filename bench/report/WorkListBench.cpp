@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTimer>
@@ -29,10 +29,9 @@ std::string TesterLog(size_t bytes) {
   std::string log;
   for (int i = 0; log.size() < bytes; ++i) {
     log += "FAIL " + std::to_string(10000 + i) + " SHORT N" + std::to_string(i * 37 % 9000) +
-           " to N" + std::to_string(i * 53 % 9000) + " at R" + std::to_string(i % 4000 + 1) +
-           "." + std::to_string(i % 2 + 1) + ", U" + std::to_string(i % 3000 + 3) + ".1; nail " +
-           std::to_string(i * 11 % 200000 + 1) + " 12.5 Ohm C" + std::to_string(i % 900 + 2) +
-           "\n";
+           " to N" + std::to_string(i * 53 % 9000) + " at R" + std::to_string(i % 4000 + 1) + "." +
+           std::to_string(i % 2 + 1) + ", U" + std::to_string(i % 3000 + 3) + ".1; nail " +
+           std::to_string(i * 11 % 200000 + 1) + " 12.5 Ohm C" + std::to_string(i % 900 + 2) + "\n";
   }
   return log;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "find/FindCommands.h"
+#include "find/FindCommon.h"
 #include "find/FoundSteps.h"
 #include "render/Renderer.h"
 #include "view/Pan.h"
@@ -55,6 +56,7 @@ void RunCommand(Viewer& v, Command command) {
     case Command::ZoomPerfect: ZoomToFit(v); break;
     case Command::Turn:
       TurnBoard(v);
+      RefreshFindStatus(v);  // what a find marked on the side not shown has changed sides
       RedrawBoard(v);
       break;
     case Command::ToggleNavigator: v.shell.SetNavigatorVisible(!v.shell.NavigatorVisible()); break;

@@ -82,6 +82,11 @@ struct Viewer {
   // and the position of the last step among the marked items (-1: none yet).
   std::string StepMarks;
   int64_t StepPosition = -1;
+
+  // The last find's status text, and its parts before the note of what it marked on the
+  // side not shown, which a turn writes again.
+  std::string FindStatusParts;
+  std::string FindStatusText;
 };
 
 // The arrays and highlight lists of the side shown, and the highlight lists of the other

@@ -50,11 +50,11 @@ TEST(FindComponent, FindsTheBoxMarksItsPinsAndCentresItsCorner) {
       {"U1..", 0, true, "0", "", "", "", "Pin: U1. not found"},
       // Pins, but no box Q3.
       {"Q3.1.2", std::nullopt, true, "", "", " 2", " 1",
-       "Part: Q3 not found  1 found on the side not shown"},
+       "Part: Q3 not found | 1 found on the side not shown: pin Q3.2"},
       {".", std::nullopt, true, "", "", "", "", "Part: . not found"},
       // A pin by its name (Q3.G), another by its number.
       {"Q3.g.2", std::nullopt, true, "", "", " 2", " 1",
-       "Part: Q3 not found  1 found on the side not shown"},
+       "Part: Q3 not found | 1 found on the side not shown: pin Q3.2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer);

@@ -36,13 +36,13 @@ TEST(FindPin, MarksTheNamedPinsAndDescribesTheFirst) {
       {{"", " r1.2 ", ""}, "Part:R1 Number:2 Name:B  Net:GND", false, top, {7, 11}},
       // The empty middle field is an entry of its own and spends a unit of the budget.
       {{"R1.1", "", "U1.2"},
-       "Part:U1  Number:2 Name:OUT Net:SW  1 found on the side not shown",
+       "Part:U1  Number:2 Name:OUT Net:SW | 1 found on the side not shown: pin R1.1",
        true,
        {7, 10, 7},
        {13, 7}},
       // Top pins are scanned first, whatever the order of the fields.
       {{"R1.2", "U1.1", "R1.1"},
-       "Part:U1  Number:1 Name:VIN Net:VCC  2 found on the side not shown",
+       "Part:U1  Number:1 Name:VIN Net:VCC | 2 found on the side not shown: pin R1.1, pin R1.2",
        true,
        {10, 7, 7},
        {10, 13}},

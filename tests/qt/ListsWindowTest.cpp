@@ -332,7 +332,9 @@ TEST_F(ListsWindowTest, TheWorkListMarksEveryKindOfTermInItsColour) {
                                                        "nothing|not found|0"}));
   QTest::mouseClick(Control<QPushButton>(lists, "cmdMarkAll"), Qt::LeftButton);
   const Viewer& v = form->GetViewer();
-  EXPECT_EQ(ShownOf(*form).status, "Work list: 3 of 4 terms marked");
+  EXPECT_EQ(
+      ShownOf(*form).status,
+      "Work list: 3 of 4 terms marked | 3 found on the side not shown: nail 3, nail 4, pin R1.2");
   EXPECT_EQ(v.board.BottomNails[0].Colour, 13);  // nail 3: the nails' colour
   EXPECT_EQ(v.board.BottomNails[1].Colour, 12);  // nail 4, on CLK: the nets' colour
   EXPECT_EQ(v.board.TopPins[2].Colour, 12);      // U1.3 on CLK

@@ -209,7 +209,7 @@ void ListsWindow::MarkWork(const std::vector<WorkTerm>& terms) {
                              std::to_string(terms.size()) + " terms marked";
   runCore_([&] {
     MarkTerms(v_, marks);
-    v_.shell.SetStatusText(status);
+    SetFindStatus(v_, {status});
   });
 }
 

@@ -31,9 +31,9 @@ class TermsEdit : public QPlainTextEdit {
  private:
   void InsertPiece();
 
-  QString rest_;           // what is still to go in
+  QString rest_;            // what is still to go in
   qsizetype restFrom_ = 0;  // where in rest_ it starts
-  QTextCursor at_;         // where it goes
+  QTextCursor at_;          // where it goes
 };
 
 }  // namespace orvane
