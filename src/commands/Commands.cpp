@@ -27,6 +27,7 @@ std::optional<Command> CommandOfKey(int keyCode) {
     case vk::kF3: return Command::ToggleNavigator;
     case vk::kPageDown: return Command::NextFound;
     case vk::kPageUp: return Command::PreviousFound;
+    case vk::kEscape: return Command::ClearMarks;
     default: return std::nullopt;
   }
 }
@@ -62,6 +63,10 @@ void RunCommand(Viewer& v, Command command) {
     case Command::ToggleNavigator: v.shell.SetNavigatorVisible(!v.shell.NavigatorVisible()); break;
     case Command::NextFound: StepThroughFound(v, true); break;
     case Command::PreviousFound: StepThroughFound(v, false); break;
+    case Command::ClearMarks:
+      ClearAllHighlights(v);
+      RedrawBoard(v);
+      break;
   }
 }
 
