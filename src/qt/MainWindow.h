@@ -20,6 +20,7 @@ class ListsWindow;
 class OpenFileDialog;
 class QtShell;
 class SurfaceView;
+class WindowManagerClose;
 struct ScreenView;
 
 class MainWindow : public QMainWindow {
@@ -94,6 +95,7 @@ class MainWindow : public QMainWindow {
   // the load's enabling of every control leaves the lists' controls alone. It goes before
   // the viewer it shows.
   std::unique_ptr<ListsWindow> lists_;
+  std::unique_ptr<WindowManagerClose> wmClose_;
   CoreGate gate_;
   bool activationPending_ = false;
   bool layoutPending_ = false;
