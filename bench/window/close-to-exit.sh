@@ -17,8 +17,9 @@ for _ in $(seq 600); do
   sleep 0.1
 done
 [ -n "$window" ] || { echo "no window showing $board"; kill "$pid"; exit 1; }
-sleep 0.5
+sleep "${CLOSE_SETTLE:-3}"  # the load goes on after the caption is set
 if [ -n "$key" ]; then xdotool key --window "$window" "$key"; sleep "${CLOSE_AFTER_KEY:-1}"; fi
+[ -n "${CLOSE_TO_EXIT_TRACE:-}" ] && echo "closing window $window of $(xdotool search --pid "$pid" 2>/dev/null | tr "\n" " ")"
 start=$(date +%s%N)
 "$build/bin/wm-close" "$window"
 for _ in $(seq 500); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
