@@ -11,6 +11,8 @@ build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qp
                 libbenchmark-dev fonts-dejavu-core poppler-utils clang-format)
 # libseccomp-dev: the system call filter of the board reader's sandbox.
 build_packages+=(libseccomp-dev)
+# libxcb1-dev: the viewer reads the window manager's close from its X11 messages.
+build_packages+=(libxcb1-dev)
 # What the clang builds (fuzz targets, sanitizers) need besides.
 clang_packages=(clang libclang-rt-14-dev)
 

@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "find/FindCommands.h"
 #include "render/Renderer.h"
 #include "support/LargeBoardView.h"
 #include "view/Pan.h"
@@ -34,6 +35,15 @@ void BM_RedrawZoomed50(benchmark::State& state) {
   CountRedraws(state);
 }
 BENCHMARK(BM_RedrawZoomed50)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
+
+// Net GND marked at the fitted view: thousands of labels laid out apart, most left out.
+void BM_RedrawNetMarkedAtFit(benchmark::State& state) {
+  auto view = LoadAtScale(state);
+  FindNetNamed(view->v, "GND");
+  for (auto _ : state) RedrawBoard(view->v);
+  CountRedraws(state);
+}
+BENCHMARK(BM_RedrawNetMarkedAtFit)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
 
 // One move event of a left drag: a pan of a pixel and a redraw.
 void BM_DragStepAtFit(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "find/FindCommands.h"
+#include "find/FindCommon.h"
 #include "find/FoundSteps.h"
 #include "render/Renderer.h"
 #include "view/Pan.h"
@@ -26,6 +27,7 @@ std::optional<Command> CommandOfKey(int keyCode) {
     case vk::kF3: return Command::ToggleNavigator;
     case vk::kPageDown: return Command::NextFound;
     case vk::kPageUp: return Command::PreviousFound;
+    case vk::kEscape: return Command::ClearMarks;
     default: return std::nullopt;
   }
 }
@@ -55,11 +57,16 @@ void RunCommand(Viewer& v, Command command) {
     case Command::ZoomPerfect: ZoomToFit(v); break;
     case Command::Turn:
       TurnBoard(v);
+      RefreshFindStatus(v);  // what a find marked on the side not shown has changed sides
       RedrawBoard(v);
       break;
     case Command::ToggleNavigator: v.shell.SetNavigatorVisible(!v.shell.NavigatorVisible()); break;
     case Command::NextFound: StepThroughFound(v, true); break;
     case Command::PreviousFound: StepThroughFound(v, false); break;
+    case Command::ClearMarks:
+      ClearAllHighlights(v);
+      RedrawBoard(v);
+      break;
   }
 }
 

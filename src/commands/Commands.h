@@ -17,6 +17,7 @@ enum class Command {
   ToggleNavigator,
   NextFound,      // the next item a find marked (Page Down)
   PreviousFound,  // the previous one (Page Up)
+  ClearMarks,     // every mark and label gone (Esc)
 };
 
 // The two check boxes of the main window.
@@ -31,7 +32,7 @@ void RunCommand(Viewer& v, Command command);
 
 // Virtual-key codes of the keys the main window handles.
 namespace vk {
-inline constexpr int kSpace = 32, kPageUp = 33, kPageDown = 34;
+inline constexpr int kEscape = 27, kSpace = 32, kPageUp = 33, kPageDown = 34;
 inline constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
 inline constexpr int kA = 65, kC = 67, kN = 78, kP = 80, kZ = 90;
 inline constexpr int kF3 = 114, kEquals = 187, kMinus = 189;

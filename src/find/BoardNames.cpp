@@ -55,20 +55,24 @@ BoardNames::BoardNames(const Board& board)
       nails_(NamesOfBothSides(board.TopNails, board.BottomNails, &NailRecord::Nail)),
       nets_(NetNames(board)) {
   // A part's pins follow each other in the arrays: its entry is looked up once per run.
-  std::vector<int16_t>* numbers = nullptr;
+  PartPins* entry = nullptr;
   const std::string* part = nullptr;
   for (const auto* pins : {&board.TopPins, &board.BottomPins}) {
     for (const PinRecord& pin : *pins) {
       if (pin.Part.empty()) continue;
-      if (part == nullptr || *part != pin.Part) numbers = &pinsOfPart_[UpperCase(pin.Part)];
+      if (part == nullptr || *part != pin.Part) {
+        entry = &pinsOfPart_[UpperCase(pin.Part)];
+        if (entry->part.empty()) entry->part = pin.Part;
+      }
       part = &pin.Part;
-      numbers->push_back(pin.Pin);
+      entry->numbers.push_back(pin.Pin);
+      if (!pin.Name.empty()) entry->names.push_back(pin.Name);
     }
   }
   // A pin of both sides is held on each; it is listed once.
-  for (auto& [part, numbers] : pinsOfPart_) {
-    std::sort(numbers.begin(), numbers.end());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  for (auto& [key, pins] : pinsOfPart_) {
+    std::sort(pins.numbers.begin(), pins.numbers.end());
+    pins.numbers.erase(std::unique(pins.numbers.begin(), pins.numbers.end()), pins.numbers.end());
   }
 }
 
@@ -98,11 +102,15 @@ FieldSuggestions BoardNames::SuggestPartOrPin(std::string_view fieldText, size_t
 
   const auto pins = pinsOfPart_.find(UpperCase(word.substr(0, dot)));
   if (pins == pinsOfPart_.end()) return {};
-  std::vector<std::string> numbers;
-  for (const int16_t number : pins->second) numbers.push_back(std::to_string(number));
+  // A pin is named by its number or by its name; the index drops a name that is its number.
+  std::vector<std::string> pinNames = pins->second.names;
+  for (const int16_t number : pins->second.numbers) pinNames.push_back(std::to_string(number));
   const size_t lastDot = word.rfind('.');
-  const std::string stem = std::string(before) + std::string(word.substr(0, lastDot + 1));
-  const MatchedNames matches = NameIndex(std::move(numbers)).Match(word.substr(lastDot + 1), limit);
+  // The part as the board spells it, whatever the case typed.
+  const std::string stem =
+      std::string(before) + pins->second.part + std::string(word.substr(dot, lastDot + 1 - dot));
+  const MatchedNames matches =
+      NameIndex(std::move(pinNames)).Match(word.substr(lastDot + 1), limit);
   FieldSuggestions suggestions = FromMatches(matches, stem);
   // The list shows the word being completed, not the words before it.
   for (Suggestion& s : suggestions.items) s.shown = s.fieldText.substr(before.size());

@@ -40,8 +40,8 @@ class BoardNames {
   //  - Nails, Nets: the names matching the text without its end blanks.
   //  - PartsAndPins: the last blank-separated word counts. Before a "." it is matched
   //    with the part names; from a "." on, what follows the last "." is matched with the
-  //    pin numbers of the part named before the first ".". Taking one keeps the rest of
-  //    the field.
+  //    pin numbers and pin names of the part named before the first ".", which the
+  //    suggestion spells as the board does. Taking one keeps the rest of the field.
   // An empty text suggests nothing.
   FieldSuggestions Suggest(NameList list, std::string_view fieldText,
                            size_t limit = kSuggestionLimit) const;
@@ -52,8 +52,14 @@ class BoardNames {
   NameIndex parts_;
   NameIndex nails_;
   NameIndex nets_;
-  // The pin numbers of each part, in ascending order, by the part's folded name.
-  std::unordered_map<std::string, std::vector<int16_t>> pinsOfPart_;
+  // The pins of each part by the part's folded name: the part as the board spells it, its
+  // pin numbers in ascending order, and its pin names.
+  struct PartPins {
+    std::string part;
+    std::vector<int16_t> numbers;
+    std::vector<std::string> names;
+  };
+  std::unordered_map<std::string, PartPins> pinsOfPart_;
 };
 
 }  // namespace orvane

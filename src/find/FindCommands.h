@@ -31,15 +31,15 @@ void FindNetNamed(Viewer& v, const std::string& net);
 // between them. Nails that are no index of the side are left out.
 void FindNailsAt(Viewer& v, bool top, const std::vector<uint32_t>& nails);
 
-// The items of one term of a work list: pin records, nails and part boxes of both sides.
+// The items of one term of a work list: pin records, nails and part boxes of both sides,
+// and the entry of TermColours they are marked in.
 struct TermMarks {
   std::vector<FoundItem> pins, nails, boxes;
+  size_t colourEntry = 1;
 };
 
-// Clears every highlight and marks the items of each term in a colour of its own: term k
-// in entry 1 + k mod 3 of TermColours, the colours a find of three nails gives. Then
-// shows the whole board, as a net find does. Items that are no index of their array are
-// left out.
+// Clears every highlight and marks the items of each term in its colour. Then shows the
+// whole board, as a net find does. Items that are no index of their array are left out.
 void MarkTerms(Viewer& v, const std::vector<TermMarks>& terms);
 
 }  // namespace orvane

@@ -25,10 +25,18 @@ void TurnAndZoomToFind(Viewer& v, bool top) {
 
 namespace {
 
-size_t DistinctEntries(std::string_view list) {
-  const std::vector<int64_t> entries = ReadHighlightList(list);
-  return std::unordered_set<int64_t>(entries.begin(), entries.end()).size();
+// The valid entries of a list, each once, in list order.
+std::vector<size_t> DistinctEntries(std::string_view list, size_t arraySize) {
+  std::unordered_set<int64_t> seen;
+  std::vector<size_t> entries;
+  for (const int64_t i : ReadHighlightList(list))
+    if (i >= 0 && static_cast<size_t>(i) < arraySize && seen.insert(i).second)
+      entries.push_back(static_cast<size_t>(i));
+  return entries;
 }
+
+// How many names of hidden items a note gives before it counts the rest.
+constexpr size_t kNamedHidden = 3;
 
 }  // namespace
 
@@ -40,22 +48,46 @@ std::string NotFoundNote(std::string_view label, const std::vector<std::string>&
 }
 
 std::string HiddenSideNote(const Viewer& v) {
+  const Board& b = v.board;
+  const auto& pins = v.ShowTop ? b.BottomPins : b.TopPins;
+  const auto& nails = v.ShowTop ? b.BottomNails : b.TopNails;
+  const auto& parts = v.ShowTop ? b.BottomParts : b.TopParts;
   // A nail can stand several times in its list; it is still one nail.
-  const size_t hidden = DistinctEntries(HiddenPinHighlights(v)) +
-                        DistinctEntries(HiddenNailHighlights(v)) +
-                        DistinctEntries(HiddenPartHighlights(v));
-  if (hidden == 0) return {};
-  return std::to_string(hidden) + " found on the side not shown";
+  std::vector<std::string> names;
+  for (const size_t i : DistinctEntries(HiddenNailHighlights(v), nails.size()))
+    names.push_back("nail " + nails[i].Nail);
+  for (const size_t i : DistinctEntries(HiddenPinHighlights(v), pins.size()))
+    names.push_back("pin " + pins[i].Part + "." + std::to_string(pins[i].Pin));
+  for (const size_t i : DistinctEntries(HiddenPartHighlights(v), parts.size()))
+    names.push_back("part " + parts[i].Name);
+  if (names.empty()) return {};
+  std::string note = std::to_string(names.size()) + " found on the side not shown: ";
+  for (size_t k = 0; k < names.size() && k < kNamedHidden; ++k) note += (k ? ", " : "") + names[k];
+  if (names.size() > kNamedHidden)
+    note += " and " + std::to_string(names.size() - kNamedHidden) + " more";
+  return note;
 }
 
 std::string JoinStatus(std::initializer_list<std::string> parts) {
   std::string status;
   for (const std::string& part : parts) {
     if (part.empty()) continue;
-    if (!status.empty()) status += "  ";
+    if (!status.empty()) status += kStatusSeparator;
     status += part;
   }
   return status;
+}
+
+void SetFindStatus(Viewer& v, std::initializer_list<std::string> parts) {
+  v.FindStatusParts = JoinStatus(parts);
+  v.FindStatusText = JoinStatus({v.FindStatusParts, HiddenSideNote(v)});
+  v.shell.SetStatusText(v.FindStatusText);
+}
+
+void RefreshFindStatus(Viewer& v) {
+  if (v.FindStatusText.empty() || v.shell.StatusText() != v.FindStatusText) return;
+  v.FindStatusText = JoinStatus({v.FindStatusParts, HiddenSideNote(v)});
+  v.shell.SetStatusText(v.FindStatusText);
 }
 
 void AddOnce(std::vector<std::string>& terms, const std::string& term) {

@@ -37,12 +37,24 @@ void TurnAndZoomToFind(Viewer& v, bool top);
 // label; "" when every term was found.
 std::string NotFoundNote(std::string_view label, const std::vector<std::string>& terms);
 
-// "3 found on the side not shown": how many distinct pins, nails and part boxes are marked
-// on the side not shown; "" when none are.
+// "3 found on the side not shown: nail 12, pin U1.2, part R7": how many distinct nails,
+// pins and part boxes are marked on the side not shown, the first three named (then "and
+// 5 more"); "" when none are.
 std::string HiddenSideNote(const Viewer& v);
 
-// The parts of a find's status text that are not empty, two blanks apart.
+// What stands between the parts of a find's status text, which hold double blanks of
+// their own.
+inline constexpr std::string_view kStatusSeparator = " | ";
+
+// The parts of a find's status text that are not empty, kStatusSeparator apart.
 std::string JoinStatus(std::initializer_list<std::string> parts);
+
+// Writes a find's status text: the parts, then HiddenSideNote for the side now shown.
+void SetFindStatus(Viewer& v, std::initializer_list<std::string> parts);
+
+// After a turn: writes the last find's status text again for the side then hidden, unless
+// the status bar has said something else since.
+void RefreshFindStatus(Viewer& v);
 
 // Adds term to terms unless it is there already, so each missing term is named once.
 void AddOnce(std::vector<std::string>& terms, const std::string& term);

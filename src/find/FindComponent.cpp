@@ -76,15 +76,14 @@ void FindComponentNamed(Viewer& v, const std::string& answer) {
   const std::optional<FoundItem> found = MarkComponent(v, query.name);
   const std::string pinsNote = NotFoundNote("Pin: ", missingPins);
   if (!found) {
-    v.shell.SetStatusText(
-        JoinStatus({NotFoundNote("Part: ", {query.name}), pinsNote, HiddenSideNote(v)}));
+    SetFindStatus(v, {NotFoundNote("Part: ", {query.name}), pinsNote});
     RedrawBoard(v);  // pins marked through the list stay marked
     return;
   }
   TurnAndZoomToFind(v, found->top);
   // A found box has no readout of its own; the status bar says only what is amiss, and no
   // longer names what an earlier probe or find showed.
-  v.shell.SetStatusText(JoinStatus({pinsNote, HiddenSideNote(v)}));
+  SetFindStatus(v, {pinsNote});
   // A turn swaps the roles of X1 and X2, so on the bottom side this is the right corner.
   const PartBox& box = ShownParts(v)[found->index];
   CentreOn(v, box.X1, box.Y1);

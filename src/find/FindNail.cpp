@@ -120,7 +120,7 @@ void FindNailsNamed(Viewer& v, const Terms& terms) {
   const NailRecord& found = (first->top ? v.board.TopNails : v.board.BottomNails)[first->index];
   const std::string readout = NailStatus(found);
   TurnAndZoomToFind(v, first->top);
-  v.shell.SetStatusText(JoinStatus({readout, notFound, HiddenSideNote(v)}));
+  SetFindStatus(v, {readout, notFound});
   CentreOn(v, found.X, found.Y);  // where the turn and zoom have moved it
 }
 

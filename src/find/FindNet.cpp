@@ -49,7 +49,7 @@ void FindNetNamed(Viewer& v, const std::string& net) {
     RedrawBoard(v);
     return;
   }
-  v.shell.SetStatusText(JoinStatus({"Net:" + net, HiddenSideNote(v)}));
+  SetFindStatus(v, {"Net:" + net});
   ZoomToFit(v);
 }
 

@@ -52,7 +52,7 @@ void FindPinsNamed(Viewer& v, const std::string& list) {
   const PinRecord& found = (first->top ? v.board.TopPins : v.board.BottomPins)[first->index];
   const std::string readout = PinStatus(found, first->top);
   TurnAndZoomToFind(v, first->top);
-  v.shell.SetStatusText(JoinStatus({readout, notFound, HiddenSideNote(v)}));
+  SetFindStatus(v, {readout, notFound});
   CentreOn(v, found.X, found.Y);  // where the turn and zoom have moved it
 }
 

@@ -54,11 +54,17 @@ Point PositionOf(const Viewer& v, const MarkedItem& item) {
   return {0, 0};
 }
 
-// The text a click on the item writes.
+// The text a click on the item writes; a pin named by number and name, "Pin:U1.17 VSS", as
+// a part's pins often share their names (the name left out when it is the number).
 std::string ReadoutOf(const Viewer& v, const MarkedItem& item) {
   const Board& b = v.board;
   switch (item.kind) {
-    case Kind::Pin: return PinReadout((item.top ? b.TopPins : b.BottomPins)[item.index]);
+    case Kind::Pin: {
+      const PinRecord& p = (item.top ? b.TopPins : b.BottomPins)[item.index];
+      const std::string number = std::to_string(p.Pin);
+      const std::string name = p.Name == number ? "" : " " + p.Name;
+      return "Pin:" + p.Part + "." + number + name + "  Net:" + p.Net;
+    }
     case Kind::Nail: return NailReadout((item.top ? b.TopNails : b.BottomNails)[item.index]);
     case Kind::Part: return PartReadout((item.top ? b.TopParts : b.BottomParts)[item.index]);
   }
@@ -107,6 +113,11 @@ bool StepThroughFound(Viewer& v, bool forward) {
   v.StepPosition = k;
 
   const MarkedItem& item = items[static_cast<size_t>(k)];
+  v.StepRingKind = item.kind == Kind::Pin    ? StepKind::Pin
+                   : item.kind == Kind::Nail ? StepKind::Nail
+                                             : StepKind::Part;
+  v.StepRingTop = item.top;
+  v.StepRingItem = static_cast<int64_t>(item.index);
   v.shell.SetStatusText(ReadoutOf(v, item) + "  " + std::to_string(k + 1) + " of " +
                         std::to_string(n));
   TurnAndZoomToFind(v, item.top);

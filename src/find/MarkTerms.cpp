@@ -23,7 +23,7 @@ void MarkTerms(Viewer& v, const std::vector<TermMarks>& terms) {
   ClearAllHighlights(v);
   Board& b = v.board;
   for (size_t k = 0; k < terms.size(); ++k) {
-    const int16_t colour = v.TermColours[1 + k % 3];
+    const int16_t colour = v.TermColours[terms[k].colourEntry % v.TermColours.size()];
     Mark(b.TopPins, b.BottomPins, v.TopPinHighlights, v.BottomPinHighlights, terms[k].pins, colour);
     Mark(b.TopNails, b.BottomNails, v.TopNailHighlights, v.BottomNailHighlights, terms[k].nails,
          colour);

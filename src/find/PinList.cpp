@@ -24,14 +24,27 @@ std::vector<std::string_view> SplitAtBlanks(std::string_view list) {
   return entries;
 }
 
-// The key a pin is looked up by, upper-cased, so that entries match it whatever the case.
+// The keys a pin is looked up by, upper-cased, so that entries match it whatever the case:
+// PART.NUMBER, and PART.NAME for the name the lists and the nail detail window show.
 std::string PinKey(const PinRecord& pin) {
   return UpperCase(pin.Part + "." + std::to_string(pin.Pin));
 }
+// "" for a pin without a name, which no entry is.
+std::string PinNameKey(const PinRecord& pin) {
+  return pin.Name.empty() ? std::string() : UpperCase(pin.Part + "." + pin.Name);
+}
+
+// What an entry asks for: whether some pin has it as its PART.NUMBER (then it names pins
+// by number only), and whether a pin has been marked for it.
+struct EntryState {
+  bool byNumber = false;
+  bool found = false;
+};
 
 // One scan over the pins of both sides. The budget starts at the number of empty entries
 // and grows with every pin marked; the scan ends when it reaches the number of entries,
-// so each non-empty entry pays for one pin, whichever entry the pin matched.
+// so each non-empty entry pays for one pin, whichever entry the pin matched. An entry
+// names pins by number when any pin of the board has that PART.NUMBER, else by name.
 class PinListScan {
  public:
   PinListScan(Viewer& v, const std::vector<std::string_view>& entries)
@@ -39,14 +52,18 @@ class PinListScan {
         entryCount_(entries.size()),
         budget_(static_cast<size_t>(std::count(entries.begin(), entries.end(), ""))) {
     for (const std::string_view entry : entries)
-      if (!entry.empty()) matched_.emplace(UpperCase(entry), false);
+      if (!entry.empty()) matched_.emplace(UpperCase(entry), EntryState{});
+    for (const auto* pins : {&v.board.TopPins, &v.board.BottomPins})
+      for (const PinRecord& pin : *pins)
+        if (const auto entry = matched_.find(PinKey(pin)); entry != matched_.end())
+          entry->second.byNumber = true;
   }
 
   void MarkSide(std::vector<PinRecord>& pins, std::string& highlights, bool top) {
     for (size_t p = 0; p < pins.size() && budget_ != entryCount_; ++p) {
-      const auto entry = matched_.find(PinKey(pins[p]));
+      const auto entry = EntryOf(pins[p]);
       if (entry == matched_.end()) continue;
-      entry->second = true;
+      entry->second.found = true;
       ++budget_;
       // Top pins take entry 2; bottom pins walk the term colours with the budget.
       pins[p].Colour = v_.TermColours[top ? 2 : budget_ % 4];
@@ -59,11 +76,11 @@ class PinListScan {
   // because the budget was spent still names a pin and is not missing.
   std::vector<std::string> Missing(const std::vector<std::string_view>& entries) const {
     std::unordered_set<std::string> unmatched;
-    for (const auto& [key, found] : matched_)
-      if (!found) unmatched.insert(key);
+    for (const auto& [key, state] : matched_)
+      if (!state.found && !state.byNumber) unmatched.insert(key);
     if (unmatched.empty()) return {};
     for (const auto* pins : {&v_.board.TopPins, &v_.board.BottomPins})
-      for (const PinRecord& pin : *pins) unmatched.erase(PinKey(pin));
+      for (const PinRecord& pin : *pins) unmatched.erase(PinNameKey(pin));
     std::vector<std::string> missing;
     for (const std::string_view entry : entries) {
       const std::string key = UpperCase(entry);
@@ -75,8 +92,18 @@ class PinListScan {
   std::optional<FoundItem> First() const { return first_; }
 
  private:
+  using Entries = std::unordered_map<std::string, EntryState>;
+
+  // The entry the pin answers: by its number, else by its name unless that entry names
+  // other pins by number.
+  Entries::iterator EntryOf(const PinRecord& pin) {
+    if (const auto entry = matched_.find(PinKey(pin)); entry != matched_.end()) return entry;
+    const auto entry = matched_.find(PinNameKey(pin));
+    return entry != matched_.end() && !entry->second.byNumber ? entry : matched_.end();
+  }
+
   Viewer& v_;
-  std::unordered_map<std::string, bool> matched_;  // entry -> whether a pin matched it
+  Entries matched_;
   size_t entryCount_;
   size_t budget_;
   std::optional<FoundItem> first_;

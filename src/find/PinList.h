@@ -13,8 +13,9 @@ namespace orvane {
 
 // Marks, top pins first then bottom pins, the pins whose key Part + "." + Pin equals an
 // entry of the blank-separated list without regard to case, at most one per non-empty
-// entry. Returns "T " or "B " and the index of the first pin marked, or "" when none was.
-// Clears nothing and does not redraw.
+// entry. An entry that is no pin's Part + "." + Pin names the pins whose Part + "." +
+// Name it equals (U21.DQ3): the number first when both would match. Returns "T " or "B " and the
+// index of the first pin marked, or "" when none was. Clears nothing and does not redraw.
 std::string HighlightPinList(Viewer& v, const std::string& list);
 
 // The same marking, giving the first pin marked as a side and an index. When missing is

@@ -75,6 +75,16 @@ class DrawingSurface {
 
   virtual float CurrentX() const = 0;
   virtual float CurrentY() const = 0;
+
+  // Moves the current position to (x, y) without drawing.
+  virtual void MoveTo(float x, float y) = 0;
+
+  // The size of text as Print draws it, in twips; a surface that does not measure gives a
+  // generous estimate for the labels' font.
+  virtual float TextWidth(const std::string& text) const {
+    return 150.0f * static_cast<float>(text.size());
+  }
+  virtual float TextHeight() const { return 300.0f; }
 };
 
 }  // namespace orvane

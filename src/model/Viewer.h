@@ -21,6 +21,9 @@ namespace orvane {
 // seam between LoadBoard and the file. A reader of tables gives them as a BoardFile.
 using BoardFileReader = std::function<Result<BoardFile>(const std::string& path)>;
 
+// What a step through the marks stands on.
+enum class StepKind { Pin, Nail, Part };
+
 struct Viewer {
   Viewer(DrawingSurface& canvas, DrawingSurface& navigator, Shell& shellOfWindow,
          BoardFileReader reader)
@@ -82,6 +85,16 @@ struct Viewer {
   // and the position of the last step among the marked items (-1: none yet).
   std::string StepMarks;
   int64_t StepPosition = -1;
+  // The item of the last step, which the board shows with a ring (-1: none); clearing the
+  // marks forgets it.
+  StepKind StepRingKind = StepKind::Pin;
+  bool StepRingTop = true;
+  int64_t StepRingItem = -1;
+
+  // The last find's status text, and its parts before the note of what it marked on the
+  // side not shown, which a turn writes again.
+  std::string FindStatusParts;
+  std::string FindStatusText;
 
   // Drawn over the board at the end of every redraw, before the navigator: the marks of a
   // comparison. None when empty.

@@ -55,6 +55,7 @@ bool IsHighlightListEmpty(std::string_view text) {
 }
 
 void ClearPinNailHighlights(Viewer& v) {
+  v.StepRingItem = -1;  // its mark is going
   RestoreColours(v.board.TopPins, v.TopPinHighlights, v.PinNailColour);
   RestoreColours(v.board.BottomPins, v.BottomPinHighlights, v.PinNailColour);
   RestoreColours(v.board.TopNails, v.TopNailHighlights, v.PinNailColour);

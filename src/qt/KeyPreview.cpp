@@ -15,6 +15,7 @@ int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
   if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9 && !keypad) return qtKey;
   switch (qtKey) {
     case Qt::Key_Space: return vk::kSpace;
+    case Qt::Key_Escape: return vk::kEscape;
     case Qt::Key_Left: return vk::kLeft;
     case Qt::Key_Up: return vk::kUp;
     case Qt::Key_Right: return vk::kRight;

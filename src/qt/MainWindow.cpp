@@ -17,10 +17,12 @@
 #include "qt/BoardPrefetch.h"
 #include "qt/FileExists.h"
 #include "qt/HelpWindow.h"
+#include "qt/InputHold.h"
 #include "qt/KeyPreview.h"
 #include "qt/OpenFileDialog.h"
 #include "qt/QtShell.h"
 #include "qt/Twips.h"
+#include "qt/WindowManagerClose.h"
 #include "qt/lists/ListsWindow.h"
 #include "reader/BoardFileReader.h"
 #include "reader/LargePageHeap.h"
@@ -104,6 +106,9 @@ MainWindow::MainWindow(std::string commandFile, std::unique_ptr<BoardPrefetch> p
     call();
   };
   lists_ = std::make_unique<ListsWindow>(nullptr, *viewer_, runCore, canvas_);
+  // A close from the window manager behind a modal window closes as File > Exit does.
+  wmClose_ = std::make_unique<WindowManagerClose>(*this, [this] { close(); });
+  QCoreApplication::instance()->installNativeEventFilter(wmClose_.get());
 }
 
 MainWindow::~MainWindow() = default;
@@ -220,9 +225,11 @@ void MainWindow::FileExit() {
 }
 
 // Closing the main window in any way ends the program: every event loop stops, those of
-// open dialogs included, and no further dialog opens.
+// open dialogs included, and no further dialog opens: a key or click the user gave before
+// the close, still waiting to be handled, is dropped rather than run.
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
+  if (!closing_) QCoreApplication::instance()->installEventFilter(new InputHold(this));
   closing_ = true;
   QCoreApplication::exit(0);
 }

@@ -21,6 +21,7 @@ class ListsWindow;
 class OpenFileDialog;
 class QtShell;
 class SurfaceView;
+class WindowManagerClose;
 struct ScreenView;
 
 class MainWindow : public QMainWindow {
@@ -114,6 +115,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ListsWindow> lists_;
   std::unique_ptr<Comparison> comparison_;  // drawn over the board while it is set
   std::string boardPath_;                   // the file of the board shown
+  std::unique_ptr<WindowManagerClose> wmClose_;
   CoreGate gate_;
   bool activationPending_ = false;
   bool layoutPending_ = false;

@@ -104,8 +104,9 @@ QAction* MakeAction(QObject* parent, const char* name, const char* caption) {
   return action;
 }
 
+// A separator line without text: some styles draw a separator's text beside its line.
 QAction* MakeSeparator(QObject* parent, const char* name) {
-  QAction* separator = MakeAction(parent, name, "-");
+  QAction* separator = MakeAction(parent, name, "");
   separator->setSeparator(true);
   return separator;
 }

@@ -163,6 +163,15 @@ void PainterSurface::Circle(float x, float y, float radius, Rgb colour) {
 }
 
 // At the pixel the screen surface prints at, so that labels stand where they do there.
+float PainterSurface::TextWidth(const std::string& text) const {
+  const QString label = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return static_cast<float>(QFontMetrics(font_).horizontalAdvance(label) / unitsPerTwip_);
+}
+
+float PainterSurface::TextHeight() const {
+  return static_cast<float>(QFontMetrics(font_).height() / unitsPerTwip_);
+}
+
 void PainterSurface::Print(const std::string& text) {
   if (text.empty()) return;
   const double px = std::floor(x_ * unitsPerTwip_), py = std::floor(y_ * unitsPerTwip_);

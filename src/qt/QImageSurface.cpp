@@ -246,6 +246,15 @@ void QImageSurface::CirclePixels(int cx, int cy, int radius, uint32_t argb) {
   }
 }
 
+float QImageSurface::TextWidth(const std::string& text) const {
+  const QString label = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return static_cast<float>(QFontMetrics(font_).horizontalAdvance(label) / pixelsPerTwip_);
+}
+
+float QImageSurface::TextHeight() const {
+  return static_cast<float>(fontHeight_ / pixelsPerTwip_);
+}
+
 void QImageSurface::Print(const std::string& text) {
   if (!painter_.isActive() || text.empty()) return;
   const double s = pixelsPerTwip_;

@@ -67,6 +67,9 @@ class QImageSurface : public DrawingSurface {
   void PaintPicture(const PictureRef& picture, float x, float y, float width, float height,
                     float srcX, float srcY, float srcWidth, float srcHeight) override;
   float CurrentX() const override { return x_; }
+  void MoveTo(float x, float y) override { x_ = x, y_ = y; }
+  float TextWidth(const std::string& text) const override;
+  float TextHeight() const override;
   float CurrentY() const override { return y_; }
 
  private:

@@ -12,6 +12,7 @@
 #include "qt/BoardCanvas.h"
 #include "qt/FindDialog.h"
 #include "qt/FittingFont.h"
+#include "qt/InputHold.h"
 #include "qt/NailDetailWindow.h"
 
 namespace orvane {
@@ -28,22 +29,6 @@ T* Control(QMainWindow& form, const char* name) {
 QString ToQt(const std::string& text) {
   return QString::fromStdString(text);
 }
-
-// While installed on the application, drops what the user types, clicks and drops, so
-// that a long wait can run every other event (repaints, resizes, the window's close)
-// without starting a command inside the one that waits.
-class InputHold : public QObject {
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::DragEnter:
-      case QEvent::DragMove:
-      case QEvent::Drop:
-      case QEvent::Shortcut: return true;
-      default: return event->isInputEvent() || QObject::eventFilter(watched, event);
-    }
-  }
-};
 
 }  // namespace
 

@@ -25,6 +25,7 @@ class NullSurface : public DrawingSurface {
   void PaintPicture(const PictureRef&, float, float, float, float, float, float, float,
                     float) override {}
   float CurrentX() const override { return x_; }
+  void MoveTo(float x, float y) override { x_ = x, y_ = y; }
   float CurrentY() const override { return y_; }
 
  private:

@@ -1,10 +1,12 @@
 #include "render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "render/LabelLayout.h"
 #include "render/Palette.h"
 
 namespace orvane {
@@ -15,24 +17,99 @@ float F(double value) {
   return static_cast<float>(value);
 }
 
+// Where the labels of marked items go: printed at once (nullptr), or gathered for the
+// layout that keeps them apart.
+using Labels = std::vector<WantedLabel>*;
+
+void Label(DrawingSurface& canvas, Labels labels, std::string text) {
+  if (labels)
+    labels->push_back({canvas.CurrentX(), canvas.CurrentY(), std::move(text)});
+  else
+    canvas.Print(text);
+}
+
 // One pin: its circle, and with labelled its label while it is highlighted. Only pins whose centre
 // lies strictly inside the canvas; the far edges are compared in single precision, as the canvas
 // measures itself.
-void DrawPin(Viewer& v, const PinRecord& pin, float radius, bool labelled) {
+void DrawPin(Viewer& v, const PinRecord& pin, float radius, bool labelled, Labels labels) {
   DrawingSurface& canvas = v.Picture1;
   if (!(pin.X > 0 && pin.Y > 0 && F(pin.X) < canvas.Width() && F(pin.Y) < canvas.Height())) return;
   canvas.Circle(F(pin.X), F(pin.Y), radius, PaletteColour(pin.Colour));
-  if (labelled && pin.Colour != v.PinNailColour) canvas.Print(pin.Part + "." + pin.Name);
+  if (labelled && pin.Colour != v.PinNailColour) Label(canvas, labels, pin.Part + "." + pin.Name);
 }
 
 // One nail: its diamond, from the top corner anticlockwise, ending at the top corner where
 // the label goes while it is highlighted.
-void DrawNail(Viewer& v, const NailRecord& nail, double d, bool labelled) {
+void DrawNail(Viewer& v, const NailRecord& nail, double d, bool labelled, Labels labels) {
   DrawingSurface& canvas = v.Picture1;
   const Rgb colour = PaletteColour(nail.Colour);
   const double x = nail.X, y = nail.Y;
   canvas.Diamond(F(x), F(y), F(x - d), F(y - d), F(x + d), F(y + d), colour);
-  if (labelled && nail.Colour != v.PinNailColour) canvas.Print(nail.Nail);
+  if (labelled && nail.Colour != v.PinNailColour) Label(canvas, labels, nail.Nail);
+}
+
+void DrawPinsLabelled(Viewer& v, Labels labels) {
+  const float radius = F(MarkSize(v));
+  for (const PinRecord& pin : ShownPins(v)) DrawPin(v, pin, radius, true, labels);
+}
+
+// Part names shown by the check box stand at their boxes as ever; the names of marked
+// boxes go with the other labels.
+void DrawPartsLabelled(Viewer& v, Labels labels) {
+  DrawingSurface& canvas = v.Picture1;
+  const bool showNames = v.shell.ShowPartNames();
+  for (const PartBox& part : ShownParts(v)) {
+    // Drawn towards (X1, Y1) so that the name starts at that corner.
+    canvas.Box(F(part.X2), F(part.Y2), F(part.X1), F(part.Y1), PaletteColour(part.Colour));
+    if (part.Colour != v.PartColour)
+      Label(canvas, labels, part.Name);
+    else if (showNames)
+      canvas.Print(part.Name);
+  }
+}
+
+void DrawNailsLabelled(Viewer& v, Labels labels) {
+  const double d = F(MarkSize(v));
+  for (const NailRecord& nail : ShownNails(v)) DrawNail(v, nail, d, true, labels);
+}
+
+// A ring and a cross on the item the step keys brought to the middle, so that it stands
+// out among the other marks.
+void DrawStepRing(Viewer& v) {
+  if (v.StepRingItem < 0 || v.StepRingTop != v.ShowTop) return;
+  const Board& b = v.board;
+  const auto index = static_cast<size_t>(v.StepRingItem);
+  double x = 0, y = 0, r = 3 * MarkSize(v);
+  switch (v.StepRingKind) {
+    case StepKind::Pin: {
+      const auto& pins = ShownPins(v);
+      if (index >= pins.size()) return;
+      x = pins[index].X, y = pins[index].Y;
+      break;
+    }
+    case StepKind::Nail: {
+      const auto& nails = ShownNails(v);
+      if (index >= nails.size()) return;
+      x = nails[index].X, y = nails[index].Y;
+      break;
+    }
+    case StepKind::Part: {
+      const auto& parts = ShownParts(v);
+      if (index >= parts.size()) return;
+      const PartBox& box = parts[index];
+      x = (box.X1 + box.X2) / 2, y = (box.Y1 + box.Y2) / 2;
+      r = std::max(r, 0.75 * (std::abs(box.X1 - box.X2) + std::abs(box.Y1 - box.Y2)));
+      break;
+    }
+  }
+  (void)b;
+  r = std::max(r, 150.0);  // ten pixels at least
+  const Rgb white = kPalette[15];
+  v.Picture1.Circle(F(x), F(y), F(r), white);
+  v.Picture1.Line(F(x - 1.4 * r), F(y), F(x - 0.6 * r), F(y), white);
+  v.Picture1.Line(F(x + 0.6 * r), F(y), F(x + 1.4 * r), F(y), white);
+  v.Picture1.Line(F(x), F(y - 1.4 * r), F(x), F(y - 0.6 * r), white);
+  v.Picture1.Line(F(x), F(y + 0.6 * r), F(x), F(y + 1.4 * r), white);
 }
 
 // Whether a pin or nail carries a colour that a probe or find gives (the highlight colour
@@ -49,10 +126,10 @@ bool Marked(const Viewer& v, int16_t colour) {
 void DrawHighlightsOnTop(Viewer& v) {
   const float radius = F(MarkSize(v));
   for (const PinRecord& pin : ShownPins(v))
-    if (Marked(v, pin.Colour)) DrawPin(v, pin, radius, false);
+    if (Marked(v, pin.Colour)) DrawPin(v, pin, radius, false, nullptr);
   const double d = F(MarkSize(v));
   for (const NailRecord& nail : ShownNails(v))
-    if (Marked(v, nail.Colour)) DrawNail(v, nail, d, false);
+    if (Marked(v, nail.Colour)) DrawNail(v, nail, d, false, nullptr);
 }
 
 }  // namespace
@@ -62,10 +139,16 @@ void RedrawBoard(Viewer& v) {
   v.Picture1.SetBackgroundPicture(nullptr);
   v.Picture1.Clear();
   DrawOutline(v);
-  DrawPins(v);
-  DrawParts(v);
-  DrawNails(v);
+  // The labels of marked items are laid out together once every figure is drawn, so that
+  // none stands on another.
+  std::vector<WantedLabel> labels;
+  DrawPinsLabelled(v, &labels);
+  DrawPartsLabelled(v, &labels);
+  DrawNailsLabelled(v, &labels);
+  PrintLabels(v.Picture1, labels);
+  // The marks over the labels, so that a label moved aside never hides one.
   DrawHighlightsOnTop(v);
+  DrawStepRing(v);
   if (v.DrawOver) v.DrawOver(v);
   DrawNavigator(v);
 }
@@ -80,23 +163,15 @@ void DrawOutline(Viewer& v) {
 }
 
 void DrawPins(Viewer& v) {
-  const float radius = F(MarkSize(v));
-  for (const PinRecord& pin : ShownPins(v)) DrawPin(v, pin, radius, true);
+  DrawPinsLabelled(v, nullptr);
 }
 
 void DrawParts(Viewer& v) {
-  DrawingSurface& canvas = v.Picture1;
-  const bool showNames = v.shell.ShowPartNames();
-  for (const PartBox& part : ShownParts(v)) {
-    // Drawn towards (X1, Y1) so that the name starts at that corner.
-    canvas.Box(F(part.X2), F(part.Y2), F(part.X1), F(part.Y1), PaletteColour(part.Colour));
-    if (part.Colour != v.PartColour || showNames) canvas.Print(part.Name);
-  }
+  DrawPartsLabelled(v, nullptr);
 }
 
 void DrawNails(Viewer& v) {
-  const double d = F(MarkSize(v));
-  for (const NailRecord& nail : ShownNails(v)) DrawNail(v, nail, d, true);
+  DrawNailsLabelled(v, nullptr);
 }
 
 }  // namespace orvane

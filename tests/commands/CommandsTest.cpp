@@ -94,18 +94,34 @@ TEST_F(KeysTest, PageDownAndPageUpStepThroughWhatWasFound) {
   shell.inputAnswers = {"GND"};
   HandleKeyDown(v, vk::kN);
   EXPECT_TRUE(HandleKeyDown(v, vk::kPageDown));
-  EXPECT_EQ(shell.status, "Part:U1  Pin:1  Net:GND  1 of 2");
+  EXPECT_EQ(shell.status, "Pin:U1.1  Net:GND  1 of 2");
   EXPECT_TRUE(HandleKeyDown(v, vk::kPageDown));
   EXPECT_EQ(shell.status, "Nail:1  Type:T  Grid:A1  Net:GND  2 of 2");
   EXPECT_NEAR(v.board.TopNails[0].X, 4500, 0.01);
   EXPECT_TRUE(HandleKeyDown(v, vk::kPageUp));
-  EXPECT_EQ(shell.status, "Part:U1  Pin:1  Net:GND  1 of 2");
+  EXPECT_EQ(shell.status, "Pin:U1.1  Net:GND  1 of 2");
   EXPECT_EQ(v.TopPinHighlights + v.TopNailHighlights, " 0 0");
+}
+
+// Esc takes every mark away, on both sides, and the step ring with them.
+TEST_F(KeysTest, EscClearsEveryMark) {
+  shell.inputAnswers = {"GND"};
+  HandleKeyDown(v, vk::kN);
+  HandleKeyDown(v, vk::kPageDown);
+  ASSERT_GE(v.StepRingItem, 0);
+  const size_t redraws = Redraws();
+  EXPECT_TRUE(HandleKeyDown(v, vk::kEscape));
+  EXPECT_EQ(v.TopPinHighlights + v.BottomPinHighlights + v.TopNailHighlights +
+                v.BottomNailHighlights + v.TopPartHighlights + v.BottomPartHighlights,
+            "");
+  EXPECT_EQ(v.StepRingItem, -1);
+  for (const PinRecord& pin : v.board.TopPins) EXPECT_EQ(pin.Colour, v.PinNailColour);
+  EXPECT_EQ(Redraws(), redraws + 1);
 }
 
 TEST_F(KeysTest, OtherKeysAreIgnored) {
   const auto before = Coordinates();
-  for (int key : {0, 13, 27, 107, 109, 112, 66, 81}) EXPECT_FALSE(HandleKeyDown(v, key));
+  for (int key : {0, 13, 107, 109, 112, 66, 81}) EXPECT_FALSE(HandleKeyDown(v, key));
   EXPECT_EQ(Coordinates(), before);
   EXPECT_EQ(Redraws(), 0u);
 }

@@ -16,7 +16,7 @@ struct ComponentBoard : FindRig {
                   Box(6000, 500, 6500, 900, ".U1.2")};
     b.BottomParts = {Box(6000, 3000, 7000, 3500, "R9"), Box(100, 100, 200, 200, "BOTH")};
     b.TopPins = {Pin(1100, 1100, "U1", "", "", 7, 1, 1), Pin(1900, 1100, "U1", "", "", 7, 2, 1),
-                 Pin(3000, 3000, "Q3", "", "", 7, 1, 1)};
+                 Pin(3000, 3000, "Q3", "G", "", 7, 1, 1)};
     b.BottomPins = {Pin(1900, 1100, "U1", "", "", 7, 2, 1), Pin(7000, 5000, "Q3", "", "", 7, 2, 1)};
   }
 
@@ -50,8 +50,11 @@ TEST(FindComponent, FindsTheBoxMarksItsPinsAndCentresItsCorner) {
       {"U1..", 0, true, "0", "", "", "", "Pin: U1. not found"},
       // Pins, but no box Q3.
       {"Q3.1.2", std::nullopt, true, "", "", " 2", " 1",
-       "Part: Q3 not found  1 found on the side not shown"},
+       "Part: Q3 not found | 1 found on the side not shown: pin Q3.2"},
       {".", std::nullopt, true, "", "", "", "", "Part: . not found"},
+      // A pin by its name (Q3.G), another by its number.
+      {"Q3.g.2", std::nullopt, true, "", "", " 2", " 1",
+       "Part: Q3 not found | 1 found on the side not shown: pin Q3.2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer);

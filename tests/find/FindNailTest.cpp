@@ -80,7 +80,7 @@ TEST_F(FindNailTest, ANailNamedDollarMatchesEveryFieldLeftAtDollar) {
   FindNail(v);
   EXPECT_EQ(Colours(v.board.TopNails), (std::vector<int16_t>{7, 7, 7, 7, 13}));
   EXPECT_EQ(v.TopNailHighlights, " 4");
-  EXPECT_EQ(shell.status, "Nail:$ Net: Type:  Grid:  Nail: ZZ not found");
+  EXPECT_EQ(shell.status, "Nail:$ Net: Type:  Grid: | Nail: ZZ not found");
 }
 
 TEST_F(FindNailTest, DescribesTheFirstHitAndCentresIt) {

@@ -32,7 +32,7 @@ struct NetCase {
 TEST(FindNet, MarksEveryPinAndNailOfTheNetOnBothSides) {
   const NetCase cases[] = {
       {"gnd",
-       "Net:GND  2 found on the side not shown",
+       "Net:GND | 2 found on the side not shown: nail 4, pin R1.1",
        {10, 7, 7},
        {10, 7},
        {10, 7},
@@ -45,7 +45,7 @@ TEST(FindNet, MarksEveryPinAndNailOfTheNetOnBothSides) {
       {" vcc ", "Net:VCC", {7, 10, 10}, {7, 7}, {7, 10}, {7, 7}, " 1 2", "", " 1", ""},
       // Only on the hidden side: marked there, nothing marked on the side shown.
       {"SENSE",
-       "Net:SENSE  2 found on the side not shown",
+       "Net:SENSE | 2 found on the side not shown: nail 3, pin R1.2",
        {7, 7, 7},
        {7, 10},
        {7, 7},

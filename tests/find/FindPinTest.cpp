@@ -36,18 +36,20 @@ TEST(FindPin, MarksTheNamedPinsAndDescribesTheFirst) {
       {{"", " r1.2 ", ""}, "Part:R1 Number:2 Name:B  Net:GND", false, top, {7, 11}},
       // The empty middle field is an entry of its own and spends a unit of the budget.
       {{"R1.1", "", "U1.2"},
-       "Part:U1  Number:2 Name:OUT Net:SW  1 found on the side not shown",
+       "Part:U1  Number:2 Name:OUT Net:SW | 1 found on the side not shown: pin R1.1",
        true,
        {7, 10, 7},
        {13, 7}},
       // Top pins are scanned first, whatever the order of the fields.
       {{"R1.2", "U1.1", "R1.1"},
-       "Part:U1  Number:1 Name:VIN Net:VCC  2 found on the side not shown",
+       "Part:U1  Number:1 Name:VIN Net:VCC | 2 found on the side not shown: pin R1.1, pin R1.2",
        true,
        {10, 7, 7},
        {10, 13}},
       // One field may hold several entries.
       {{"U1.1 U1.2", "", ""}, "Part:U1  Number:1 Name:VIN Net:VCC", true, {10, 10, 7}, bottom},
+      // A pin by its name, as the lists name it.
+      {{"u1.out", "", ""}, "Part:U1  Number:2 Name:OUT Net:SW", true, {7, 10, 7}, bottom},
       // Stored as u3: found whatever the case.
       {{"U3.1", "", ""}, "Part:u3  Number:1 Name: Net:", true, {7, 7, 10}, bottom},
       {{"U1", "", ""}, "Pin: U1 not found", true, top, bottom},  // no "." never matches

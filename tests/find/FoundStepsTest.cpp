@@ -46,13 +46,13 @@ TEST_F(FoundStepsTest, StepsThroughANetOnBothSidesAndRound) {
     bool top;
   };
   const Step steps[] = {
-      {true, "Part:U1  Pin:1  Net:GND  1 of 4", true},
+      {true, "Pin:U1.1  Net:GND  1 of 4", true},
       {true, "Nail:7  Type:Signal  Grid:A1  Net:GND  2 of 4", true},
-      {true, "Part:R1  Pin:1  Net:GND  3 of 4", false},
+      {true, "Pin:R1.1  Net:GND  3 of 4", false},
       {true, "Nail:9  Type:Power  Grid:B2  Net:GND  4 of 4", false},
-      {true, "Part:U1  Pin:1  Net:GND  1 of 4", true},
+      {true, "Pin:U1.1  Net:GND  1 of 4", true},
       {false, "Nail:9  Type:Power  Grid:B2  Net:GND  4 of 4", false},
-      {false, "Part:R1  Pin:1  Net:GND  3 of 4", false},
+      {false, "Pin:R1.1  Net:GND  3 of 4", false},
   };
   for (const Step& s : steps) {
     ASSERT_TRUE(StepThroughFound(v, s.forward));
@@ -73,7 +73,7 @@ TEST_F(FoundStepsTest, AfterAFindTheFirstStepGoesOnFromTheItemItShows) {
   FindPin(v);  // shows U1.2, the first pin marked (top pins come first)
   ExpectInTheMiddle(v.board.TopPins[1].X, v.board.TopPins[1].Y);
   ASSERT_TRUE(StepThroughFound(v, true));
-  EXPECT_EQ(shell.status, "Part:R1  Pin:1  Net:GND  2 of 2");
+  EXPECT_EQ(shell.status, "Pin:R1.1  Net:GND  2 of 2");
   EXPECT_FALSE(v.ShowTop);
   ExpectInTheMiddle(v.board.BottomPins[0].X, v.board.BottomPins[0].Y);
 
@@ -81,7 +81,7 @@ TEST_F(FoundStepsTest, AfterAFindTheFirstStepGoesOnFromTheItemItShows) {
   shell.inputAnswers = {"u1.1.2"};
   FindComponent(v);
   ASSERT_TRUE(StepThroughFound(v, false));
-  EXPECT_EQ(shell.status, "Part:U1  Pin:2  Net:CLK  2 of 3");
+  EXPECT_EQ(shell.status, "Pin:U1.2  Net:CLK  2 of 3");
   ASSERT_TRUE(StepThroughFound(v, true));
   EXPECT_EQ(shell.status, "Part:U1  3 of 3");
   ExpectInTheMiddle(v.board.TopParts[0].X1, v.board.TopParts[0].Y1);
@@ -115,7 +115,7 @@ TEST_F(FoundStepsTest, EachItemCountsOnceAndNewMarksStartAfresh) {
   ClearPinNailHighlights(v);
   v.TopPinHighlights = " 0 1";
   ASSERT_TRUE(StepThroughFound(v, true));
-  EXPECT_EQ(shell.status, "Part:U1  Pin:1  Net:GND  1 of 2") << "new marks, a new count";
+  EXPECT_EQ(shell.status, "Pin:U1.1  Net:GND  1 of 2") << "new marks, a new count";
 }
 
 }  // namespace

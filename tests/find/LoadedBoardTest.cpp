@@ -56,7 +56,7 @@ TEST_F(LoadedBoardTest, ANailOfTheBottomSideIsDescribedAndShown) {
 TEST_F(LoadedBoardTest, ANetIsMarkedOnBothSidesAndTheBoardFitted) {
   shell.inputAnswers = {"gnd"};
   FindNet(v);
-  EXPECT_EQ(shell.status, "Net:GND  2 found on the side not shown");
+  EXPECT_EQ(shell.status, "Net:GND | 2 found on the side not shown: nail 3, pin R1.1");
   EXPECT_TRUE(v.ShowTop);
   EXPECT_EQ(v.BoardScale, fitScale);
   int marked = 0;

@@ -48,10 +48,26 @@ TEST_F(MainWindowFindTest, ThePKeyFindsAPin) {
   EXPECT_EQ(Side(), "Bottom");
 }
 
+// The note of what a find marked on the side not shown follows the board's turns, until
+// the status bar says something else.
+TEST_F(MainWindowFindTest, ATurnWritesTheHiddenSideNoteForTheSideThenHidden) {
+  Answer<QInputDialog>("gnd", Qt::Key_Return);
+  Control<QAction>(*form, "mnuFindNet")->trigger();
+  const std::string top = Status();
+  PressKey(*form, Qt::Key_Space);
+  EXPECT_EQ(Side(), "Bottom");
+  EXPECT_EQ(Status(), "Net:GND | 2 found on the side not shown: nail 1, pin U1.1");
+  Control<QAction>(*form, "mnuTurn")->trigger();
+  EXPECT_EQ(Status(), top);
+  form->GetViewer().shell.SetStatusText("something else");
+  PressKey(*form, Qt::Key_Space);
+  EXPECT_EQ(Status(), "something else");
+}
+
 TEST_F(MainWindowFindTest, TheMenuEntriesAskThroughTheInputBox) {
   Answer<QInputDialog>("gnd", Qt::Key_Return);
   Control<QAction>(*form, "mnuFindNet")->trigger();
-  EXPECT_EQ(Status(), "Net:GND  2 found on the side not shown");
+  EXPECT_EQ(Status(), "Net:GND | 2 found on the side not shown: nail 3, pin R1.1");
   Answer<QInputDialog>("r1", Qt::Key_Return);
   Control<QAction>(*form, "mnuFindComponet")->trigger();
   EXPECT_EQ(Side(), "Bottom");
@@ -93,7 +109,7 @@ TEST_F(MainWindowFindTest, TheFindFieldsSuggestTheNamesOfTheLoadedBoard) {
   });
   Control<QAction>(*form, "mnuFindNet")->trigger();
   EXPECT_EQ(listed, QStringList{"CLK"});
-  EXPECT_EQ(Status(), "Net:CLK  2 found on the side not shown");
+  EXPECT_EQ(Status(), "Net:CLK | 2 found on the side not shown: nail 4, pin R1.2");
 
   WhenModal<QDialog>([](QDialog& dialog) {
     QWindow* window = dialog.windowHandle();

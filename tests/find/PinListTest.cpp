@@ -83,6 +83,33 @@ TEST_F(PinListTest, TermColoursAreReadAsTheyStand) {
   EXPECT_EQ(Colours(v.board.BottomPins), (std::vector<int16_t>{7, 3, 4, 1, 2, 7}));
 }
 
+// The lists and the nail detail window name a pin PART.NAME; an entry may do the same.
+TEST(PinListNames, AnEntryNamesAPinByNumberFirstThenByName) {
+  struct Case {
+    const char* list;
+    std::string result;
+    std::vector<std::string> missing;
+  };
+  const Case cases[] = {
+      {"U21.DQ3", "T 1", {}},     {"u21.dq3", "T 1", {}},
+      {"U21.3", "T 2", {}},  // pin 3 by number, not the pin named 3
+      {"U21.7", "T 1", {}},  // DQ3 by its number
+      {"U21.VSS", "B 0", {}},     {"U21.NONE", "", {"U21.NONE"}},
+      {"U2.DQ3", "", {"U2.DQ3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    FindRig rig;
+    rig.v.board.TopPins = {Pin(0, 0, "U21", "3", "", 7, 9, 1), Pin(0, 0, "U21", "DQ3", "", 7, 7, 1),
+                           Pin(0, 0, "U21", "A", "", 7, 3, 1)};
+    rig.v.board.BottomPins = {Pin(0, 0, "U21", "VSS", "", 7, 17, 2)};
+    std::vector<std::string> missing;
+    const auto first = MarkPinList(rig.v, c.list, &missing);
+    EXPECT_EQ(first ? (first->top ? "T " : "B ") + std::to_string(first->index) : "", c.result);
+    EXPECT_EQ(missing, c.missing);
+  }
+}
+
 TEST(PinListLimits, ListsAndBoardsBeyondSixteenBitCountersWork) {
   FindRig rig;
   Viewer& v = rig.v;

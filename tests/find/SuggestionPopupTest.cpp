@@ -96,18 +96,19 @@ TEST_F(SuggestionPopupTest, TypingListsTheMatchesAndEnterTakesTheChoice) {
     Type(d, ".");
     EXPECT_TRUE(Rows(list).isEmpty() || !list->isVisible()) << "U2 has no pins";
     text1->clear();
+    // Typed in lower case, listed and taken as the board spells the part.
     Type(d, "u1.");
-    EXPECT_EQ(Rows(list), (QStringList{"u1.1", "u1.2", "u1.14"}));
+    EXPECT_EQ(Rows(list), (QStringList{"U1.1", "U1.2", "U1.14"}));
     Press(d, Qt::Key_Down);
     Press(d, Qt::Key_Tab);
-    EXPECT_EQ(text1->text(), "u1.1");
+    EXPECT_EQ(text1->text(), "U1.1");
     EXPECT_EQ(d.focusWidget(), text1);
     // The list closed, Enter moves on as ever.
     Press(d, Qt::Key_Return);
     EXPECT_EQ(d.focusWidget(), Field(d, "Text2"));
     Press(d, Qt::Key_Escape);
   });
-  EXPECT_EQ(texts, (Texts{"u1.1", "", ""}));
+  EXPECT_EQ(texts, (Texts{"U1.1", "", ""}));
 }
 
 TEST_F(SuggestionPopupTest, EscClosesTheListAndLeavesTheDialogOpen) {

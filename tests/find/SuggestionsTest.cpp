@@ -147,7 +147,7 @@ class BoardNamesTest : public testing::Test {
     Board b;
     b.TopParts = {Box(0, 0, 1, 1), Box(0, 0, 1, 1, "U10"), Box(0, 0, 0, 0, "")};
     b.BottomParts = {Box(0, 0, 1, 1, "U2"), Box(0, 0, 1, 1, "C1"), Box(0, 0, 1, 1)};
-    b.TopPins = {Pin(0, 0, "U1", "", "GND", 7, 14, 1), Pin(0, 0, "U1", "", "N1", 7, 1, 1),
+    b.TopPins = {Pin(0, 0, "U1", "VSS", "GND", 7, 14, 1), Pin(0, 0, "U1", "", "N1", 7, 1, 1),
                  Pin(0, 0, "U1", "", "VCC", 7, 10, 1), Pin(0, 0, "U10", "", "", 7, 1, 1)};
     b.BottomPins = {Pin(0, 0, "U1", "", "GND", 7, 2, 1), Pin(0, 0, "U1", "", "VCC", 7, 10, 1),
                     Pin(0, 0, "C1", "", "", 7, 1, 1), Pin(0, 0, "U2", "", "", 7, 3, 1)};
@@ -175,10 +175,13 @@ TEST_F(BoardNamesTest, EachKindOfFieldSuggestsItsNames) {
   const std::vector<Case> cases{
       {NameList::PartsAndPins, "u", {"U1", "U2", "U10"}},
       {NameList::PartsAndPins, "1", {"C1", "U1", "U10"}},
-      {NameList::PartsAndPins, "U1.", {"U1.1", "U1.2", "U1.10", "U1.14"}},
-      {NameList::PartsAndPins, "u1.1", {"u1.1", "u1.10", "u1.14"}},
+      {NameList::PartsAndPins, "U1.", {"U1.1", "U1.2", "U1.10", "U1.14", "U1.VSS"}},
+      // The part as the board spells it; pins by number and by name.
+      {NameList::PartsAndPins, "u1.1", {"U1.1", "U1.10", "U1.14"}},
+      {NameList::PartsAndPins, "u1.v", {"U1.VSS"}},
+      {NameList::PartsAndPins, "u1.s", {"U1.VSS"}},
       {NameList::PartsAndPins, "U1.4", {"U1.14"}},
-      {NameList::PartsAndPins, "U1.1.", {"U1.1.1", "U1.1.2", "U1.1.10", "U1.1.14"}},
+      {NameList::PartsAndPins, "U1.1.", {"U1.1.1", "U1.1.2", "U1.1.10", "U1.1.14", "U1.1.VSS"}},
       {NameList::PartsAndPins, "U9.", {}},
       {NameList::PartsAndPins, "", {}},
       {NameList::PartsAndPins, "U1.1 ", {}},
@@ -199,8 +202,8 @@ TEST_F(BoardNamesTest, EachKindOfFieldSuggestsItsNames) {
 TEST_F(BoardNamesTest, TakingASuggestionKeepsTheRestOfTheField) {
   const FieldSuggestions pins = names_.Suggest(NameList::PartsAndPins, "U10.1 u1.1");
   ASSERT_EQ(pins.items.size(), 3u);
-  EXPECT_EQ(pins.items[1].shown, "u1.10");
-  EXPECT_EQ(pins.items[1].fieldText, "U10.1 u1.10");
+  EXPECT_EQ(pins.items[1].shown, "U1.10");
+  EXPECT_EQ(pins.items[1].fieldText, "U10.1 U1.10");
   const FieldSuggestions parts = names_.Suggest(NameList::PartsAndPins, "U10.1 u");
   EXPECT_EQ(parts.items.front().fieldText, "U10.1 U1");
   EXPECT_EQ(names_.Suggest(NameList::Nets, " gn").items.front().fieldText, "GND");

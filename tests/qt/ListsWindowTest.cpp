@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
@@ -13,13 +14,16 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QWindow>
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -49,6 +53,19 @@ std::ostream& operator<<(std::ostream& out, const Shown& s) {
   for (const auto& m : s.marks) out << "[" << m << "]";
   return out << (s.top ? " top " : " bottom ") << s.scale << " " << s.centreX << "," << s.centreY
              << " " << s.status;
+}
+
+// The work list's rows: term|taken as|items.
+std::vector<std::string> WorkRows(ListsWindow& lists) {
+  const QAbstractItemModel& model = *lists.WorkList().Table().model();
+  std::vector<std::string> rows;
+  for (int r = 0; r < model.rowCount(); ++r) {
+    std::string row;
+    for (int c = 0; c < 3; ++c)
+      row += (c ? "|" : "") + model.index(r, c).data().toString().toStdString();
+    rows.push_back(row);
+  }
+  return rows;
 }
 
 Shown ShownOf(MainWindow& form) {
@@ -381,7 +398,7 @@ TEST_F(ListsWindowTest, AnExportThatCannotBeWrittenSaysWhy) {
   EXPECT_EQ(message, "Cannot write the file /dev/full: No space left on device");
 }
 
-TEST_F(ListsWindowTest, TheWorkListMarksEveryTermFoundInItsColour) {
+TEST_F(ListsWindowTest, TheWorkListMarksEveryKindOfTermInItsColour) {
   const auto form = ShowWindow(board.path);
   ListsWindow& lists = form->Lists();
   PressKey(*form, Qt::Key_L);
@@ -391,20 +408,16 @@ TEST_F(ListsWindowTest, TheWorkListMarksEveryTermFoundInItsColour) {
   QTest::keyClick(text, Qt::Key_Return);
   QTest::keyClicks(text, "nothing");
   EXPECT_EQ(Control<QLabel>(lists, "lblWorkCount")->text(), "3 of 4 found");
-  QTableWidget& table = lists.WorkList().Table();
-  std::vector<std::string> rows;
-  for (int r = 0; r < table.rowCount(); ++r)
-    rows.push_back(table.item(r, 0)->text().toStdString() + "|" +
-                   table.item(r, 1)->text().toStdString() + "|" +
-                   table.item(r, 2)->text().toStdString());
-  EXPECT_EQ(rows, (std::vector<std::string>{"3|nail|1", "r1.2|pin|1", "CLK|net|3",
-                                            "nothing|not found|0"}));
+  EXPECT_EQ(WorkRows(lists), (std::vector<std::string>{"3|nail|1", "r1.2|pin|1", "CLK|net|3",
+                                                       "nothing|not found|0"}));
   QTest::mouseClick(Control<QPushButton>(lists, "cmdMarkAll"), Qt::LeftButton);
   const Viewer& v = form->GetViewer();
-  EXPECT_EQ(ShownOf(*form).status, "Work list: 3 of 4 terms marked");
-  EXPECT_EQ(v.board.BottomNails[0].Colour, 11);  // nail 3, the first term
-  EXPECT_EQ(v.board.BottomNails[1].Colour, 13);  // nail 4, on CLK, the third
-  EXPECT_EQ(v.board.TopPins[2].Colour, 13);      // U1.3 on CLK
+  EXPECT_EQ(
+      ShownOf(*form).status,
+      "Work list: 3 of 4 terms marked | 3 found on the side not shown: nail 3, nail 4, pin R1.2");
+  EXPECT_EQ(v.board.BottomNails[0].Colour, 13);  // nail 3: the nails' colour
+  EXPECT_EQ(v.board.BottomNails[1].Colour, 12);  // nail 4, on CLK: the nets' colour
+  EXPECT_EQ(v.board.TopPins[2].Colour, 12);      // U1.3 on CLK
   EXPECT_EQ(v.TopNailHighlights, "");
   EXPECT_EQ(v.BottomNailHighlights, " 0 1");
 
@@ -419,7 +432,89 @@ TEST_F(ListsWindowTest, TheWorkListMarksEveryTermFoundInItsColour) {
   lists.WorkList().chooseTermsFile = [&] { return terms; };
   QTest::mouseClick(Control<QPushButton>(lists, "cmdOpenTerms"), Qt::LeftButton);
   EXPECT_EQ(Control<QLabel>(lists, "lblWorkCount")->text(), "1 of 1 found");
-  EXPECT_EQ(table.item(0, 1)->text(), "part");
+  EXPECT_EQ(WorkRows(lists), (std::vector<std::string>{"u1|part|1"}));
+}
+
+// A keystroke changes only the row of the term it changes; the others keep their choice.
+TEST_F(ListsWindowTest, AKeystrokeResolvesOnlyTheTermItChanges) {
+  const auto form = ShowWindow(board.path);
+  ListsWindow& lists = form->Lists();
+  PressKey(*form, Qt::Key_L);
+  lists.Tabs().setCurrentWidget(&lists.WorkList());
+  auto* text = Control<QPlainTextEdit>(lists, "txtTerms");
+  QTest::keyClicks(text, "3 CLK u1.");
+  QAbstractItemModel& model = *lists.WorkList().Table().model();
+  QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+  QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+  QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+  QTest::keyClicks(text, "2");
+  EXPECT_EQ(WorkRows(lists), (std::vector<std::string>{"3|nail|1", "CLK|net|3", "u1.2|pin|1"}));
+  EXPECT_EQ(reset.count(), 0);
+  EXPECT_EQ(inserted.count(), 0);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed[0][0].toModelIndex().row(), 2);
+  EXPECT_EQ(changed[0][1].toModelIndex().row(), 2);
+}
+
+// A file that is no plain text file is refused with the reason; the typed text stays.
+TEST_F(ListsWindowTest, OpeningTermsFromAFileThatIsNoTextSaysWhyAndKeepsTheText) {
+  const auto form = ShowWindow(board.path);
+  ListsWindow& lists = form->Lists();
+  PressKey(*form, Qt::Key_L);
+  lists.Tabs().setCurrentWidget(&lists.WorkList());
+  auto* text = Control<QPlainTextEdit>(lists, "txtTerms");
+  QTest::keyClicks(text, "CLK");
+  const std::string fifo = board.dir.File("pipe");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string binary = board.dir.File("board-copy.bin");
+  std::ofstream(binary, std::ios::binary) << std::string("U1\0\x01\x02", 5);
+  struct Case {
+    std::string path, why;
+  };
+  const Case cases[] = {
+      {fifo, "it is a pipe, not a plain file"},
+      {board.dir.File(""), "it is a folder"},
+      {binary, "it holds binary data, not text"},
+      {board.dir.File("missing.txt"), "No such file or directory"},
+      {"/dev/zero", "it is a device, not a plain file"},
+  };
+  std::string said;
+  lists.WorkList().showError = [&](const std::string& message) { said = message; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    said.clear();
+    lists.WorkList().chooseTermsFile = [&] { return c.path; };
+    QTest::mouseClick(Control<QPushButton>(lists, "cmdOpenTerms"), Qt::LeftButton);
+    EXPECT_NE(said.find("Cannot read the file " + c.path + ": " + c.why), std::string::npos)
+        << said;
+    EXPECT_EQ(text->toPlainText(), "CLK");
+    EXPECT_EQ(WorkRows(lists), (std::vector<std::string>{"CLK|net|3"}));
+  }
+}
+
+// A list long enough to be resolved apart: the busy bar runs, and the rows come when the
+// work is done, the text typed meanwhile included.
+TEST_F(ListsWindowTest, ALongListIsResolvedApartWithABusyBar) {
+  const auto form = ShowWindow(board.path);
+  ListsWindow& lists = form->Lists();
+  PressKey(*form, Qt::Key_L);
+  lists.Tabs().setCurrentWidget(&lists.WorkList());
+  auto* text = Control<QPlainTextEdit>(lists, "txtTerms");
+  std::string terms;
+  while (terms.size() < WorkListTab::kBackgroundFrom) terms += "3 r1.2 CLK nothing\n";
+  text->setPlainText(QString::fromStdString(terms));
+  EXPECT_TRUE(lists.WorkList().Busy());
+  EXPECT_TRUE(Control<QProgressBar>(lists, "barWorkBusy")->isVisible());
+  text->moveCursor(QTextCursor::End);
+  QTest::keyClicks(text, "u1");  // waits for the work under way
+  QTRY_VERIFY_WITH_TIMEOUT(!lists.WorkList().Busy(), 20000);
+  EXPECT_FALSE(Control<QProgressBar>(lists, "barWorkBusy")->isVisible());
+  const size_t lines = terms.size() / 19;
+  ASSERT_EQ(lists.WorkList().Terms().size(), lines * 4 + 1);
+  EXPECT_EQ(lists.WorkList().Terms().back().term, "u1");
+  EXPECT_EQ(lists.WorkList().Terms().back().kind, TermKind::Part);
+  EXPECT_EQ(Control<QLabel>(lists, "lblWorkCount")->text().toStdString(),
+            std::to_string(lines * 3 + 1) + " of " + std::to_string(lines * 4 + 1) + " found");
 }
 
 QRect OnScreen(const QWidget& widget) {

@@ -72,6 +72,10 @@ void ExpectEntries(const QList<QAction*>& actions, const std::vector<Entry>& exp
     const QAction* action = actions[static_cast<qsizetype>(i)];
     EXPECT_EQ(action->objectName().toStdString(), expected[i].name) << i;
     EXPECT_EQ(action->isSeparator() ? "-" : action->text().toStdString(), expected[i].caption) << i;
+    // A "-" caption makes a separator; a style would show a separator's text beside its line.
+    if (action->isSeparator()) {
+      EXPECT_TRUE(action->text().isEmpty()) << i;
+    }
   }
 }
 

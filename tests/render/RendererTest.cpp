@@ -53,7 +53,10 @@ TEST_F(RendererTest, HighlightedPinsAndNailsAreDrawnAgainOverTheBoxes) {
   EXPECT_EQ(circles.back().y1, 150.0f);
   EXPECT_EQ(circles.back().colour, PaletteColour(10));
   const auto lines = canvas.Calls(Op::Line);
-  ASSERT_EQ(lines.size(), 12u);  // two nails, then the marked one again
+  // Two nails, the leader of the nail's label (moved off the pin's), then the marked nail
+  // again over the labels.
+  ASSERT_EQ(lines.size(), 13u);
+  EXPECT_EQ(lines[8].colour, canvas.ForeColour());
   EXPECT_EQ(lines.back().colour, PaletteColour(13));
   EXPECT_EQ(canvas.Calls(Op::Print).size(), 2u);  // their labels once, from the first pass
 }

@@ -85,6 +85,7 @@ class RecordingSurface : public DrawingSurface {
     calls.push_back(std::move(c));
   }
   float CurrentX() const override { return x_; }
+  void MoveTo(float x, float y) override { x_ = x, y_ = y; }
   float CurrentY() const override { return y_; }
 
  private:

@@ -35,7 +35,7 @@ namespace {
 constexpr const char* kRenderUsage =
     "usage: ovdtool render FILE.ovd OUT.png|OUT.svg|OUT.pdf [--size W,H] [commands...]\n"
     "  --size W,H                   canvas in pixels (default 1200,800)\n"
-    "  --key NAME                   Left Up Right Down PageUp PageDown = - Space F3\n"
+    "  --key NAME                   Left Up Right Down PageUp PageDown = - Space F3 Esc\n"
     "                               or a letter\n"
     "  --click X,Y  --right-click X,Y  --double-click X,Y   (pixels)\n"
     "  --drag X1,Y1,X2,Y2  --right-drag X1,Y1,X2,Y2\n"
@@ -97,10 +97,10 @@ std::optional<int> KeyCode(std::string name) {
     int code;
   };
   static constexpr Named kKeys[] = {
-      {"LEFT", vk::kLeft},         {"UP", vk::kUp},    {"RIGHT", vk::kRight},
-      {"DOWN", vk::kDown},         {"=", vk::kEquals}, {"-", vk::kMinus},
-      {"SPACE", vk::kSpace},       {"F3", vk::kF3},    {"PAGEUP", vk::kPageUp},
-      {"PAGEDOWN", vk::kPageDown},
+      {"LEFT", vk::kLeft},         {"UP", vk::kUp},      {"RIGHT", vk::kRight},
+      {"DOWN", vk::kDown},         {"=", vk::kEquals},   {"-", vk::kMinus},
+      {"SPACE", vk::kSpace},       {"F3", vk::kF3},      {"PAGEUP", vk::kPageUp},
+      {"PAGEDOWN", vk::kPageDown}, {"ESC", vk::kEscape},
   };
   for (const Named& key : kKeys)
     if (name == key.name) return key.code;

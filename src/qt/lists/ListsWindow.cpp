@@ -222,13 +222,14 @@ void ListsWindow::ShowCurrentTab() {
   if (!index_) return;
   if (tabs_->currentWidget() == report_ && !report_->Shown()) RefreshReport();
   if (tabs_->currentWidget() == workList_ && !workListOnBoard_) {
+    workList_->SetTermColours(v_.TermColours);
     workList_->SetBoard(&v_.board, index_.get());
     workListOnBoard_ = true;
   }
 }
 
-// Marks the items of the terms found, each term in a colour of its own, and says how many
-// of the terms were marked.
+// Marks the items of the terms found, each kind of term in a colour of its own, and says
+// how many of the terms were marked.
 void ListsWindow::MarkWork(const std::vector<WorkTerm>& terms) {
   const auto found = [](const std::vector<ItemRef>& refs) {
     std::vector<FoundItem> items;
@@ -239,13 +240,14 @@ void ListsWindow::MarkWork(const std::vector<WorkTerm>& terms) {
   for (const WorkTerm& term : terms) {
     if (term.kind == TermKind::NotFound) continue;
     const TermItems items = workList_->ItemsOf(term);
-    marks.push_back({found(items.pins), found(items.nails), found(items.boxes)});
+    marks.push_back(
+        {found(items.pins), found(items.nails), found(items.boxes), TermColourEntry(term.kind)});
   }
   const std::string status = "Work list: " + std::to_string(marks.size()) + " of " +
                              std::to_string(terms.size()) + " terms marked";
   runCore_([&] {
     MarkTerms(v_, marks);
-    v_.shell.SetStatusText(status);
+    SetFindStatus(v_, {status});
   });
 }
 

@@ -85,7 +85,8 @@ TEST_F(RenderToolTest, AnswersReplyToThePromptsOfLaterCommands) {
   const ToolOutcome run = Render("--size 600,400 --key N --answer GND");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   EXPECT_NE(run.out.find("prompt: Find Net"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("status: Net:GND  2 found on the side not shown\n"), std::string::npos)
+  EXPECT_NE(run.out.find("status: Net:GND | 2 found on the side not shown: nail 3, pin R1.1\n"),
+            std::string::npos)
       << run.out;
   EXPECT_EQ(Picture().pixel(84, 270), kGreen);  // nail 1, on net GND
 }
