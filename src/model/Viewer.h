@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/DrawingSurface.h"
+#include "model/FileFrame.h"
 #include "model/ReadBoard.h"
 #include "model/Records.h"
 #include "model/Result.h"
@@ -43,6 +44,8 @@ struct Viewer {
   double CentreY = 0;
   double ExtentX = 0;
   double ExtentY = 0;
+  // The file's units on the canvas as the view holds them now, kept by every rewrite.
+  FileFrame Frame;
 
   // Settings, at the values the main window loads with.
   int16_t MarkSizeDivisor = kMarkSizeDivisor;

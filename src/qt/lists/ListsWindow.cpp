@@ -139,7 +139,6 @@ ListsWindow::~ListsWindow() {
 
 // The lists view the board's names, so nothing may keep the old board's views.
 void ListsWindow::BoardLoaded() {
-  units_.emplace(v_.board, v_.BoardScale);
   Detach();
   if (isVisible()) Rebuild();
 }
@@ -258,8 +257,7 @@ void ListsWindow::MarkWork(const std::vector<WorkTerm>& terms) {
 
 void ListsWindow::RefreshReport() {
   if (!index_) return;
-  report_->ShowReport(v_.board, *index_,
-                      units_ ? units_->CanvasPerFileUnit(v_.board) : v_.BoardScale);
+  report_->ShowReport(v_.board, *index_, v_.Frame.CanvasPerFileUnit());
 }
 
 void ListsWindow::LocateTarget(const RowTarget& target) {

@@ -94,8 +94,7 @@ class ListsWindow : public QWidget {
   WorkListTab* workList_;
   ChangesTab* changes_;
   const Comparison* comparison_ = nullptr;
-  bool workListOnBoard_ = false;    // the work list resolves on the board shown
-  std::optional<FileUnits> units_;  // taken right after each load
+  bool workListOnBoard_ = false;  // the work list resolves on the board shown
   std::unique_ptr<BoardIndex> index_;
   std::array<std::unique_ptr<BoardList>, 3> lists_;
   std::unique_ptr<Marks> marksAtPress_;
