@@ -19,7 +19,7 @@ struct FilePoint {
 };
 
 struct FileFrame {
-  double scaleX = 1, offsetX = 0;  // canvas x = scaleX * file x + offsetX
+  double scaleX = 1, offsetX = 0;   // canvas x = scaleX * file x + offsetX
   double scaleY = -1, offsetY = 0;  // canvas y = scaleY * file y + offsetY
 
   // The frame of records just read at the fitted scale, before the load centres them.

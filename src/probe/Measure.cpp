@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 namespace orvane {
@@ -44,8 +44,7 @@ std::optional<FilePoint> PointText(std::string_view text) {
   if (end != s.c_str() + comma || comma == 0) return std::nullopt;
   const char* yText = s.c_str() + comma + 1;
   const double y = std::strtod(yText, &end);
-  if (*yText == '\0' || *end != '\0' || !std::isfinite(x) || !std::isfinite(y))
-    return std::nullopt;
+  if (*yText == '\0' || *end != '\0' || !std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
   return FilePoint{x, y};
 }
 
@@ -105,9 +104,9 @@ std::optional<MeasureEnd> EndNamed(const Viewer& v, std::string_view text) {
 
 Measurement Measure(const MeasureEnd& from, const MeasureEnd& to) {
   Measurement m{from, to};
-  m.dx = FileValue(to.at.x - from.at.x);
-  m.dy = FileValue(to.at.y - from.at.y);
-  m.distance = FileValue(std::hypot(m.dx, m.dy));
+  m.dx = SignificantValue(to.at.x - from.at.x);
+  m.dy = SignificantValue(to.at.y - from.at.y);
+  m.distance = SignificantValue(std::hypot(m.dx, m.dy));
   m.angle = m.distance > 0 ? std::atan2(m.dy, m.dx) * 180 / std::numbers::pi : 0;
   return m;
 }

@@ -37,7 +37,7 @@ std::optional<MeasureEnd> EndNamed(const Viewer& v, std::string_view text);
 struct Measurement {
   MeasureEnd from, to;
   double dx = 0, dy = 0, distance = 0;  // file units, on the file's precision
-  double angle = 0;                     // degrees from +X, counter-clockwise as the file's Y runs up
+  double angle = 0;  // degrees from +X, counter-clockwise as the file's Y runs up
 };
 
 Measurement Measure(const MeasureEnd& from, const MeasureEnd& to);

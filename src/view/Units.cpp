@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace orvane {
 
@@ -49,12 +50,16 @@ std::optional<double> MilsPerUnit(LengthUnit unit) {
   return std::nullopt;
 }
 
-double FileValue(double v) {
+double SignificantValue(double v) {
   if (!std::isfinite(v)) return v;
   char text[32];
   std::snprintf(text, sizeof text, "%.9g", v);
-  const double digits = std::strtod(text, nullptr);
-  return 0.0 + std::nearbyint(digits * 1e6) / 1e6;  // 0 + keeps a zero positive
+  return 0.0 + std::strtod(text, nullptr);  // 0 + keeps a zero positive
+}
+
+double FileValue(double v) {
+  if (!std::isfinite(v)) return v;
+  return 0.0 + std::nearbyint(SignificantValue(v) * 1e6) / 1e6;
 }
 
 std::string FileNumberText(double v) {

@@ -29,6 +29,9 @@ std::optional<double> MilsPerUnit(LengthUnit unit);
 // digits and to a millionth of a unit, so that a value the file gives exactly comes back
 // exactly whatever pan, zoom and turn did to the canvas coordinates.
 double FileValue(double v);
+// A value computed from file values (a difference, a distance) rounded to 9 significant
+// digits, as the report gives its distances.
+double SignificantValue(double v);
 
 // The shortest text of a value in file units, at most six decimals: "12.5", "-0.0254", "40".
 std::string FileNumberText(double v);

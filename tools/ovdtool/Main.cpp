@@ -24,7 +24,8 @@ constexpr const char* kUsageText =
     "       ovdtool lists FILE.ovd DIR\n"
     "       ovdtool tables FILE\n"
     "       ovdtool dump FILE TABLE [--json]\n"
-    "       ovdtool diff OLD.ovd NEW.ovd [--json] [--csv DIR] [--tolerance D]\n";
+    "       ovdtool diff OLD.ovd NEW.ovd [--json] [--csv DIR] [--tolerance D]\n"
+    "       ovdtool measure FILE FROM TO [--unit file|inch|mil|mm]\n";
 
 // render draws with Qt, so it is a program of its own: the other subcommands start without
 // loading the toolkit's libraries. It takes the arguments after "render".
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
   if (name == "tables") return TablesOf(args);
   if (name == "dump") return Dump(args);
   if (name == "diff") return Diff(args);
+  if (name == "measure") return MeasureBetween(args);
   std::fputs(kUsageText, stderr);
   return kUsage;
 }
