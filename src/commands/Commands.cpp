@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "commands/MeasureMode.h"
 #include "find/FindCommands.h"
 #include "find/FoundSteps.h"
 #include "render/Renderer.h"
@@ -26,6 +27,7 @@ std::optional<Command> CommandOfKey(int keyCode) {
     case vk::kF3: return Command::ToggleNavigator;
     case vk::kPageDown: return Command::NextFound;
     case vk::kPageUp: return Command::PreviousFound;
+    case vk::kM: return Command::Measure;
     default: return std::nullopt;
   }
 }
@@ -60,6 +62,7 @@ void RunCommand(Viewer& v, Command command) {
     case Command::ToggleNavigator: v.shell.SetNavigatorVisible(!v.shell.NavigatorVisible()); break;
     case Command::NextFound: StepThroughFound(v, true); break;
     case Command::PreviousFound: StepThroughFound(v, false); break;
+    case Command::Measure: StartMeasure(v); break;
   }
 }
 
@@ -67,6 +70,7 @@ bool HandleKeyDown(Viewer& v, int keyCode) {
   // The Turn entry is enabled exactly while a board is loaded.
   if (!v.shell.CommandsEnabled()) return false;
   if (PanForArrow(v, keyCode)) return true;
+  if (keyCode == vk::kEscape) return EndMeasure(v);
   const auto command = CommandOfKey(keyCode);
   if (!command) return false;
   RunCommand(v, *command);

@@ -30,6 +30,7 @@ void ShowLoaded(Viewer& v, const std::string& path, LoadedBoard loaded) {
   v.ExtentX = loaded.fit.ExtentX;
   v.ExtentY = loaded.fit.ExtentY;
   v.Frame = FileFrame::AtLoad(loaded.fit.BoardScale);
+  v.Measuring = {};  // a ruler stood on the board before
   v.shell.SetSideCaption("TOP");
   v.shell.SetWindowCaption(path);
   v.shell.SetStatusText("");  // the readout named a pin or nail of the board before

@@ -18,12 +18,17 @@ struct FilePoint {
   friend bool operator==(const FilePoint&, const FilePoint&) = default;
 };
 
+// What one file unit is, as the user says it; never guessed. File: not known, numbers stay
+// in file units and say so.
+enum class LengthUnit { File, Inch, Mil, Mm };
+
 struct FileFrame {
   double scaleX = 1, offsetX = 0;   // canvas x = scaleX * file x + offsetX
   double scaleY = -1, offsetY = 0;  // canvas y = scaleY * file y + offsetY
+  double fitScale = 1;              // the scale the load fitted the board at
 
   // The frame of records just read at the fitted scale, before the load centres them.
-  static FileFrame AtLoad(double boardScale) { return {boardScale, 0, -boardScale, 0}; }
+  static FileFrame AtLoad(double boardScale) { return {boardScale, 0, -boardScale, 0, boardScale}; }
 
   double CanvasX(double x) const { return scaleX * x + offsetX; }
   double CanvasY(double y) const { return scaleY * y + offsetY; }
@@ -36,6 +41,8 @@ struct FileFrame {
 
   // Canvas units per file unit: the exact scale of the view. Both axes keep the same size.
   double CanvasPerFileUnit() const { return std::abs(scaleY); }
+  // The scale against the load's fit: 2 after one zoom in from it.
+  double ZoomLevel() const { return fitScale > 0 ? CanvasPerFileUnit() / fitScale : 1; }
   // True while the picture is mirrored left to right (the bottom side shown).
   bool Mirrored() const { return (scaleX < 0) != (scaleY > 0); }
 

@@ -61,6 +61,10 @@ class Shell {
   virtual void SetStatusText(const std::string& text) = 0;
   virtual std::string StatusText() const = 0;
 
+  // The status bar's panel beside the readout: the pointer's position and the mode.
+  virtual void SetPositionText(const std::string& text) { (void)text; }
+  virtual std::string PositionText() const { return {}; }
+
   // The main window's caption and the side label lblTB.
   virtual void SetWindowCaption(const std::string& text) = 0;
   virtual void SetSideCaption(const std::string& text) = 0;

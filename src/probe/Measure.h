@@ -7,20 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "model/MeasureState.h"
 #include "model/Viewer.h"
 #include "view/Units.h"
 
 namespace orvane {
-
-enum class EndKind { Point, Pin, Nail, PartCorner };
-
-// One end of a measure: where it lies in the file's units and what it snapped to.
-struct MeasureEnd {
-  EndKind kind = EndKind::Point;
-  std::string name;  // "U1.2" for a pin, the nail's name, the part's name
-  bool top = true;   // the side of the pin, nail or part
-  FilePoint at;      // on the file's precision
-};
 
 // The end for a click at canvas point (x, y): the nearest pin or nail centre or part box
 // corner of the side shown within reach canvas units, else the point itself.

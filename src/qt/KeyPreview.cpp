@@ -14,6 +14,7 @@ int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
   const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
   if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9 && !keypad) return qtKey;
   switch (qtKey) {
+    case Qt::Key_Escape: return vk::kEscape;
     case Qt::Key_Space: return vk::kSpace;
     case Qt::Key_Left: return vk::kLeft;
     case Qt::Key_Up: return vk::kUp;

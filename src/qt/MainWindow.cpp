@@ -17,6 +17,7 @@
 #include "qt/FileExists.h"
 #include "qt/HelpWindow.h"
 #include "qt/KeyPreview.h"
+#include "qt/NavigatorView.h"
 #include "qt/OpenFileDialog.h"
 #include "qt/QtShell.h"
 #include "qt/Twips.h"
@@ -93,6 +94,7 @@ MainWindow::MainWindow(std::string commandFile, std::unique_ptr<BoardPrefetch> p
   viewer_->CommandFile = std::move(commandFile);
   shell_->SuggestNamesOf(viewer_->board);
   canvas_->Attach(*viewer_, gate_);
+  navigator_->Attach(*viewer_, gate_);
   gate_.SetOnIdle([this] { OnIdle(); });
   ConnectCheckBoxes();
   keyPreview_ = new KeyPreview(*this, [this](int keyCode) { OnKeyDown(keyCode); });
@@ -210,6 +212,7 @@ void MainWindow::BoardShown(const std::string& path) {
   boardPath_ = path;
   openDialog_->SetBoardPath(path);
   lists_->BoardLoaded();
+  RestoreBoardMemory(path);
 }
 
 void MainWindow::FileExit() {
@@ -220,6 +223,7 @@ void MainWindow::FileExit() {
 // open dialogs included, and no further dialog opens.
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
+  RememberBoardView();
   closing_ = true;
   QCoreApplication::exit(0);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/Palette.h"
+#include "render/Ruler.h"
 
 namespace orvane {
 namespace {
@@ -67,6 +68,7 @@ void RedrawBoard(Viewer& v) {
   DrawNails(v);
   DrawHighlightsOnTop(v);
   if (v.DrawOver) v.DrawOver(v);
+  DrawRuler(v);
   DrawNavigator(v);
 }
 

@@ -10,9 +10,6 @@
 
 namespace orvane {
 
-// File: the unit is not known, numbers stay in file units and say so.
-enum class LengthUnit { File, Inch, Mil, Mm };
-
 inline constexpr LengthUnit kLengthUnits[] = {LengthUnit::File, LengthUnit::Inch, LengthUnit::Mil,
                                               LengthUnit::Mm};
 

@@ -79,10 +79,12 @@ TEST(ProbePitch, TheWidestPitchTheDistanceAllows) {
     std::optional<double> pitch;
   };
   const Case cases[] = {
-      {100, LengthUnit::Mil, 100},   {99.9, LengthUnit::Mil, 75},  {75, LengthUnit::Mil, 75},
-      {50, LengthUnit::Mil, 50},     {39, LengthUnit::Mil, 39},    {38.9, LengthUnit::Mil, 0},
-      {0.1, LengthUnit::Inch, 100},  {1.27, LengthUnit::Mm, 50},   {1.905, LengthUnit::Mm, 75},
-      {1, LengthUnit::Mm, 39},    {0.99, LengthUnit::Mm, 0},   {100, LengthUnit::File, std::nullopt},
+      {100, LengthUnit::Mil, 100},  {99.9, LengthUnit::Mil, 75},
+      {75, LengthUnit::Mil, 75},    {50, LengthUnit::Mil, 50},
+      {39, LengthUnit::Mil, 39},    {38.9, LengthUnit::Mil, 0},
+      {0.1, LengthUnit::Inch, 100}, {1.27, LengthUnit::Mm, 50},
+      {1.905, LengthUnit::Mm, 75},  {1, LengthUnit::Mm, 39},
+      {0.99, LengthUnit::Mm, 0},    {100, LengthUnit::File, std::nullopt},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ProbePitch(c.distance, c.unit), c.pitch) << c.distance << " " << UnitName(c.unit);
@@ -90,8 +92,9 @@ TEST(ProbePitch, TheWidestPitchTheDistanceAllows) {
 
 TEST(MeasureText, SaysEveryUnitAndThePitchOfTwoNails) {
   MeasureEnd a{EndKind::Nail, "1", true, {0, 0}}, b{EndKind::Nail, "2", true, {30, 40}};
-  EXPECT_EQ(MeasureText(Measure(a, b), LengthUnit::Mil),
-            "Measure  dX 30 mil  dY 40 mil  distance 50 mil  angle 53.13\u00b0  probe pitch 50 mil");
+  EXPECT_EQ(
+      MeasureText(Measure(a, b), LengthUnit::Mil),
+      "Measure  dX 30 mil  dY 40 mil  distance 50 mil  angle 53.13\u00b0  probe pitch 50 mil");
   EXPECT_EQ(MeasureText(Measure(a, b), LengthUnit::File),
             "Measure  dX 30 file units  dY 40 file units  distance 50 file units  angle 53.13\u00b0"
             "  probe pitch: set View > Units");

@@ -79,8 +79,9 @@ std::string MeasureJson(const Measurement& m, LengthUnit unit) {
   WriteEnd(json, m.from);
   json.Key("to");
   WriteEnd(json, m.to);
-  for (const auto& [name, value] : {std::pair{"dx", m.dx}, std::pair{"dy", m.dy},
-                                    std::pair{"distance", m.distance}, std::pair{"angle", m.angle}}) {
+  for (const auto& [name, value] :
+       {std::pair{"dx", m.dx}, std::pair{"dy", m.dy}, std::pair{"distance", m.distance},
+        std::pair{"angle", m.angle}}) {
     json.Key(name);
     json.Number(value);
   }
