@@ -248,7 +248,10 @@ TEST_F(ListsWindowTest, ExportWritesTheRowsAsFilteredAndSorted) {
                     QPoint(header.sectionViewportPosition(0) + 5, header.height() / 2));
   QTest::mouseClick(Control<QPushButton>(lists, "cmdExportParts"), Qt::LeftButton);
   EXPECT_EQ(ReadFile(path),
-            "Part,Side,Pins,Pins with nail\nJ1,top,1,1\nR1,bottom,2,2\nU1,top,3,3\n");
+            "Part,Side,Pins,Pins with nail,X1,Y1,X2,Y2\n"
+            "J1,top,1,1,89.991538,39.991538,90.008462,40.008462\n"
+            "R1,bottom,2,2,59.991538,29.991538,70.008462,30.008462\n"
+            "U1,top,3,3,9.991538,9.991538,20.008462,20.008462\n");
 
   Open(*form, ListKind::Nets);
   Click(lists.Tab(ListKind::Nets).Table(), RowNamed(lists.Tab(ListKind::Nets), "CLK"));

@@ -53,7 +53,8 @@ int Lists(const Args& args) {
   std::filesystem::create_directories(dir, error);
   const BoardIndex index(board.v.board);
   for (const ListFile& file : kListFiles) {
-    if (error || !WriteList(dir / file.name, BoardList(file.kind, board.v.board, index))) {
+    if (error ||
+        !WriteList(dir / file.name, BoardList(file.kind, board.v.board, index, board.v.Frame))) {
       std::fprintf(stderr, "ovdtool lists: cannot write %s\n", (dir / file.name).c_str());
       return kFailed;
     }

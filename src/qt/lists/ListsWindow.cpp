@@ -217,7 +217,8 @@ void ListsWindow::Rebuild() {
   index_ = std::make_unique<BoardIndex>(v_.board);
   for (const ListKind kind : kKinds) {
     const auto k = static_cast<size_t>(kind);
-    lists_[k] = std::make_unique<BoardList>(kind, v_.board, *index_);
+    lists_[k] = std::make_unique<BoardList>(kind, v_.board, *index_, v_.Frame);
+    lists_[k]->NameUnit(v_.Unit);
     tabsByKind_[k]->SetList(lists_[k].get());
   }
   ShowCurrentTab();
