@@ -27,6 +27,7 @@ struct NailDetail {
   std::string nailLabel;           // labNail
   std::string netLabel;            // labNet
   std::vector<std::string> items;  // lstDetail, in order
+  std::string position;            // labPosition: where the nail stands, with its unit
 };
 
 class Shell {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "probe/NailDetail.h"
+#include "probe/Probe.h"
 #include "support/LoadedBoard.h"
 #include "view/Turn.h"
 #include "view/Zoom.h"
@@ -125,6 +127,26 @@ TEST_F(MeasureTest, EndsNamedByNailPinOrPosition) {
     EXPECT_EQ(end->at, c.at) << c.text;
     EXPECT_EQ(end->top, c.top) << c.text;
   }
+}
+
+}  // namespace
+}  // namespace orvane::test
+
+namespace orvane::test {
+namespace {
+
+// The nail detail window says where the nail stands, in the unit chosen.
+TEST_F(MeasureTest, TheNailDetailSaysWhereTheNailStands) {
+  ZoomAt(v, 2.5f, 4000, 3000);
+  TurnBoard(v);
+  v.Unit = LengthUnit::Mil;
+  const NailRecord& nail = v.board.BottomNails[1];  // 4 at (70, 33)
+  v.PressX = static_cast<float>(nail.X), v.PressY = static_cast<float>(nail.Y);
+  ProbePinsAndNails(v);
+  ShowNailDetail(v);
+  ASSERT_EQ(shell.nailDetails.size(), 1u);
+  EXPECT_EQ(shell.nailDetails[0].nailLabel, "Nail:4");
+  EXPECT_EQ(shell.nailDetails[0].position, "X 70 mil  Y 33 mil");
 }
 
 }  // namespace

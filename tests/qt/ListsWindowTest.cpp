@@ -193,8 +193,11 @@ TEST_F(ListsWindowTest, ANetsMembersAreListedAndLocated) {
       row += (c ? "|" : "") + members.item(r, c)->text().toStdString();
     rows.push_back(row);
   }
-  EXPECT_EQ(rows, (std::vector<std::string>{"U1.1|pin|top||", "R1.1|pin|bottom||",
-                                            "1|nail|top|Signal|A1", "3|nail|bottom|Signal|C3"}));
+  // Positions in the file's units, the unit named in the titles.
+  EXPECT_EQ(rows, (std::vector<std::string>{"U1.1|pin|top|||10|10", "R1.1|pin|bottom|||60|30",
+                                            "1|nail|top|Signal|A1|10|12",
+                                            "3|nail|bottom|Signal|C3|60|32"}));
+  EXPECT_EQ(members.model()->headerData(5, Qt::Horizontal).toString(), "X (file units)");
   Click(members, members.model()->index(3, 0));
   QTest::keyClick(&members, Qt::Key_Return);
   EXPECT_EQ(ShownOf(*form).status, "Nail:3 Net:GND Type:Signal  Grid:C3");
@@ -259,8 +262,8 @@ TEST_F(ListsWindowTest, ExportWritesTheRowsAsFilteredAndSorted) {
   lists.chooseExportFile = [&](const QString&) { return net; };
   QTest::mouseClick(Control<QPushButton>(lists, "cmdExportMembers"), Qt::LeftButton);
   EXPECT_EQ(ReadFile(net),
-            "Item,Kind,Side,Type,Grid\nU1.3,pin,top,\"\",\"\"\nR1.2,pin,bottom,\"\",\"\"\n"
-            "4,nail,bottom,Signal,D4\n");
+            "Item,Kind,Side,Type,Grid,X,Y\nU1.3,pin,top,\"\",\"\",20,20\n"
+            "R1.2,pin,bottom,\"\",\"\",70,30\n4,nail,bottom,Signal,D4,70,33\n");
 }
 
 TEST_F(ListsWindowTest, TheReportTabLocatesANailPairBetweenItsNails) {

@@ -303,7 +303,7 @@ void ListsWindow::ShowNetOfRow(ListKind kind, uint32_t row) {
 }
 
 void ListsWindow::ShowNet(uint32_t net) {
-  members_->ShowNet(v_.board, *index_, net);
+  members_->ShowNet(v_.board, *index_, net, v_.Frame, v_.Unit);
 }
 
 // The window's controls stay enabled, as the main window's load enables them all: with
