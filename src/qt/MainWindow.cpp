@@ -211,6 +211,7 @@ void MainWindow::OpenChosenFile(const std::string& path) {
 void MainWindow::BoardShown(const std::string& path) {
   boardPath_ = path;
   openDialog_->SetBoardPath(path);
+  lists_->SetBoardPath(path);
   lists_->BoardLoaded();
   RestoreBoardMemory(path);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
@@ -243,7 +245,11 @@ TEST_F(ListsWindowTest, ExportWritesTheRowsAsFilteredAndSorted) {
   const auto form = ShowWindow(board.path);
   ListsWindow& lists = Open(*form, ListKind::Parts);
   const std::string path = board.dir.File("parts.csv");
-  lists.chooseExportFile = [&](const QString&) { return path; };
+  QString suggested;
+  lists.chooseExportFile = [&](const QString& name) {
+    suggested = name;
+    return path;
+  };
   ListTab& parts = lists.Tab(ListKind::Parts);
   QTest::keyClicks(&parts.Filter(), "1");
   QHeaderView& header = *parts.Table().horizontalHeader();
@@ -255,6 +261,10 @@ TEST_F(ListsWindowTest, ExportWritesTheRowsAsFilteredAndSorted) {
             "J1,top,1,1,89.991538,39.991538,90.008462,40.008462\n"
             "R1,bottom,2,2,59.991538,29.991538,70.008462,30.008462\n"
             "U1,top,3,3,9.991538,9.991538,20.008462,20.008462\n");
+  // In the board's folder, named after the board, its side and the date.
+  EXPECT_EQ(suggested.toStdString(),
+            board.dir.File("board-top-" + QDate::currentDate().toString(Qt::ISODate).toStdString() +
+                           "-parts.csv"));
 
   Open(*form, ListKind::Nets);
   Click(lists.Tab(ListKind::Nets).Table(), RowNamed(lists.Tab(ListKind::Nets), "CLK"));

@@ -1,6 +1,8 @@
 #include "qt/lists/ListsWindow.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -13,6 +15,8 @@
 
 #include "find/FindCommands.h"
 #include "probe/Highlights.h"
+#include "qt/DialogMemory.h"
+#include "qt/PictureDialogs.h"
 #include "qt/lists/ListsPlace.h"
 
 namespace orvane {
@@ -311,8 +315,15 @@ void ListsWindow::ShowNet(uint32_t net) {
 void ListsWindow::Export(const QString& suggestedName, const std::function<CsvText()>& csv) {
   const CsvText text = csv();
   if (!text) return;
-  const std::string path = chooseExportFile(suggestedName);
-  if (path.empty() || WriteText(path, *text)) return;
+  // In the folder exports last chose for this board (else the board's own), named after the
+  // board, its side, the date and the list: "board-top-2027-01-03-parts.csv".
+  const QString name = SuggestedPictureName({boardPath_, v_.ShowTop, QDate::currentDate()}) +
+                       QLatin1Char('-') + suggestedName;
+  const QString folder = StartFolder(QStringLiteral("export"), boardPath_);
+  const std::string path = chooseExportFile(QDir(folder).filePath(name));
+  if (path.empty()) return;
+  RememberFolder(QStringLiteral("export"), boardPath_, QString::fromStdString(path));
+  if (WriteText(path, *text)) return;
   QMessageBox::warning(this, QStringLiteral("Orvane"),
                        QStringLiteral("Cannot write the file ") + QString::fromStdString(path));
 }

@@ -39,6 +39,8 @@ class ListsWindow : public QWidget {
   // A load replaced the board: the lists are built again, at once when the window is
   // shown, else when it is next shown.
   void BoardLoaded();
+  // The file of the board shown, whose name and folder the exports suggest.
+  void SetBoardPath(const std::string& path) { boardPath_ = path; }
 
   // Shows the window (built for the board shown) and brings it to the front.
   void Open();
@@ -95,6 +97,7 @@ class ListsWindow : public QWidget {
   ChangesTab* changes_;
   const Comparison* comparison_ = nullptr;
   bool workListOnBoard_ = false;  // the work list resolves on the board shown
+  std::string boardPath_;
   std::unique_ptr<BoardIndex> index_;
   std::array<std::unique_ptr<BoardList>, 3> lists_;
   std::unique_ptr<Marks> marksAtPress_;
