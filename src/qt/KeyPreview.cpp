@@ -47,6 +47,11 @@ bool KeyPreview::IsFirstReceiver(const QObject* watched) const {
 }
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && claimsShortcut && IsFirstReceiver(watched)) {
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (claimsShortcut(VirtualKeyCode(key.key(), key.modifiers()))) event->accept();
+    return false;
+  }
   if (event->type() != QEvent::KeyPress || !IsFirstReceiver(watched)) return false;
   const auto& key = static_cast<const QKeyEvent&>(*event);
   const int code = VirtualKeyCode(key.key(), key.modifiers());

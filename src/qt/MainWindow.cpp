@@ -98,6 +98,10 @@ MainWindow::MainWindow(std::string commandFile, std::unique_ptr<BoardPrefetch> p
   gate_.SetOnIdle([this] { OnIdle(); });
   ConnectCheckBoxes();
   keyPreview_ = new KeyPreview(*this, [this](int keyCode) { OnKeyDown(keyCode); });
+  // Esc ends a measure first, a comparison after.
+  keyPreview_->claimsShortcut = [this](int keyCode) {
+    return keyCode == vk::kEscape && (viewer_->Measuring.active || viewer_->Measuring.from);
+  };
   const auto runCore = [this](const std::function<void()>& call) {
     CoreGate::Scope scope(gate_);
     call();
