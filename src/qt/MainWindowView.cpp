@@ -14,6 +14,7 @@
 #include "qt/FileExists.h"
 #include "qt/MainWindow.h"
 #include "qt/QtShell.h"
+#include "qt/lists/ListsWindow.h"
 #include "render/Renderer.h"
 #include "view/ViewPlace.h"
 
@@ -103,6 +104,7 @@ void MainWindow::ChooseUnit(LengthUnit unit) {
   v.Unit = unit;
   if (!boardPath_.empty()) RememberUnit(boardPath_, unit);
   ShowUnitChecked();
+  lists_->UnitChanged();
   // A ruler standing says its measure in the unit now chosen.
   if (v.Measuring.from && v.Measuring.to)
     shell_->SetStatusText(MeasureText(Measure(*v.Measuring.from, *v.Measuring.to), unit));

@@ -200,6 +200,10 @@ TEST_F(ListsWindowTest, ANetsMembersAreListedAndLocated) {
                                             "1|nail|top|Signal|A1|10|12",
                                             "3|nail|bottom|Signal|C3|60|32"}));
   EXPECT_EQ(members.model()->headerData(5, Qt::Horizontal).toString(), "X (file units)");
+  Control<QAction>(*form, "mnuViewUnitInch")->trigger();  // the titles follow the unit
+  EXPECT_EQ(members.model()->headerData(6, Qt::Horizontal).toString(), "Y (in)");
+  EXPECT_EQ(lists.Tab(ListKind::Nails).Table().model()->headerData(5, Qt::Horizontal).toString(),
+            "X (in)");
   Click(members, members.model()->index(3, 0));
   QTest::keyClick(&members, Qt::Key_Return);
   EXPECT_EQ(ShownOf(*form).status, "Nail:3 Net:GND Type:Signal  Grid:C3");

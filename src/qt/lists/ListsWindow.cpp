@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <fstream>
 
@@ -145,6 +146,15 @@ ListsWindow::~ListsWindow() {
 void ListsWindow::BoardLoaded() {
   Detach();
   if (isVisible()) Rebuild();
+}
+
+void ListsWindow::UnitChanged() {
+  for (ListTab* tab : tabsByKind_) {
+    QAbstractItemModel* model = tab->Table().model();
+    if (model != nullptr && model->columnCount() > 0)
+      emit model->headerDataChanged(Qt::Horizontal, 0, model->columnCount() - 1);
+  }
+  if (const std::optional<uint32_t> net = members_->Net(); net && index_) ShowNet(*net);
 }
 
 void ListsWindow::Detach() {

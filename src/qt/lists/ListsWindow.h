@@ -41,6 +41,8 @@ class ListsWindow : public QWidget {
   void BoardLoaded();
   // The file of the board shown, whose name and folder the exports suggest.
   void SetBoardPath(const std::string& path) { boardPath_ = path; }
+  // The unit of the board was chosen anew: the titles of the positions name it.
+  void UnitChanged();
 
   // Shows the window (built for the board shown) and brings it to the front.
   void Open();
