@@ -4,6 +4,7 @@
 
 #include "model/ReadBoard.h"
 #include "render/Renderer.h"
+#include "view/NavigatorPan.h"
 #include "view/Pan.h"
 
 namespace orvane {
@@ -37,6 +38,7 @@ void ShowLoaded(Viewer& v, const std::string& path, LoadedBoard loaded) {
   const float W = v.Picture1.Width(), H = v.Picture1.Height();
   PanBy(v, static_cast<float>(W / 2 - v.CentreX), static_cast<float>(H / 2 - v.CentreY));
   DrawNavigatorThumbnail(v);
+  v.ThumbnailFrame = ThumbnailFrameOf(v);
   v.shell.EnableAllControls();
   v.shell.FocusCanvas();
 }

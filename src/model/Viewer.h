@@ -49,6 +49,7 @@ struct Viewer {
   FileFrame Frame;
   LengthUnit Unit = LengthUnit::File;  // what one file unit is, as View > Units says
   MeasureState Measuring;              // the ruler and the measure mode
+  FileFrame ThumbnailFrame;            // the file's units on the navigator's thumbnail
 
   // Settings, at the values the main window loads with.
   int16_t MarkSizeDivisor = kMarkSizeDivisor;

@@ -1,35 +1,38 @@
 #include "view/NavigatorPan.h"
 
-#include "view/Pan.h"
+#include <cmath>
+
+#include "view/ViewPlace.h"
 
 namespace orvane {
 
-namespace {
-
-// Canvas twips per navigator twip on each axis: one navigator width stands for
-// BoardScale * ExtentX / 0.9 canvas twips, as the view box is drawn.
-double SpanX(const Viewer& v) {
-  return v.BoardScale * v.ExtentX / 0.9 / v.picNavigate.Width();
-}
-double SpanY(const Viewer& v) {
-  return v.BoardScale * v.ExtentY / 0.9 / v.picNavigate.Height();
+FileFrame ThumbnailFrameOf(const Viewer& v) {
+  // The thumbnail divides the canvas coordinates by the whole ratio of the two widths.
+  const double k = std::nearbyint(static_cast<double>(v.Picture1.Width()) /
+                                  static_cast<double>(v.picNavigate.Width()));
+  FileFrame f = v.Frame;
+  if (k > 0) f.scaleX /= k, f.offsetX /= k, f.scaleY /= k, f.offsetY /= k;
+  return f;
 }
 
-}  // namespace
+FilePoint FileOfNavigator(const Viewer& v, double x, double y) {
+  // The bottom side's thumbnail is the top's mirrored about the navigator's midline.
+  if (!v.ShowTop) x = v.picNavigate.Width() - x;
+  return v.ThumbnailFrame.ToFile(x, y);
+}
 
-CanvasPoint CanvasPointOfNavigator(const Viewer& v, double x, double y) {
-  const double w = v.picNavigate.Width(), h = v.picNavigate.Height();
-  return {v.CentreX - (w / 2 - x) * SpanX(v), v.CentreY - (h / 2 - y) * SpanY(v)};
+FilePoint NavigatorOfFile(const Viewer& v, const FilePoint& at) {
+  const double x = v.ThumbnailFrame.CanvasX(at.x), y = v.ThumbnailFrame.CanvasY(at.y);
+  return {v.ShowTop ? x : v.picNavigate.Width() - x, y};
 }
 
 void NavigatorClick(Viewer& v, float x, float y) {
-  const CanvasPoint at = CanvasPointOfNavigator(v, x, y);
-  PanBy(v, static_cast<float>(v.Picture1.Width() / 2.0 - at.x),
-        static_cast<float>(v.Picture1.Height() / 2.0 - at.y));
+  CentreOnFilePoint(v, FileOfNavigator(v, x, y));
 }
 
 void NavigatorDrag(Viewer& v, float dx, float dy) {
-  PanBy(v, static_cast<float>(-dx * SpanX(v)), static_cast<float>(-dy * SpanY(v)));
+  const FilePoint centre = NavigatorOfFile(v, PlaceOf(v).centre);
+  CentreOnFilePoint(v, FileOfNavigator(v, centre.x + dx, centre.y + dy));
 }
 
 }  // namespace orvane

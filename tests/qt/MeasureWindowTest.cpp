@@ -27,6 +27,7 @@ class MeasureWindowTest : public testing::Test {
   void SetUp() override {
     form_->OpenFile(board_.path);
     ASSERT_TRUE(canvas_->isEnabled());
+    loadedCornerY_ = v_.board.Outline[2].Y;
   }
 
   // The pixel of the canvas where a canvas point (twips) lies.
@@ -52,6 +53,7 @@ class MeasureWindowTest : public testing::Test {
   std::unique_ptr<MainWindow> form_ = ShowWindow();
   BoardCanvas* canvas_ = Control<BoardCanvas>(*form_, "Picture1");
   Viewer& v_ = form_->GetViewer();
+  double loadedCornerY_ = 0;  // the canvas Y of the outline's corner (100, 50) after the load
 };
 
 TEST_F(MeasureWindowTest, ThePointersPositionSaysItsUnitAndTheUnitIsRememberedPerFile) {
@@ -111,21 +113,28 @@ TEST_F(MeasureWindowTest, TheNavigatorCentresTheViewWhereItIsClickedAndDragsTheB
   ASSERT_TRUE(nav->isVisible());
   PressKey(*form_, Qt::Key_Equal);
   PressKey(*form_, Qt::Key_Equal);
-  const QPoint at(nav->width() / 3, nav->height() / 4);
-  const CanvasPoint target = CanvasPointOfNavigator(v_, at.x() * 15.0, at.y() * 15.0);
-  const FilePoint board = v_.Frame.ToFile(target.x, target.y);
-  Click(nav, at);
-  const FilePoint centre = PlaceOf(v_).centre;
-  EXPECT_NEAR(centre.x, board.x, 1e-3);
-  EXPECT_NEAR(centre.y, board.y, 1e-3);
-  // A drag of the box by 10 pixels moves the view by what 10 pixels of thumbnail stand for.
-  const CanvasPoint before = CanvasPointOfNavigator(v_, 0, 0),
-                    step = CanvasPointOfNavigator(v_, 150, 0);
-  const double x0 = v_.CentreX;
+  // The thumbnail's outline corner (100, 50) stands where the load drew it: a k-th of its
+  // canvas position then.
+  const double k = std::nearbyint(static_cast<double>(canvas_->width()) / nav->width());
+  EXPECT_NEAR(NavigatorOfFile(v_, {100, 50}).y, loadedCornerY_ / k, 1e-6);
+  for (const bool turned : {false, true}) {
+    if (turned) PressKey(*form_, Qt::Key_Space);  // the thumbnail mirrored: still its point
+    const QPoint at(nav->width() / 3, nav->height() / 4);
+    const FilePoint board = FileOfNavigator(v_, at.x() * 15.0, at.y() * 15.0);
+    Click(nav, at);
+    const FilePoint centre = PlaceOf(v_).centre;
+    EXPECT_NEAR(centre.x, board.x, 1e-6);
+    EXPECT_NEAR(centre.y, board.y, 1e-6);
+  }
+  // A drag of the box by 10 pixels moves the view by what 10 pixels of thumbnail stand for,
+  // the way the pointer went.
+  const FilePoint before = PlaceOf(v_).centre;
+  const double perTenPixels = FileOfNavigator(v_, 0, 150).y - FileOfNavigator(v_, 0, 0).y;
   Send(nav, QEvent::MouseButtonPress, {20, 20}, Qt::LeftButton, Qt::LeftButton);
-  Send(nav, QEvent::MouseMove, {30, 20}, Qt::NoButton, Qt::LeftButton);
-  Send(nav, QEvent::MouseButtonRelease, {30, 20}, Qt::LeftButton, Qt::NoButton);
-  EXPECT_NEAR(v_.CentreX, x0 - (step.x - before.x), 1);
+  Send(nav, QEvent::MouseMove, {20, 30}, Qt::NoButton, Qt::LeftButton);
+  Send(nav, QEvent::MouseButtonRelease, {20, 30}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_NEAR(PlaceOf(v_).centre.y, before.y + perTenPixels, 1e-6);
+  EXPECT_NEAR(PlaceOf(v_).centre.x, before.x, 1e-6);
   nav->repaint();
   EXPECT_EQ(Control<QLabel>(*form_, "lblZoom")->text().toStdString(), "Zoom 4\u00d7");
 }
