@@ -128,6 +128,8 @@ void MainWindow::RestoreBoardMemory(const std::string& path) {
   Viewer& v = *viewer_;
   v.Unit = RememberedUnit(path);
   ShowUnitChecked();
+  lists_->UnitChanged();
+  shell_->SetPositionText("");  // the load ended a measure of the board before
   if (const std::optional<ViewPlace> place = RememberedPlace(path)) {
     CoreGate::Scope scope(gate_);
     GoToPlace(v, *place);

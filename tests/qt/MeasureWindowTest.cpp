@@ -106,6 +106,11 @@ TEST_F(MeasureWindowTest, MeasureSnapsToNailsThroughTurnAndZoomAndEscEndsIt) {
   // Out of the mode a click probes again: it measures nothing.
   Click(canvas_, Pixel(a.X, a.Y));
   EXPECT_FALSE(v_.Measuring.from.has_value());
+  // A new board ends a measure and its mode.
+  PressKey(*form_, Qt::Key_M);
+  form_->OpenFile(WriteBoard(board_.dir, SmallBoard(), "other.ovd"));
+  EXPECT_FALSE(v_.Measuring.active);
+  EXPECT_EQ(Panel("stbBarPanel2"), "");
 }
 
 TEST_F(MeasureWindowTest, TheNavigatorCentresTheViewWhereItIsClickedAndDragsTheBox) {
