@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "commands/MeasureMode.h"
 #include "find/FindCommands.h"
 #include "find/FindCommon.h"
 #include "find/FoundSteps.h"
@@ -28,6 +29,7 @@ std::optional<Command> CommandOfKey(int keyCode) {
     case vk::kPageDown: return Command::NextFound;
     case vk::kPageUp: return Command::PreviousFound;
     case vk::kEscape: return Command::ClearMarks;
+    case vk::kM: return Command::Measure;
     default: return std::nullopt;
   }
 }
@@ -67,6 +69,7 @@ void RunCommand(Viewer& v, Command command) {
       ClearAllHighlights(v);
       RedrawBoard(v);
       break;
+    case Command::Measure: StartMeasure(v); break;
   }
 }
 
@@ -74,6 +77,8 @@ bool HandleKeyDown(Viewer& v, int keyCode) {
   // The Turn entry is enabled exactly while a board is loaded.
   if (!v.shell.CommandsEnabled()) return false;
   if (PanForArrow(v, keyCode)) return true;
+  // Esc ends a measure first; without one it clears the marks.
+  if (keyCode == vk::kEscape && EndMeasure(v)) return true;
   const auto command = CommandOfKey(keyCode);
   if (!command) return false;
   RunCommand(v, *command);

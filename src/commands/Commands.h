@@ -18,6 +18,7 @@ enum class Command {
   NextFound,      // the next item a find marked (Page Down)
   PreviousFound,  // the previous one (Page Up)
   ClearMarks,     // every mark and label gone (Esc)
+  Measure,        // the measure mode (M); Esc ends it
 };
 
 // The two check boxes of the main window.
@@ -34,13 +35,13 @@ void RunCommand(Viewer& v, Command command);
 namespace vk {
 inline constexpr int kEscape = 27, kSpace = 32, kPageUp = 33, kPageDown = 34;
 inline constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
-inline constexpr int kA = 65, kC = 67, kN = 78, kP = 80, kZ = 90;
+inline constexpr int kA = 65, kC = 67, kM = 77, kN = 78, kP = 80, kZ = 90;
 inline constexpr int kF3 = 114, kEquals = 187, kMinus = 189;
 }  // namespace vk
 
 // The main window's key handler (it sees keys before the focused control). Does nothing
-// until a board is loaded; modifiers are not looked at. Returns whether the key ran a
-// command; the key goes on to the focused control either way.
+// until a board is loaded; modifiers are not looked at. Esc ends the measure mode. Returns whether
+// the key ran a command; the key goes on to the focused control either way.
 bool HandleKeyDown(Viewer& v, int keyCode);
 
 }  // namespace orvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commands/MeasureMode.h"
 #include "probe/Highlights.h"
 #include "probe/NailDetail.h"
 #include "probe/Probe.h"
@@ -22,6 +23,7 @@ void ReleaseLeft(Viewer& v, float x, float y) {
   // A release at the press point, or near it without a drag begun, is a click; otherwise
   // the pointer moved the board.
   if ((x == v.PressX && y == v.PressY) || (!v.DragBegun && NearThePress(v, x, y))) {
+    if (MeasureClick(v, v.PressX, v.PressY)) return;  // it redraws
     ProbePinsAndNails(v);
     if (IsHighlightListEmpty(v.TopPinHighlights + v.BottomPinHighlights + v.TopNailHighlights +
                              v.BottomNailHighlights))
@@ -95,6 +97,7 @@ void MouseMove(Viewer& v, int buttons, float x, float y) {
   }
   v.LastMouseX = x;
   v.LastMouseY = y;
+  ShowPointerPosition(v, x, y);
 }
 
 void LeftMoveBeforeRelease(Viewer& v, float x, float y) {

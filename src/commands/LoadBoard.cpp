@@ -4,6 +4,7 @@
 
 #include "model/ReadBoard.h"
 #include "render/Renderer.h"
+#include "view/NavigatorPan.h"
 #include "view/Pan.h"
 
 namespace orvane {
@@ -29,12 +30,15 @@ void ShowLoaded(Viewer& v, const std::string& path, LoadedBoard loaded) {
   v.CentreY = loaded.fit.CentreY;
   v.ExtentX = loaded.fit.ExtentX;
   v.ExtentY = loaded.fit.ExtentY;
+  v.Frame = FileFrame::AtLoad(loaded.fit.BoardScale);
+  v.Measuring = {};  // a ruler stood on the board before
   v.shell.SetSideCaption("TOP");
   v.shell.SetWindowCaption(path);
   v.shell.SetStatusText("");  // the readout named a pin or nail of the board before
   const float W = v.Picture1.Width(), H = v.Picture1.Height();
   PanBy(v, static_cast<float>(W / 2 - v.CentreX), static_cast<float>(H / 2 - v.CentreY));
   DrawNavigatorThumbnail(v);
+  v.ThumbnailFrame = ThumbnailFrameOf(v);
   v.shell.EnableAllControls();
   v.shell.FocusCanvas();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/FileFrame.h"
 #include "model/ReadBoard.h"
 #include "model/Records.h"
 #include "model/Result.h"
@@ -14,22 +15,13 @@
 
 namespace orvane {
 
-// A position in the file's units, y as the file holds it (upwards).
-struct FilePoint {
-  double x = 0;
-  double y = 0;
-
-  friend bool operator==(const FilePoint&, const FilePoint&) = default;
-};
-
 struct FileBoard {
   Board board;
   double canvasPerFileUnit = 1;      // the BoardScale the read fitted
   std::vector<std::string> notices;  // the messages of the queries that found nothing
 
   FilePoint At(double X, double Y) const {
-    // 0 - v keeps a zero positive, as the file wrote it.
-    return {X / canvasPerFileUnit, 0.0 - Y / canvasPerFileUnit};
+    return FileFrame::AtLoad(canvasPerFileUnit).ToFile(X, Y);
   }
 };
 

@@ -27,6 +27,7 @@ struct NailDetail {
   std::string nailLabel;           // labNail
   std::string netLabel;            // labNet
   std::vector<std::string> items;  // lstDetail, in order
+  std::string position;            // labPosition: where the nail stands, with its unit
 };
 
 class Shell {
@@ -60,6 +61,10 @@ class Shell {
   // The text of the status bar's first panel.
   virtual void SetStatusText(const std::string& text) = 0;
   virtual std::string StatusText() const = 0;
+
+  // The status bar's panel beside the readout: the pointer's position and the mode.
+  virtual void SetPositionText(const std::string& text) { (void)text; }
+  virtual std::string PositionText() const { return {}; }
 
   // The main window's caption and the side label lblTB.
   virtual void SetWindowCaption(const std::string& text) = 0;

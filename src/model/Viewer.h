@@ -9,6 +9,8 @@
 #include <string>
 
 #include "model/DrawingSurface.h"
+#include "model/FileFrame.h"
+#include "model/MeasureState.h"
 #include "model/ReadBoard.h"
 #include "model/Records.h"
 #include "model/Result.h"
@@ -46,6 +48,11 @@ struct Viewer {
   double CentreY = 0;
   double ExtentX = 0;
   double ExtentY = 0;
+  // The file's units on the canvas as the view holds them now, kept by every rewrite.
+  FileFrame Frame;
+  LengthUnit Unit = LengthUnit::File;  // what one file unit is, as View > Units says
+  MeasureState Measuring;              // the ruler and the measure mode
+  FileFrame ThumbnailFrame;            // the file's units on the navigator's thumbnail
 
   // Settings, at the values the main window loads with.
   int16_t MarkSizeDivisor = kMarkSizeDivisor;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "probe/Highlights.h"
+#include "view/Units.h"
 
 namespace orvane {
 namespace {
@@ -43,7 +44,10 @@ void ShowNailDetail(Viewer& v) {
   // Right after a probe the list names one nail of the current board.
   const int64_t i = entries.front();
   if (i < 0 || static_cast<uint64_t>(i) >= nails.size()) return;
-  v.shell.ShowNailDetail(BuildNailDetail(v.board, nails[static_cast<size_t>(i)]));
+  const NailRecord& nail = nails[static_cast<size_t>(i)];
+  NailDetail detail = BuildNailDetail(v.board, nail);
+  detail.position = PositionText(FilePosition(v.Frame, nail.X, nail.Y), v.Unit);
+  v.shell.ShowNailDetail(detail);
 }
 
 }  // namespace orvane

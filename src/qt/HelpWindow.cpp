@@ -41,13 +41,17 @@ constexpr std::array<CommandLine, 14> kCommands = {{
 
 // Below the list and a rule of its own: what the viewer has gained since, in the list's
 // manner, its lines a little closer together.
-constexpr std::array<CommandLine, 6> kAddedCommands = {{
+constexpr std::array<CommandLine, 10> kAddedCommands = {{
     {"Label15", 6240, "Lists, report, work list-------[L]"},
     {"Label16", 6540, "Readout at rest--------Hover the mouse"},
     {"Label17", 6840, "Copy readout----Select it, right click"},
     {"Label18", 7140, "Suggestions------[\u2193,\u2191] then Enter/Tab"},
     {"Label19", 7440, "Save Picture / Print--------File menu"},
     {"Label20", 7740, "Open board-----[Ctrl+O] or drop a file"},
+    {"Label21", 8040, "Measure two points---[M], Esc ends it"},
+    {"Label22", 8340, "Units of the board----View > Units"},
+    {"Label23", 8640, "Move the view----Click/drag navigator"},
+    {"Label24", 8940, "Boards opened before---File > Recent"},
 }};
 
 constexpr std::array<std::span<const CommandLine>, 2> kLineGroups = {kCommands, kAddedCommands};

@@ -14,8 +14,8 @@ int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
   const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
   if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9 && !keypad) return qtKey;
   switch (qtKey) {
-    case Qt::Key_Space: return vk::kSpace;
     case Qt::Key_Escape: return vk::kEscape;
+    case Qt::Key_Space: return vk::kSpace;
     case Qt::Key_Left: return vk::kLeft;
     case Qt::Key_Up: return vk::kUp;
     case Qt::Key_Right: return vk::kRight;
@@ -47,6 +47,11 @@ bool KeyPreview::IsFirstReceiver(const QObject* watched) const {
 }
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && claimsShortcut && IsFirstReceiver(watched)) {
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (claimsShortcut(VirtualKeyCode(key.key(), key.modifiers()))) event->accept();
+    return false;
+  }
   if (event->type() != QEvent::KeyPress || !IsFirstReceiver(watched)) return false;
   const auto& key = static_cast<const QKeyEvent&>(*event);
   const int code = VirtualKeyCode(key.key(), key.modifiers());

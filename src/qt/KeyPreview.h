@@ -12,8 +12,8 @@ class QWidget;
 namespace orvane {
 
 // The virtual-key code of a key: arrows, Page Up and Down, Space, letters (either case),
-// digits, F3, "=" and "+" of the main keyboard (187) and its "-" and "_" (189); 0 for any
-// other key, the keypad's plus and minus included.
+// digits, F3, Esc, "=" and "+" of the main keyboard (187) and its "-" and "_" (189); 0 for
+// any other key, the keypad's plus and minus included.
 int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
 
 class KeyPreview : public QObject {
@@ -21,6 +21,10 @@ class KeyPreview : public QObject {
   // Watches the application's key presses for window and passes each one's code (when it
   // has one) to onKeyDown. The key is never consumed.
   KeyPreview(QWidget& window, std::function<void(int)> onKeyDown);
+
+  // Whether the key handler wants a key that a menu entry's shortcut would take (Esc of
+  // Compare off while measuring): the key then comes as a key press instead.
+  std::function<bool(int)> claimsShortcut;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

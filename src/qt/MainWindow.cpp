@@ -19,6 +19,7 @@
 #include "qt/HelpWindow.h"
 #include "qt/InputHold.h"
 #include "qt/KeyPreview.h"
+#include "qt/NavigatorView.h"
 #include "qt/OpenFileDialog.h"
 #include "qt/QtShell.h"
 #include "qt/Twips.h"
@@ -98,9 +99,14 @@ MainWindow::MainWindow(std::string commandFile, std::unique_ptr<BoardPrefetch> p
   viewer_->CommandFile = std::move(commandFile);
   shell_->SuggestNamesOf(viewer_->board);
   canvas_->Attach(*viewer_, gate_);
+  navigator_->Attach(*viewer_, gate_);
   gate_.SetOnIdle([this] { OnIdle(); });
   ConnectCheckBoxes();
   keyPreview_ = new KeyPreview(*this, [this](int keyCode) { OnKeyDown(keyCode); });
+  // Esc ends a measure first, a comparison after.
+  keyPreview_->claimsShortcut = [this](int keyCode) {
+    return keyCode == vk::kEscape && (viewer_->Measuring.active || viewer_->Measuring.from);
+  };
   const auto runCore = [this](const std::function<void()>& call) {
     CoreGate::Scope scope(gate_);
     call();
@@ -217,7 +223,9 @@ void MainWindow::OpenChosenFile(const std::string& path) {
 void MainWindow::BoardShown(const std::string& path) {
   boardPath_ = path;
   openDialog_->SetBoardPath(path);
+  lists_->SetBoardPath(path);
   lists_->BoardLoaded();
+  RestoreBoardMemory(path);
 }
 
 void MainWindow::FileExit() {
@@ -230,6 +238,7 @@ void MainWindow::FileExit() {
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   if (!closing_) QCoreApplication::instance()->installEventFilter(new InputHold(this));
+  RememberBoardView();
   closing_ = true;
   QCoreApplication::exit(0);
 }

@@ -4,6 +4,8 @@
 // menu bar. It owns the viewer state and forwards its events to the core.
 
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <memory>
 #include <string>
 
@@ -18,6 +20,7 @@ class BoardCanvas;
 struct Comparison;
 class KeyPreview;
 class ListsWindow;
+class NavigatorView;
 class OpenFileDialog;
 class QtShell;
 class SurfaceView;
@@ -84,6 +87,13 @@ class MainWindow : public QMainWindow {
   void BuildControls();
   void BuildMenuBar();
   void BuildStatusBar();
+  void BuildViewMenu(QMenuBar* bar);
+  void BuildRecentMenu(QMenu* file, QAction* before);
+  void FillRecentMenu(QMenu& recent);
+  void ChooseUnit(LengthUnit unit);
+  void ShowUnitChecked();
+  void RememberBoardView();
+  void RestoreBoardMemory(const std::string& path);
   void ConnectCheckBoxes();
 
   void OnActivated();
@@ -103,7 +113,7 @@ class MainWindow : public QMainWindow {
   void PaintBanner();
 
   BoardCanvas* canvas_ = nullptr;
-  SurfaceView* navigator_ = nullptr;
+  NavigatorView* navigator_ = nullptr;
   OpenFileDialog* openDialog_ = nullptr;
   KeyPreview* keyPreview_ = nullptr;
   std::unique_ptr<BoardPrefetch> prefetch_;

@@ -27,6 +27,7 @@ QAction& CompareOffAction(MainWindow& form) {
 // A load that succeeds ends the comparison shown; its redraw already draws nothing over the
 // board, and a load that fails leaves the view as it was.
 bool MainWindow::LoadShown(const std::string& path) {
+  RememberBoardView();  // of the board shown until now
   auto drawOver = std::exchange(viewer_->DrawOver, nullptr);
   if (!LoadBoard(*viewer_, path).loaded) {
     viewer_->DrawOver = std::move(drawOver);

@@ -15,6 +15,7 @@
 #include "qt/BoardCanvas.h"
 #include "qt/FittingFont.h"
 #include "qt/MainWindow.h"
+#include "qt/NavigatorView.h"
 #include "qt/QtShell.h"
 #include "qt/Twips.h"
 #include "render/Renderer.h"
@@ -150,7 +151,7 @@ void MainWindow::BuildControls() {
   canvas_->setEnabled(false);
   place(canvas_, kCanvasPlace);
 
-  navigator_ = new SurfaceView(client);
+  navigator_ = new NavigatorView(client);
   navigator_->setObjectName(QStringLiteral("picNavigate"));
   navigator_->setToolTip(QStringLiteral("Press \"F3\" to show or hide it "));
   navigator_->Surface().SetForeColour({255, 255, 255});
@@ -179,6 +180,7 @@ void MainWindow::BuildMenuBar() {
   compareOff->setEnabled(false);
   file->addActions({open, savePicture, print, MakeSeparator(file, "mnuFileBar2"), compare,
                     compareOff, MakeSeparator(file, "mnuFileBar1"), exit});
+  BuildRecentMenu(file, savePicture);
   connect(compare, &QAction::triggered, this, &MainWindow::FileCompareWith);
   connect(compareOff, &QAction::triggered, this, &MainWindow::CompareOff);
   connect(open, &QAction::triggered, this, &MainWindow::FileOpen);
@@ -203,6 +205,8 @@ void MainWindow::BuildMenuBar() {
   board->addAction(lists);
   connect(lists, &QAction::triggered, this, &MainWindow::ShowLists);
 
+  BuildViewMenu(bar);
+
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
   help->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
@@ -223,6 +227,12 @@ void MainWindow::BuildStatusBar() {
   panel->setTextFormat(Qt::PlainText);
   MakeCopyable(*panel);
   bar->addWidget(panel, 1);
+  // Beside the readout: the pointer's board position and the measure mode.
+  auto* position = new QLabel(bar);
+  position->setObjectName(QStringLiteral("stbBarPanel2"));
+  position->setTextFormat(Qt::PlainText);
+  MakeCopyable(*position);
+  bar->addPermanentWidget(position);
 }
 
 void MainWindow::ConnectCheckBoxes() {

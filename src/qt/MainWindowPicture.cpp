@@ -6,6 +6,7 @@
 
 #include "qt/BoardCanvas.h"
 #include "qt/MainWindow.h"
+#include "qt/NavigatorView.h"
 #include "qt/PictureDialogs.h"
 #include "qt/QtShell.h"
 #include "qt/ViewPicture.h"

@@ -17,6 +17,7 @@ namespace {
 constexpr int kWindowWidth = 3975, kWindowHeight = 5520;
 constexpr TwipRect kLabNail{120, 120, 1095, 255};
 constexpr TwipRect kLabNet{1440, 120, 2055, 255};
+constexpr TwipRect kLabPosition{120, 375, 3615, 225};
 constexpr TwipRect kLstDetail{120, 600, 3615, 4155};
 constexpr TwipRect kCmdClose{720, 4920, 2055, 495};
 
@@ -39,6 +40,7 @@ NailDetailWindow::NailDetailWindow(QWidget* owner) : QDialog(owner) {
 
   labNail_ = MakeLabel(this, "labNail", kLabNail);
   labNet_ = MakeLabel(this, "labNet", kLabNet);
+  labPosition_ = MakeLabel(this, "labPosition", kLabPosition);
 
   lstDetail_ = new QListWidget(this);
   lstDetail_->setObjectName("lstDetail");
@@ -56,6 +58,7 @@ NailDetailWindow::NailDetailWindow(QWidget* owner) : QDialog(owner) {
 void NailDetailWindow::Fill(const NailDetail& detail) {
   labNail_->setText(QString::fromStdString(detail.nailLabel));
   labNet_->setText(QString::fromStdString(detail.netLabel));
+  labPosition_->setText(QString::fromStdString(detail.position));
   FitLabels();
   lstDetail_->clear();
   for (const std::string& item : detail.items) lstDetail_->addItem(QString::fromStdString(item));

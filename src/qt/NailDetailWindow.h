@@ -28,6 +28,7 @@ class NailDetailWindow : public QDialog {
 
   QLabel* labNail_;
   QLabel* labNet_;
+  QLabel* labPosition_;  // where the nail stands
   QListWidget* lstDetail_;
   QPushButton* cmdClose_;
 };

@@ -37,6 +37,7 @@ QtShell::QtShell(QMainWindow& form)
       canvas_(Control<BoardCanvas>(form, "Picture1")),
       navigator_(Control<QWidget>(form, "picNavigate")),
       status_(Control<QLabel>(form, "stbBarPanel1")),
+      position_(Control<QLabel>(form, "stbBarPanel2")),
       side_(Control<QLabel>(form, "lblTB")),
       showPartName_(Control<QCheckBox>(form, "chkShowPartName")),
       enableRightMouse_(Control<QCheckBox>(form, "chkEnableRightMouse")),
@@ -117,6 +118,14 @@ void QtShell::SetStatusText(const std::string& text) {
 
 std::string QtShell::StatusText() const {
   return status_->text().toStdString();
+}
+
+void QtShell::SetPositionText(const std::string& text) {
+  position_->setText(ToQt(text));
+}
+
+std::string QtShell::PositionText() const {
+  return position_->text().toStdString();
 }
 
 void QtShell::SetWindowCaption(const std::string& text) {

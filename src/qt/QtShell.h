@@ -36,6 +36,8 @@ class QtShell : public Shell {
   void SetBusyPointer(bool busy) override;
   void SetStatusText(const std::string& text) override;
   std::string StatusText() const override;
+  void SetPositionText(const std::string& text) override;
+  std::string PositionText() const override;
   void SetWindowCaption(const std::string& text) override;
   void SetSideCaption(const std::string& text) override;
   bool NavigatorVisible() const override;
@@ -64,6 +66,7 @@ class QtShell : public Shell {
   BoardCanvas* canvas_;
   QWidget* navigator_;
   QLabel* status_;
+  QLabel* position_;
   QLabel* side_;
   QCheckBox* showPartName_;
   QCheckBox* enableRightMouse_;

@@ -33,6 +33,8 @@ Viewer DrawingCopy(const Viewer& from, DrawingSurface& canvas, DrawingSurface& n
   v.BoardScale = from.BoardScale;
   v.CentreX = from.CentreX, v.CentreY = from.CentreY;
   v.ExtentX = from.ExtentX, v.ExtentY = from.ExtentY;
+  v.Frame = from.Frame, v.Unit = from.Unit, v.Measuring = from.Measuring;
+  v.ThumbnailFrame = from.ThumbnailFrame;
   v.MarkSizeDivisor = from.MarkSizeDivisor;
   v.PartMargin = from.PartMargin;
   v.FindScale = from.FindScale;

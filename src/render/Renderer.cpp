@@ -8,6 +8,7 @@
 
 #include "render/LabelLayout.h"
 #include "render/Palette.h"
+#include "render/Ruler.h"
 
 namespace orvane {
 namespace {
@@ -150,6 +151,7 @@ void RedrawBoard(Viewer& v) {
   DrawHighlightsOnTop(v);
   DrawStepRing(v);
   if (v.DrawOver) v.DrawOver(v);
+  DrawRuler(v);
   DrawNavigator(v);
 }
 

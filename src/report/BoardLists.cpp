@@ -5,17 +5,21 @@
 #include "find/FindText.h"
 #include "find/NaturalOrder.h"
 #include "report/CsvLine.h"
+#include "view/Units.h"
 
 namespace orvane {
 
 namespace {
 
 constexpr ListColumn kPartColumns[] = {
-    {"Part", false}, {"Side", false}, {"Pins", true}, {"Pins with nail", true}};
+    {"Part", false},    {"Side", false},    {"Pins", true},     {"Pins with nail", true},
+    {"X1", true, true}, {"Y1", true, true}, {"X2", true, true}, {"Y2", true, true}};
 constexpr ListColumn kNetColumns[] = {
     {"Net", false}, {"Top pins", true}, {"Bottom pins", true}, {"Nails", true}, {"Parts", true}};
-constexpr ListColumn kNailColumns[] = {
-    {"Nail", false}, {"Side", false}, {"Net", false}, {"Type", false}, {"Grid", false}};
+constexpr ListColumn kNailColumns[] = {{"Nail", false},  {"Side", false}, {"Net", false},
+                                       {"Type", false},  {"Grid", false}, {"X", true, true},
+                                       {"Y", true, true}};
+constexpr size_t kFirstPartPosition = 4, kFirstNailPosition = 5;
 
 const char* SideText(bool top) {
   return top ? "top" : "bottom";
@@ -27,8 +31,9 @@ std::string Whole(double n) {
 
 }  // namespace
 
-BoardList::BoardList(ListKind kind, const Board& board, const BoardIndex& index)
-    : kind_(kind), board_(board), index_(index) {}
+BoardList::BoardList(ListKind kind, const Board& board, const BoardIndex& index,
+                     const FileFrame& frame)
+    : kind_(kind), board_(board), index_(index), frame_(frame) {}
 
 std::span<const ListColumn> BoardList::Columns(ListKind kind) {
   switch (kind) {
@@ -102,7 +107,32 @@ bool BoardList::Counted(uint32_t row) const {
   return kind_ != ListKind::Nets || !index_.Nets()[row].name.empty();
 }
 
+std::string BoardList::Title(size_t column) const {
+  const ListColumn& c = Columns()[column];
+  if (!c.position || unit_ == nullptr) return c.title;
+  return std::string(c.title) + " (" + std::string(UnitSymbol(*unit_)) + ")";
+}
+
+double BoardList::Position(uint32_t row, size_t column) const {
+  if (kind_ == ListKind::Nails) {
+    const NailRecord& nail = Nail(row);
+    const FilePoint at = FilePosition(frame_, nail.X, nail.Y);
+    return column == kFirstNailPosition ? at.x : at.y;
+  }
+  // The corners in the file's units, whichever way the view turned the box.
+  const PartBox& box = Box(row);
+  const FilePoint a = FilePosition(frame_, box.X1, box.Y1);
+  const FilePoint b = FilePosition(frame_, box.X2, box.Y2);
+  switch (column - kFirstPartPosition) {
+    case 0: return std::min(a.x, b.x);
+    case 1: return std::min(a.y, b.y);
+    case 2: return std::max(a.x, b.x);
+    default: return std::max(a.y, b.y);
+  }
+}
+
 double BoardList::Number(uint32_t row, size_t column) const {
+  if (column < Columns().size() && Columns()[column].position) return Position(row, column);
   if (kind_ == ListKind::Parts) {
     const uint32_t part = index_.PartOfBox(Item(row));
     if (part == BoardIndex::kNone) return 0;
@@ -119,6 +149,7 @@ double BoardList::Number(uint32_t row, size_t column) const {
 
 std::string BoardList::Text(uint32_t row, size_t column) const {
   if (column == 0) return Counted(row) ? std::string(Name(row)) : kNoNetRow;
+  if (Columns()[column].position) return FileNumberText(Number(row, column));
   if (Columns()[column].number) return Whole(Number(row, column));
   if (kind_ == ListKind::Parts) return SideText(Item(row).top);
   const NailRecord& nail = Nail(row);

@@ -2,7 +2,9 @@
 // The board's parts, nets and nails as lists of rows for the lists window and ovdtool
 // lists. A row is a number that names a record or a group of the board; nothing is copied
 // per row. Parts: one row per part box, top boxes first. Nets: one row per net of
-// BoardIndex. Nails: one row per nail, top nails first.
+// BoardIndex. Nails: one row per nail, top nails first. Parts and nails end with their
+// positions in the file's units: a box's X1, Y1 (its lower left) and X2, Y2 (its upper
+// right), a nail's X and Y.
 
 #include <cstdint>
 #include <optional>
@@ -11,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/FileFrame.h"
 #include "report/BoardIndex.h"
 
 namespace orvane {
@@ -22,18 +25,26 @@ inline constexpr const char* kNoNetRow = "(no net)";
 
 struct ListColumn {
   const char* title;
-  bool number;  // sorts by value; else by text, names in natural order
+  bool number;            // sorts by value; else by text, names in natural order
+  bool position = false;  // a position in the file's units
 };
 
 class BoardList {
  public:
-  // board and index must outlive the list.
-  BoardList(ListKind kind, const Board& board, const BoardIndex& index);
+  // board, index and frame must outlive the list. Positions are read through the frame
+  // (the viewer's, which follows the view), so they are the file's whatever the view did.
+  BoardList(ListKind kind, const Board& board, const BoardIndex& index, const FileFrame& frame);
 
   ListKind Kind() const { return kind_; }
   size_t RowCount() const;
   static std::span<const ListColumn> Columns(ListKind kind);
   std::span<const ListColumn> Columns() const { return Columns(kind_); }
+
+  // The unit the titles of the position columns name, as the viewer holds it; none: the
+  // titles alone.
+  void NameUnit(const LengthUnit& unit) { unit_ = &unit; }
+  // A column's title: "X (mil)" for a position when the unit is named.
+  std::string Title(size_t column) const;
 
   // The text of a cell; a number column's text is its number.
   std::string Text(uint32_t row, size_t column) const;
@@ -62,8 +73,12 @@ class BoardList {
   const NailRecord& Nail(uint32_t row) const;
 
   ListKind kind_;
+  double Position(uint32_t row, size_t column) const;
+
   const Board& board_;
   const BoardIndex& index_;
+  const FileFrame& frame_;
+  const LengthUnit* unit_ = nullptr;
 };
 
 // The rows of rows, in their order, whose name holds text (a nail's name, net, type or

@@ -12,6 +12,7 @@ void ShiftBy(Viewer& v, float dx, float dy) {
       v.board, [x](double value) { return value + x; }, [y](double value) { return value + y; });
   v.CentreX += x;
   v.CentreY += y;
+  v.Frame.Shift(x, y);
 }
 
 void PanBy(Viewer& v, float dx, float dy) {

@@ -11,6 +11,7 @@ void TurnBoard(Viewer& v) {
   RewriteCoordinates(
       v.board, [w](double x) { return w - x; }, [](double y) { return y; });
   v.CentreX = w - v.CentreX;
+  v.Frame.Mirror(w);
   v.ShowTop = !v.ShowTop;
   v.shell.SetSideCaption(v.ShowTop ? "TOP" : "Bottom");
 }

@@ -32,6 +32,7 @@ void ZoomAt(Viewer& v, float factor, float cx, float cy) {
   RewriteCoordinates(v.board, scaleX, scaleY);
   v.CentreX = scaleX(v.CentreX);
   v.CentreY = scaleY(v.CentreY);
+  v.Frame.Zoom(f, x0, y0);
 }
 
 void ZoomIn(Viewer& v) {

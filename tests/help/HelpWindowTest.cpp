@@ -47,9 +47,13 @@ const Line kAddedLines[] = {
     {"Label18", 7140, "Suggestions------[\xe2\x86\x93,\xe2\x86\x91] then Enter/Tab"},
     {"Label19", 7440, "Save Picture / Print--------File menu"},
     {"Label20", 7740, "Open board-----[Ctrl+O] or drop a file"},
+    {"Label21", 8040, "Measure two points---[M], Esc ends it"},
+    {"Label22", 8340, "Units of the board----View > Units"},
+    {"Label23", 8640, "Move the view----Click/drag navigator"},
+    {"Label24", 8940, "Boards opened before---File > Recent"},
 };
 
-constexpr int kCloseTop = 7740 + 480;
+constexpr int kCloseTop = 8940 + 480;
 
 using test::Pixels;
 
@@ -87,13 +91,15 @@ TEST(HelpWindow, ListsTheCommandsInOrderAtTheirPlaces) {
 }
 
 // The added lines name what exists beyond the list: the lists window's key, the hover
-// readout, copying it, the suggestions' keys, the pictures and prints, opening.
+// readout, copying it, the suggestions' keys, the pictures and prints, opening, measuring,
+// the units, the navigator's moves and the recent boards.
 TEST(HelpWindow, TheAddedLinesNameTheLaterKeysAndFeatures) {
   HelpWindow window;
   QString added;
   for (const Line& line : kAddedLines) added += window.findChild<QLabel*>(line.name)->text() + "\n";
-  for (const char* named : {"[L]", "Hover", "Copy", "Suggestions", "Save Picture", "Print",
-                            "Ctrl+O", "drop", "work list", "report"})
+  for (const char* named :
+       {"[L]", "Hover", "Copy", "Suggestions", "Save Picture", "Print", "Ctrl+O", "drop",
+        "work list", "report", "[M]", "Esc", "Units", "navigator", "Recent"})
     EXPECT_TRUE(added.contains(QString::fromLatin1(named))) << named;
   EXPECT_TRUE(window.findChild<QLabel*>("Label14")->text().contains("PgDn,PgUp"));
   // They are no wider than the list's lines: its font is the one it had without them.

@@ -113,3 +113,25 @@ TEST_F(CompareWindowTest, AFileThatDoesNotLoadIsSaidAndChangesNothing) {
 
 }  // namespace
 }  // namespace orvane::test
+
+namespace orvane::test {
+namespace {
+
+// While a measure stands, Esc ends it and leaves the comparison; the next Esc ends that.
+TEST_F(CompareWindowTest, EscEndsAMeasureBeforeTheComparison) {
+  const auto form = ShowWindow(shownPath);
+  form->CompareWith(oldPath);
+  ASSERT_NE(form->ComparisonShown(), nullptr);
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  PressKey(*form, Qt::Key_M);
+  ASSERT_TRUE(form->GetViewer().Measuring.active);
+  PressKey(*form, Qt::Key_Escape);
+  EXPECT_FALSE(form->GetViewer().Measuring.active);
+  EXPECT_NE(form->ComparisonShown(), nullptr);
+  PressKey(*form, Qt::Key_Escape);
+  EXPECT_EQ(form->ComparisonShown(), nullptr);
+}
+
+}  // namespace
+}  // namespace orvane::test

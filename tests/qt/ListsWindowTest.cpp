@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+
 #include <sys/stat.h>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -211,8 +213,15 @@ TEST_F(ListsWindowTest, ANetsMembersAreListedAndLocated) {
       row += (c ? "|" : "") + members.item(r, c)->text().toStdString();
     rows.push_back(row);
   }
-  EXPECT_EQ(rows, (std::vector<std::string>{"U1.1|pin|top||", "R1.1|pin|bottom||",
-                                            "1|nail|top|Signal|A1", "3|nail|bottom|Signal|C3"}));
+  // Positions in the file's units, the unit named in the titles.
+  EXPECT_EQ(rows, (std::vector<std::string>{"U1.1|pin|top|||10|10", "R1.1|pin|bottom|||60|30",
+                                            "1|nail|top|Signal|A1|10|12",
+                                            "3|nail|bottom|Signal|C3|60|32"}));
+  EXPECT_EQ(members.model()->headerData(5, Qt::Horizontal).toString(), "X (file units)");
+  Control<QAction>(*form, "mnuViewUnitInch")->trigger();  // the titles follow the unit
+  EXPECT_EQ(members.model()->headerData(6, Qt::Horizontal).toString(), "Y (in)");
+  EXPECT_EQ(lists.Tab(ListKind::Nails).Table().model()->headerData(5, Qt::Horizontal).toString(),
+            "X (in)");
   Click(members, members.model()->index(3, 0));
   QTest::keyClick(&members, Qt::Key_Return);
   EXPECT_EQ(ShownOf(*form).status, "Nail:3 Net:GND Type:Signal  Grid:C3");
@@ -258,7 +267,11 @@ TEST_F(ListsWindowTest, ExportWritesTheRowsAsFilteredAndSorted) {
   const auto form = ShowWindow(board.path);
   ListsWindow& lists = Open(*form, ListKind::Parts);
   const std::string path = board.dir.File("parts.csv");
-  lists.chooseExportFile = [&](const QString&) { return path; };
+  QString suggested;
+  lists.chooseExportFile = [&](const QString& name) {
+    suggested = name;
+    return path;
+  };
   ListTab& parts = lists.Tab(ListKind::Parts);
   QTest::keyClicks(&parts.Filter(), "1");
   QHeaderView& header = *parts.Table().horizontalHeader();
@@ -266,7 +279,14 @@ TEST_F(ListsWindowTest, ExportWritesTheRowsAsFilteredAndSorted) {
                     QPoint(header.sectionViewportPosition(0) + 5, header.height() / 2));
   QTest::mouseClick(Control<QPushButton>(lists, "cmdExportParts"), Qt::LeftButton);
   EXPECT_EQ(ReadFile(path),
-            "Part,Side,Pins,Pins with nail\nJ1,top,1,1\nR1,bottom,2,2\nU1,top,3,3\n");
+            "Part,Side,Pins,Pins with nail,X1,Y1,X2,Y2\n"
+            "J1,top,1,1,89.991538,39.991538,90.008462,40.008462\n"
+            "R1,bottom,2,2,59.991538,29.991538,70.008462,30.008462\n"
+            "U1,top,3,3,9.991538,9.991538,20.008462,20.008462\n");
+  // In the board's folder, named after the board, its side and the date.
+  EXPECT_EQ(suggested.toStdString(),
+            board.dir.File("board-top-" + QDate::currentDate().toString(Qt::ISODate).toStdString() +
+                           "-parts.csv"));
 
   Open(*form, ListKind::Nets);
   Click(lists.Tab(ListKind::Nets).Table(), RowNamed(lists.Tab(ListKind::Nets), "CLK"));
@@ -274,8 +294,8 @@ TEST_F(ListsWindowTest, ExportWritesTheRowsAsFilteredAndSorted) {
   lists.chooseExportFile = [&](const QString&) { return net; };
   QTest::mouseClick(Control<QPushButton>(lists, "cmdExportMembers"), Qt::LeftButton);
   EXPECT_EQ(ReadFile(net),
-            "Item,Kind,Side,Type,Grid\nU1.3,pin,top,\"\",\"\"\nR1.2,pin,bottom,\"\",\"\"\n"
-            "4,nail,bottom,Signal,D4\n");
+            "Item,Kind,Side,Type,Grid,X,Y\nU1.3,pin,top,\"\",\"\",20,20\n"
+            "R1.2,pin,bottom,\"\",\"\",70,30\n4,nail,bottom,Signal,D4,70,33\n");
 }
 
 TEST_F(ListsWindowTest, TheReportTabLocatesANailPairBetweenItsNails) {

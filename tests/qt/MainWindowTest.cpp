@@ -91,11 +91,13 @@ TEST(MainWindowMenus, CaptionsInOrderWithTheirShortcuts) {
                                             {"mnuZoomPerfect", "&ZoomPerfect"},
                                             {"mnuTurn", "&Turn"},
                                             {"mnuBoard", "&Board"},
+                                            {"mnuView", "&View"},
                                             {"mnuHelp", "&Help"}});
   QAction* file = Control<QAction>(form, "mnuFile");
   QAction* help = Control<QAction>(form, "mnuHelp");
   ASSERT_TRUE(file->menu() && help->menu());
   ExpectEntries(file->menu()->actions(), {{"mnuFileOpen", "&Open"},
+                                          {"mnuFileRecent", "Recen&t"},
                                           {"mnuFileSavePicture", "Save &Picture..."},
                                           {"mnuFilePrint", "&Print..."},
                                           {"mnuFileBar2", "-"},
@@ -105,6 +107,13 @@ TEST(MainWindowMenus, CaptionsInOrderWithTheirShortcuts) {
                                           {"mnuFileExit", "E&xit"}});
   ExpectEntries(Control<QAction>(form, "mnuBoard")->menu()->actions(),
                 {{"mnuBoardLists", "&Lists..."}});
+  ExpectEntries(Control<QAction>(form, "mnuView")->menu()->actions(),
+                {{"mnuViewMeasure", "&Measure\tM"}, {"mnuViewUnits", "&Units"}});
+  ExpectEntries(Control<QAction>(form, "mnuViewUnits")->menu()->actions(),
+                {{"mnuViewUnitFile", "&File units"},
+                 {"mnuViewUnitInch", "&Inch"},
+                 {"mnuViewUnitMil", "&Mil"},
+                 {"mnuViewUnitMm", "Milli&metre"}});
   ExpectEntries(help->menu()->actions(), {{"mnuHelpContents", "&Contents..."},
                                           {"mnuHelpBar1", "-"},
                                           {"mnuHelpAbout", "&About Orvane..."}});

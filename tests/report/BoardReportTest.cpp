@@ -204,7 +204,7 @@ TEST(BoardReportTextTest, TheSummaryExplainsTheNetCountsAndListsMultiPinNetsFirs
   const BoardReport r = MakeBoardReport(b, index, loaded.viewer().BoardScale, std::nullopt);
   EXPECT_EQ(ListsOf(r, b).netsWithoutNail, (V{"Z 2 1 top", "A 1 1 top"}));
   EXPECT_EQ(r.summary.nailOnlyNets, 1u);
-  const BoardList nets(ListKind::Nets, b, index);
+  const BoardList nets(ListKind::Nets, b, index, loaded.viewer().Frame);
   size_t counted = 0;
   for (uint32_t row = 0; row < nets.RowCount(); ++row) counted += nets.Counted(row);
   EXPECT_EQ(counted, r.summary.nets + r.summary.nailOnlyNets);

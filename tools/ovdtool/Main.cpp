@@ -25,8 +25,8 @@ constexpr const char* kUsageText =
     "       ovdtool tables FILE\n"
     "       ovdtool dump FILE TABLE [--json]\n"
     "       ovdtool diff OLD.ovd NEW.ovd [--json] [--csv DIR] [--tolerance D]\n"
-
-    "       ovdtool convert IN OUT.ovd\n";
+    "       ovdtool convert IN OUT.ovd\n"
+    "       ovdtool measure FILE FROM TO [--unit file|inch|mil|mm]\n";
 
 // render draws with Qt, so it is a program of its own: the other subcommands start without
 // loading the toolkit's libraries. It takes the arguments after "render".
@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
   if (name == "dump") return Dump(args);
   if (name == "diff") return Diff(args);
   if (name == "convert") return Convert(args);
+  if (name == "measure") return MeasureBetween(args);
   std::fputs(kUsageText, stderr);
   return kUsage;
 }

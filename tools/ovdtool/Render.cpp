@@ -23,6 +23,7 @@
 #include "commands/Commands.h"
 #include "commands/Gestures.h"
 #include "commands/LoadBoard.h"
+#include "commands/MeasureMode.h"
 #include "qt/QImageSurface.h"
 #include "qt/ViewPicture.h"
 #include "reader/BoardFileReader.h"
@@ -39,6 +40,8 @@ constexpr const char* kRenderUsage =
     "                               or a letter\n"
     "  --click X,Y  --right-click X,Y  --double-click X,Y   (pixels)\n"
     "  --drag X1,Y1,X2,Y2  --right-drag X1,Y1,X2,Y2\n"
+    "  --measure X1,Y1,X2,Y2        measures between two points (pixels), as the M key\n"
+    "                               and two clicks do\n"
     "  --check right-mouse|part-names   clicks that check box\n"
     "  --answer TEXT                answers the next prompt (fields split at |)\n"
     "Commands run in order; each is followed by the status-bar text. The answers are\n"
@@ -175,6 +178,21 @@ void RunRightDrag(Context& s, const Step& step) {
   Drag(s, 2, step);
 }
 
+// The measure mode, and a click at each end: the status text is the measure's.
+// The ends snap as far as the window's do: the toolkit's drag distance of 10 pixels.
+void RunMeasure(Context& s, const Step& step) {
+  constexpr double kSnapPixels = 10;
+  const float clickDistance = s.v.ClickDistance;
+  s.v.ClickDistance = s.Twips(kSnapPixels);
+  StartMeasure(s.v);
+  for (const size_t end : {0u, 2u}) {
+    Step click;
+    click.numbers = {step.numbers[end], step.numbers[end + 1]};
+    RunClick(s, click);
+  }
+  s.v.ClickDistance = clickDistance;
+}
+
 // A click on a check box: it changes state, then does what the window's click does.
 void RunCheck(Context& s, const Step& step) {
   if (step.text == "part-names") {
@@ -193,6 +211,7 @@ constexpr CommandEntry kCommands[] = {
     {"--double-click", ParsePoint, RunDoubleClick},
     {"--drag", ParseTwoPoints, RunDrag},
     {"--right-drag", ParseTwoPoints, RunRightDrag},
+    {"--measure", ParseTwoPoints, RunMeasure},
     {"--check", ParseCheckBox, RunCheck},
     {"--answer", ParseText, nullptr},
 };

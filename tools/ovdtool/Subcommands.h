@@ -26,15 +26,16 @@ inline int PrintUsage(const char* usage, bool asked) {
   return asked ? kOk : kUsage;
 }
 
-int Make(const Args& args);      // make OUT.ovd --layout L.csv --pin P.csv --nail N.csv
-int Export(const Args& args);    // export FILE.ovd DIR
-int Info(const Args& args);      // info FILE.ovd [--canvas W,H] [--records]
-int Render(const Args& args);    // render FILE.ovd OUT.png [--size W,H] [commands...]
-int Report(const Args& args);    // report FILE.ovd [--json] [--csv DIR] [--spacing D]
-int Lists(const Args& args);     // lists FILE.ovd DIR
-int TablesOf(const Args& args);  // tables FILE
-int Dump(const Args& args);      // dump FILE TABLE [--json]
-int Diff(const Args& args);      // diff OLD.ovd NEW.ovd [--json] [--csv DIR] [--tolerance D]
-int Convert(const Args& args);   // convert IN OUT.ovd (a GenCAD or IPC-D-356 file)
+int Make(const Args& args);            // make OUT.ovd --layout L.csv --pin P.csv --nail N.csv
+int Export(const Args& args);          // export FILE.ovd DIR
+int Info(const Args& args);            // info FILE.ovd [--canvas W,H] [--records]
+int Render(const Args& args);          // render FILE.ovd OUT.png [--size W,H] [commands...]
+int Report(const Args& args);          // report FILE.ovd [--json] [--csv DIR] [--spacing D]
+int Lists(const Args& args);           // lists FILE.ovd DIR
+int TablesOf(const Args& args);        // tables FILE
+int Dump(const Args& args);            // dump FILE TABLE [--json]
+int Diff(const Args& args);            // diff OLD.ovd NEW.ovd [--json] [--csv DIR] [--tolerance D]
+int Convert(const Args& args);         // convert IN OUT.ovd (a GenCAD or IPC-D-356 file)
+int MeasureBetween(const Args& args);  // measure FILE FROM TO [--unit file|inch|mil|mm]
 
 }  // namespace orvane::ovdtool

@@ -49,7 +49,7 @@ QVariant BoardListModel::data(const QModelIndex& index, int role) const {
 
 QVariant BoardListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (!list_ || role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-  return QString::fromUtf8(list_->Columns()[static_cast<size_t>(section)].title);
+  return QString::fromStdString(list_->Title(static_cast<size_t>(section)));
 }
 
 void BoardListModel::sort(int column, Qt::SortOrder order) {

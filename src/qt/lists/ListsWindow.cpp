@@ -1,6 +1,8 @@
 #include "qt/lists/ListsWindow.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -8,11 +10,14 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "find/FindCommands.h"
 #include "model/WholeFile.h"
 #include "probe/Highlights.h"
+#include "qt/DialogMemory.h"
+#include "qt/PictureDialogs.h"
 #include "qt/lists/ListsPlace.h"
 
 namespace orvane {
@@ -132,9 +137,17 @@ ListsWindow::~ListsWindow() {
 
 // The lists view the board's names, so nothing may keep the old board's views.
 void ListsWindow::BoardLoaded() {
-  units_.emplace(v_.board, v_.BoardScale);
   Detach();
   if (isVisible()) Rebuild();
+}
+
+void ListsWindow::UnitChanged() {
+  for (ListTab* tab : tabsByKind_) {
+    QAbstractItemModel* model = tab->Table().model();
+    if (model != nullptr && model->columnCount() > 0)
+      emit model->headerDataChanged(Qt::Horizontal, 0, model->columnCount() - 1);
+  }
+  if (const std::optional<uint32_t> net = members_->Net(); net && index_) ShowNet(*net);
 }
 
 void ListsWindow::Detach() {
@@ -211,7 +224,8 @@ void ListsWindow::Rebuild() {
   index_ = std::make_unique<BoardIndex>(v_.board);
   for (const ListKind kind : kKinds) {
     const auto k = static_cast<size_t>(kind);
-    lists_[k] = std::make_unique<BoardList>(kind, v_.board, *index_);
+    lists_[k] = std::make_unique<BoardList>(kind, v_.board, *index_, v_.Frame);
+    lists_[k]->NameUnit(v_.Unit);
     tabsByKind_[k]->SetList(lists_[k].get());
   }
   ShowCurrentTab();
@@ -253,8 +267,7 @@ void ListsWindow::MarkWork(const std::vector<WorkTerm>& terms) {
 
 void ListsWindow::RefreshReport() {
   if (!index_) return;
-  report_->ShowReport(v_.board, *index_,
-                      units_ ? units_->CanvasPerFileUnit(v_.board) : v_.BoardScale);
+  report_->ShowReport(v_.board, *index_, v_.Frame.CanvasPerFileUnit());
 }
 
 void ListsWindow::LocateTarget(const RowTarget& target) {
@@ -300,7 +313,7 @@ void ListsWindow::ShowNetOfRow(ListKind kind, uint32_t row) {
 }
 
 void ListsWindow::ShowNet(uint32_t net) {
-  members_->ShowNet(v_.board, *index_, net);
+  members_->ShowNet(v_.board, *index_, net, v_.Frame, v_.Unit);
 }
 
 // The window's controls stay enabled, as the main window's load enables them all: with
@@ -308,8 +321,14 @@ void ListsWindow::ShowNet(uint32_t net) {
 void ListsWindow::Export(const QString& suggestedName, const std::function<CsvText()>& csv) {
   const CsvText text = csv();
   if (!text) return;
-  const std::string path = chooseExportFile(suggestedName);
+  // In the folder exports last chose for this board (else the board's own), named after the
+  // board, its side, the date and the list: "board-top-2027-01-03-parts.csv".
+  const QString name = SuggestedPictureName({boardPath_, v_.ShowTop, QDate::currentDate()}) +
+                       QLatin1Char('-') + suggestedName;
+  const QString folder = StartFolder(QStringLiteral("export"), boardPath_);
+  const std::string path = chooseExportFile(QDir(folder).filePath(name));
   if (path.empty()) return;
+  RememberFolder(QStringLiteral("export"), boardPath_, QString::fromStdString(path));
   if (const auto why = WriteWholeFile(path, *text))
     QMessageBox::warning(this, QStringLiteral("Orvane"),
                          QString::fromStdString("Cannot write the file " + path + ": " + *why));

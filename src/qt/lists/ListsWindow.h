@@ -39,6 +39,10 @@ class ListsWindow : public QWidget {
   // A load replaced the board: the lists are built again, at once when the window is
   // shown, else when it is next shown.
   void BoardLoaded();
+  // The file of the board shown, whose name and folder the exports suggest.
+  void SetBoardPath(const std::string& path) { boardPath_ = path; }
+  // The unit of the board was chosen anew: the titles of the positions name it.
+  void UnitChanged();
 
   // Shows the window (built for the board shown) and brings it to the front.
   void Open();
@@ -94,8 +98,8 @@ class ListsWindow : public QWidget {
   WorkListTab* workList_;
   ChangesTab* changes_;
   const Comparison* comparison_ = nullptr;
-  bool workListOnBoard_ = false;    // the work list resolves on the board shown
-  std::optional<FileUnits> units_;  // taken right after each load
+  bool workListOnBoard_ = false;  // the work list resolves on the board shown
+  std::string boardPath_;
   std::unique_ptr<BoardIndex> index_;
   std::array<std::unique_ptr<BoardList>, 3> lists_;
   std::unique_ptr<Marks> marksAtPress_;

@@ -13,12 +13,13 @@
 
 #include "report/BoardLists.h"
 #include "report/CsvLine.h"
+#include "view/Units.h"
 
 namespace orvane {
 
 namespace {
 
-const std::vector<std::string> kColumns = {"Item", "Kind", "Side", "Type", "Grid"};
+const std::vector<std::string> kColumns = {"Item", "Kind", "Side", "Type", "Grid", "X", "Y"};
 constexpr int kShownRows = 8;
 
 // A layer-0 pin stands in the members once, for both sides.
@@ -79,8 +80,16 @@ void NetMembers::Clear() {
   caption_->setText(QStringLiteral("Net: none chosen"));
 }
 
-void NetMembers::ShowNet(const Board& board, const BoardIndex& index, uint32_t net) {
+void NetMembers::ShowNet(const Board& board, const BoardIndex& index, uint32_t net,
+                         const FileFrame& frame, LengthUnit unit) {
   Clear();
+  QStringList headers;
+  for (const std::string& c : kColumns)
+    headers << QString::fromStdString(c.size() == 1 ? c + " (" + std::string(UnitSymbol(unit)) + ")"
+                                                    : c);
+  table_->setHorizontalHeaderLabels(headers);
+  const auto x = [&](double cx) { return FileNumberText(FilePosition(frame, cx, 0).x); };
+  const auto y = [&](double cy) { return FileNumberText(FilePosition(frame, 0, cy).y); };
   if (net >= index.Nets().size()) return;
   net_ = net;
   const NetGroup& group = index.Nets()[*net_];
@@ -90,11 +99,13 @@ void NetMembers::ShowNet(const Board& board, const BoardIndex& index, uint32_t n
   table_->setUpdatesEnabled(false);
   for (const ItemRef ref : index.PinsOf(*net_)) {
     const PinRecord& pin = (ref.top ? board.TopPins : board.BottomPins)[ref.index];
-    AddRow({true, ref}, {pin.Part + "." + pin.Name, "pin", PinSide(pin, ref.top), "", ""});
+    AddRow({true, ref},
+           {pin.Part + "." + pin.Name, "pin", PinSide(pin, ref.top), "", "", x(pin.X), y(pin.Y)});
   }
   for (const ItemRef ref : index.NailsOf(*net_)) {
     const NailRecord& nail = (ref.top ? board.TopNails : board.BottomNails)[ref.index];
-    AddRow({false, ref}, {nail.Nail, "nail", ref.top ? "top" : "bottom", nail.Type, nail.Grid});
+    AddRow({false, ref}, {nail.Nail, "nail", ref.top ? "top" : "bottom", nail.Type, nail.Grid,
+                          x(nail.X), y(nail.Y)});
   }
   table_->setUpdatesEnabled(true);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "model/FileFrame.h"
 #include "report/BoardIndex.h"
 
 class QLabel;
@@ -20,7 +21,9 @@ class NetMembers : public QWidget {
   explicit NetMembers(QWidget* parent);
 
   // Shows the members of net (of index over board).
-  void ShowNet(const Board& board, const BoardIndex& index, uint32_t net);
+  // Positions in the file's units through frame, their titles naming unit.
+  void ShowNet(const Board& board, const BoardIndex& index, uint32_t net, const FileFrame& frame,
+               LengthUnit unit);
   // Shows no net.
   void Clear();
   std::optional<uint32_t> Net() const { return net_; }

@@ -261,3 +261,27 @@ TEST_F(RenderToolTest, AFullDiskFailsWithTheReason) {
 
 }  // namespace
 }  // namespace orvane::test
+
+namespace orvane::test {
+namespace {
+
+// Nails 1 (10, 12) and 2 (30, 20) at pixels (84, 270) and (192, 227): clicks beside them
+// snap to them, the measure is the status text and the ruler stands between them.
+TEST_F(RenderToolTest, MeasureSnapsToTheNailsAndDrawsTheRuler) {
+  const ToolOutcome run = Render("--size 600,400 --measure 86,272,189,229");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(run.out,
+            "status: Measure  dX 20 file units  dY 8 file units  distance 21.540659 file units  "
+            "angle 21.80\u00b0  probe pitch: set View > Units\n");
+  const QImage image = Picture();
+  int cyan = 0;
+  for (int y = 244; y <= 254; ++y)
+    for (int x = 133; x <= 143; ++x) cyan += image.pixel(x, y) == qRgb(0, 255, 255);
+  EXPECT_GT(cyan, 3);
+  // Esc takes the ruler away.
+  ASSERT_EQ(Render("--size 600,400 --measure 86,272,189,229 --key Esc").exitCode, 0);
+  EXPECT_NE(Picture().pixel(138, 249), qRgb(0, 255, 255));
+}
+
+}  // namespace
+}  // namespace orvane::test

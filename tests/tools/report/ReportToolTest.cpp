@@ -152,19 +152,25 @@ TEST(OvdtoolLists, WritesPartsNetsAndNailsAsTheWindowListsThem) {
   ASSERT_EQ(run.exitCode, 0) << run.out;
   using Rows = std::vector<std::vector<std::string>>;
   const Rows parts = CsvRows(out + "/parts.csv");
-  EXPECT_EQ(parts.front(), (std::vector<std::string>{"Part", "Side", "Pins", "Pins with nail"}));
+  EXPECT_EQ(parts.front(), (std::vector<std::string>{"Part", "Side", "Pins", "Pins with nail", "X1",
+                                                     "Y1", "X2", "Y2"}));
   EXPECT_EQ(parts.size(), 5u);  // C9, J1, U1 on top, R1 below
-  EXPECT_NE(std::find(parts.begin(), parts.end(), std::vector<std::string>{"C9", "top", "2", "0"}),
-            parts.end());
+  // C9's box around its pins at (40, 40) and (45, 40), with the part margin.
+  const auto c9 =
+      std::find_if(parts.begin(), parts.end(), [](const auto& row) { return row[0] == "C9"; });
+  ASSERT_NE(c9, parts.end());
+  EXPECT_EQ(*c9, (std::vector<std::string>{"C9", "top", "2", "0", "39.991538", "39.991538",
+                                           "45.008462", "40.008462"}));
   const Rows nets = CsvRows(out + "/nets.csv");
   EXPECT_EQ(nets.size(), 5u);
   EXPECT_EQ(nets[1], (std::vector<std::string>{"GND", "1", "1", "2", "2"}));
   const Rows nails = CsvRows(out + "/nails.csv");
-  EXPECT_EQ(nails, (Rows{{"Nail", "Side", "Net", "Type", "Grid"},
-                         {"1", "top", "GND", "Signal", "A1"},
-                         {"2", "top", "+3V3", "Power", "B2"},
-                         {"3", "bottom", "GND", "Signal", "C3"},
-                         {"4", "bottom", "CLK", "Signal", "D4"}}));
+  // The nails' positions as the file gives them.
+  EXPECT_EQ(nails, (Rows{{"Nail", "Side", "Net", "Type", "Grid", "X", "Y"},
+                         {"1", "top", "GND", "Signal", "A1", "10", "12"},
+                         {"2", "top", "+3V3", "Power", "B2", "30", "20"},
+                         {"3", "bottom", "GND", "Signal", "C3", "60", "32"},
+                         {"4", "bottom", "CLK", "Signal", "D4", "70", "33"}}));
   const Outcome missing = Tool("lists", {dir.File("missing.ovd"), out});
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(missing.out, Tool("info", {dir.File("missing.ovd")}).out);

@@ -1,0 +1,33 @@
+#pragma once
+// The view as a place on the board that outlasts the canvas coordinates: the side, the zoom
+// against the fit and the board point at the middle of the canvas. Kept for a board between
+// runs, and read by the navigator.
+
+#include "model/Viewer.h"
+
+namespace orvane {
+
+struct ViewPlace {
+  bool top = true;
+  double zoom = 1;   // the scale against the load's fit
+  FilePoint centre;  // the board point at the middle of the canvas, in file units
+};
+
+// The scale against the load's fit: 2 after a zoom in from the fit.
+inline double ZoomLevel(const Viewer& v) {
+  return v.Frame.ZoomLevel();
+}
+
+// "Zoom 2x", "Zoom 0.5x", "Zoom 1.37x".
+std::string ZoomLevelText(const Viewer& v);
+
+ViewPlace PlaceOf(const Viewer& v);
+
+// Turns to the place's side, zooms to its level (within ZoomAt's limits) about the middle
+// of the canvas and brings its centre there; redraws.
+void GoToPlace(Viewer& v, const ViewPlace& place);
+
+// Brings board point at (in file units) to the middle of the canvas; redraws.
+void CentreOnFilePoint(Viewer& v, const FilePoint& at);
+
+}  // namespace orvane
