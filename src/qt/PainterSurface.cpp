@@ -1,8 +1,11 @@
 #include "qt/PainterSurface.h"
 
 #include <QFontMetrics>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "qt/PixelGeometry.h"
 #include "qt/QImageSurface.h"
@@ -175,6 +178,25 @@ void PainterSurface::Print(const std::string& text) {
   painter_.setFont(font_);
   painter_.setPen(ToQColor(InkColour(fore_, colours_)));
   painter_.drawText(QPointF(px, py + fontAscent_) + QPointF(area_.topLeft()), label);
+}
+
+PixelGrid PainterSurface::Pixels() const {
+  return {unitsPerTwip_, area_.width(), area_.height()};
+}
+
+void PainterSurface::Dots(const int32_t* pixels, size_t count, Rgb colour) {
+  std::vector<int32_t> sorted(pixels, pixels + count);
+  std::sort(sorted.begin(), sorted.end());
+  const int w = area_.width();
+  const QPointF origin = area_.topLeft();
+  QPainterPath path;
+  for (size_t i = 0; i < sorted.size();) {
+    const int32_t start = sorted[i];
+    int32_t end = start + 1;
+    while (++i < sorted.size() && sorted[i] == end && end % w != 0) ++end;
+    path.addRect(QRectF(origin + QPointF(start % w, start / w), QSizeF(end - start, 1)));
+  }
+  painter_.fillPath(path, ToQColor(InkColour(colour, colours_)));
 }
 
 void PainterSurface::PaintPicture(const PictureRef& picture, float x, float y, float width,

@@ -5,22 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "render/DrawIndex.h"
+#include "render/MarkFigures.h"
 #include "render/Palette.h"
 
 namespace orvane {
 namespace {
-
-// The canvas takes single-precision twips; the model holds doubles.
-float F(double value) {
-  return static_cast<float>(value);
-}
 
 // One pin: its circle, and with labelled its label while it is highlighted. Only pins whose centre
 // lies strictly inside the canvas; the far edges are compared in single precision, as the canvas
 // measures itself.
 void DrawPin(Viewer& v, const PinRecord& pin, float radius, bool labelled) {
   DrawingSurface& canvas = v.Picture1;
-  if (!(pin.X > 0 && pin.Y > 0 && F(pin.X) < canvas.Width() && F(pin.Y) < canvas.Height())) return;
+  if (!PinShown(canvas, pin)) return;
   canvas.Circle(F(pin.X), F(pin.Y), radius, PaletteColour(pin.Colour));
   if (labelled && pin.Colour != v.PinNailColour) canvas.Print(pin.Part + "." + pin.Name);
 }
@@ -29,9 +26,7 @@ void DrawPin(Viewer& v, const PinRecord& pin, float radius, bool labelled) {
 // the label goes while it is highlighted.
 void DrawNail(Viewer& v, const NailRecord& nail, double d, bool labelled) {
   DrawingSurface& canvas = v.Picture1;
-  const Rgb colour = PaletteColour(nail.Colour);
-  const double x = nail.X, y = nail.Y;
-  canvas.Diamond(F(x), F(y), F(x - d), F(y - d), F(x + d), F(y + d), colour);
+  DrawNailFigure(canvas, NailFigureOf(nail, d), PaletteColour(nail.Colour));
   if (labelled && nail.Colour != v.PinNailColour) canvas.Print(nail.Nail);
 }
 
@@ -48,11 +43,15 @@ bool Marked(const Viewer& v, int16_t colour) {
 // marked.
 void DrawHighlightsOnTop(Viewer& v) {
   const float radius = F(MarkSize(v));
-  for (const PinRecord& pin : ShownPins(v))
-    if (Marked(v, pin.Colour)) DrawPin(v, pin, radius, false);
+  const std::vector<PinRecord>& pins = ShownPins(v);
+  VisitColoured(v, DrawLayer::Pins, [&](size_t i) {
+    if (Marked(v, pins[i].Colour)) DrawPin(v, pins[i], radius, false);
+  });
   const double d = F(MarkSize(v));
-  for (const NailRecord& nail : ShownNails(v))
-    if (Marked(v, nail.Colour)) DrawNail(v, nail, d, false);
+  const std::vector<NailRecord>& nails = ShownNails(v);
+  VisitColoured(v, DrawLayer::Nails, [&](size_t i) {
+    if (Marked(v, nails[i].Colour)) DrawNail(v, nails[i], d, false);
+  });
 }
 
 }  // namespace
@@ -81,22 +80,25 @@ void DrawOutline(Viewer& v) {
 
 void DrawPins(Viewer& v) {
   const float radius = F(MarkSize(v));
-  for (const PinRecord& pin : ShownPins(v)) DrawPin(v, pin, radius, true);
+  const std::vector<PinRecord>& pins = ShownPins(v);
+  DrawLayerRecords(v, DrawLayer::Pins, false, [&](size_t i) { DrawPin(v, pins[i], radius, true); });
 }
 
 void DrawParts(Viewer& v) {
   DrawingSurface& canvas = v.Picture1;
   const bool showNames = v.shell.ShowPartNames();
-  for (const PartBox& part : ShownParts(v)) {
-    // Drawn towards (X1, Y1) so that the name starts at that corner.
-    canvas.Box(F(part.X2), F(part.Y2), F(part.X1), F(part.Y1), PaletteColour(part.Colour));
+  const std::vector<PartBox>& parts = ShownParts(v);
+  DrawLayerRecords(v, DrawLayer::Parts, showNames, [&](size_t i) {
+    const PartBox& part = parts[i];
+    DrawBoxFigure(canvas, BoxFigureOf(part), PaletteColour(part.Colour));
     if (part.Colour != v.PartColour || showNames) canvas.Print(part.Name);
-  }
+  });
 }
 
 void DrawNails(Viewer& v) {
   const double d = F(MarkSize(v));
-  for (const NailRecord& nail : ShownNails(v)) DrawNail(v, nail, d, true);
+  const std::vector<NailRecord>& nails = ShownNails(v);
+  DrawLayerRecords(v, DrawLayer::Nails, false, [&](size_t i) { DrawNail(v, nails[i], d, true); });
 }
 
 }  // namespace orvane
