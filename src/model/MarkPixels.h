@@ -30,15 +30,14 @@ inline bool OnGrid(double v, int size) {
 
 // A circle of radius under half a pixel whose centre lies on the grid is its centre's
 // pixel. False for any other circle.
-inline bool CircleAsPixels(const PixelGrid& grid, float x, float y, float radius,
-                           MarkPixels& out) {
+inline bool CircleAsPixels(const PixelGrid& grid, float x, float y, float radius, MarkPixels& out) {
   using mark_pixels_detail::OnGrid;
   const double s = grid.pixelsPerTwip;
   const double px = x * s, py = y * s, r = std::abs(radius) * s;
   if (!(r < 0.5) || !OnGrid(px, grid.columns) || !OnGrid(py, grid.rows)) return false;
   out.count = 1;
-  out.pixel[0] = static_cast<int32_t>(std::floor(py)) * grid.columns +
-                 static_cast<int32_t>(std::floor(px));
+  out.pixel[0] =
+      static_cast<int32_t>(std::floor(py)) * grid.columns + static_cast<int32_t>(std::floor(px));
   return true;
 }
 

@@ -74,14 +74,12 @@ void DrawGrid::Place(size_t count, const std::vector<Area>& areas) {
   std::vector<int32_t> next(cellStart_.begin(), cellStart_.end() - 1);
   for (size_t i = 0; i < count; ++i) {
     if (!placed(areas[i])) continue;
-    eachCell(areas[i], [&](size_t c) {
-      entries_[static_cast<size_t>(next[c]++)] = static_cast<int32_t>(i);
-    });
+    eachCell(areas[i],
+             [&](size_t c) { entries_[static_cast<size_t>(next[c]++)] = static_cast<int32_t>(i); });
   }
 }
 
-void DrawGrid::MarkMeeting(const RecordMove& move, Area window,
-                           std::vector<uint64_t>& seen) const {
+void DrawGrid::MarkMeeting(const RecordMove& move, Area window, std::vector<uint64_t>& seen) const {
   for (const int32_t i : loose_) Mark(seen, i);
   Area back;
   Back(move.x, window.left, window.right, back.left, back.right);

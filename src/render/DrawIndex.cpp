@@ -40,24 +40,24 @@ struct ArrayIndex {
   DrawGrid grid;
   RecordMove move;  // from the grid's build to now
   std::vector<int16_t> colours;
-  std::vector<int32_t> watched;        // named by the array's list since the build; sorted
-  int16_t normal = 0;                  // the normal colour baseColoured was taken against
-  std::vector<int32_t> baseColoured;   // not in the normal colour at the last full look
-  std::vector<int32_t> labelled;       // not in the normal colour now; sorted
-  bool indexed = false;                // the last redraw went through the index
+  std::vector<int32_t> watched;       // named by the array's list since the build; sorted
+  int16_t normal = 0;                 // the normal colour baseColoured was taken against
+  std::vector<int32_t> baseColoured;  // not in the normal colour at the last full look
+  std::vector<int32_t> labelled;      // not in the normal colour now; sorted
+  bool indexed = false;               // the last redraw went through the index
   bool frameValid = false;
   RecordSample frameSample;
   FrameKey frameKey{};
-  std::vector<int32_t> dotRecord;      // the pixels each record keeps, by record
+  std::vector<int32_t> dotRecord;  // the pixels each record keeps, by record
   std::vector<int32_t> dotPixel;
-  std::vector<Figure> figures;         // by record
+  std::vector<Figure> figures;  // by record
 };
 
 }  // namespace draw_index
 
 struct DrawIndexes {
   std::array<draw_index::ArrayIndex, 6> arrays;
-  std::vector<uint64_t> seen;    // one bit a record
+  std::vector<uint64_t> seen;   // one bit a record
   std::vector<int32_t> winner;  // per pixel, the last record drawing it; -1 none
 };
 
@@ -71,8 +71,7 @@ Area AreaOf(const NailRecord& r) {
   return {r.X, r.Y, r.X, r.Y};
 }
 Area AreaOf(const PartBox& p) {
-  return {std::min(p.X1, p.X2), std::min(p.Y1, p.Y2), std::max(p.X1, p.X2),
-          std::max(p.Y1, p.Y2)};
+  return {std::min(p.X1, p.X2), std::min(p.Y1, p.Y2), std::max(p.X1, p.X2), std::max(p.Y1, p.Y2)};
 }
 // The positions a record's sample takes: a mark's centre, a box's two corners.
 template <class Add>
@@ -261,14 +260,21 @@ void Classify(ArrayIndex& index, const Viewer&, const PixelGrid& grid,
 void DrawFigure(DrawingSurface& canvas, DrawLayer layer, const Figure& fig, Rgb colour) {
   const auto& f = fig.f;
   if (layer == DrawLayer::Pins) canvas.Circle(f[0], f[1], f[2], colour);
-  if (layer == DrawLayer::Nails) DrawNailFigure(canvas, {f[0], f[1], f[2], f[3], f[4], f[5]}, colour);
+  if (layer == DrawLayer::Nails)
+    DrawNailFigure(canvas, {f[0], f[1], f[2], f[3], f[4], f[5]}, colour);
   if (layer == DrawLayer::Parts) DrawBoxFigure(canvas, {f[0], f[1], f[2], f[3]}, colour);
 }
 
 FrameKey KeyOf(const Viewer& v, const PixelGrid& grid) {
-  return {static_cast<double>(v.BoardScale), static_cast<double>(v.MarkSizeDivisor), v.CentreX,
-          v.CentreY, v.Picture1.Width(), v.Picture1.Height(), grid.pixelsPerTwip,
-          static_cast<double>(grid.columns), static_cast<double>(grid.rows)};
+  return {static_cast<double>(v.BoardScale),
+          static_cast<double>(v.MarkSizeDivisor),
+          v.CentreX,
+          v.CentreY,
+          v.Picture1.Width(),
+          v.Picture1.Height(),
+          grid.pixelsPerTwip,
+          static_cast<double>(grid.columns),
+          static_cast<double>(grid.rows)};
 }
 
 // The frame of the view: each record's pixels or figure, and of the pixels only those
@@ -281,7 +287,8 @@ void MakeFrame(DrawIndexes& all, ArrayIndex& index, const Viewer& v, const Pixel
   std::vector<int32_t>& winner = all.winner;
   winner.resize(static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows), -1);
   const size_t n = index.dotPixel.size();
-  for (size_t k = 0; k < n; ++k) winner[static_cast<size_t>(index.dotPixel[k])] = index.dotRecord[k];
+  for (size_t k = 0; k < n; ++k)
+    winner[static_cast<size_t>(index.dotPixel[k])] = index.dotRecord[k];
   size_t kept = 0;
   for (size_t k = 0; k < n; ++k) {
     if (winner[static_cast<size_t>(index.dotPixel[k])] != index.dotRecord[k]) continue;
@@ -330,10 +337,11 @@ void DrawVisible(DrawIndexes& all, ArrayIndex& index, const Viewer& v, const Pix
   std::vector<uint64_t>& seen = all.seen;
   seen.assign((index.size + 63) / 64, 0);
   const double w = v.Picture1.Width(), h = v.Picture1.Height();
-  const double margin =
-      std::abs(MarkSize(v)) + kMarginPixels / grid.pixelsPerTwip + 1e-6 * (std::abs(w) + std::abs(h));
+  const double margin = std::abs(MarkSize(v)) + kMarginPixels / grid.pixelsPerTwip +
+                        1e-6 * (std::abs(w) + std::abs(h));
   index.grid.MarkMeeting(index.move, {-margin, -margin, w + margin, h + margin}, seen);
-  for (const int32_t i : index.labelled) seen[static_cast<size_t>(i) >> 6] |= uint64_t{1} << (i & 63);
+  for (const int32_t i : index.labelled)
+    seen[static_cast<size_t>(i) >> 6] |= uint64_t{1} << (i & 63);
   for (size_t word = 0; word < seen.size(); ++word) {
     for (uint64_t bits = seen[word]; bits != 0; bits &= bits - 1)
       draw(word * 64 + static_cast<size_t>(__builtin_ctzll(bits)));
@@ -381,8 +389,8 @@ void DrawLayerRecords(Viewer& v, DrawLayer layer, bool labelAll,
       return DrawRecords(v, layer, ShownParts(v), ShownPartHighlights(v), v.PartColour, labelAll,
                          draw);
     case DrawLayer::Nails:
-      return DrawRecords(v, layer, ShownNails(v), ShownNailHighlights(v), v.PinNailColour,
-                         labelAll, draw);
+      return DrawRecords(v, layer, ShownNails(v), ShownNailHighlights(v), v.PinNailColour, labelAll,
+                         draw);
   }
 }
 

@@ -93,8 +93,12 @@ Board MakeBoard(const Shape& shape) {
 class TwoViews {
  public:
   explicit TwoViews(const Board& board)
-      : indexed_(kCanvas), plain_(kCanvas), navA_(QSize(64, 48)), navB_(QSize(64, 48)),
-        a_(indexed_, navA_, shellA_, nullptr), b_(plain_, navB_, shellB_, nullptr) {
+      : indexed_(kCanvas),
+        plain_(kCanvas),
+        navA_(QSize(64, 48)),
+        navB_(QSize(64, 48)),
+        a_(indexed_, navA_, shellA_, nullptr),
+        b_(plain_, navB_, shellB_, nullptr) {
     for (Viewer* v : {&a_, &b_}) {
       v->board = board;
       v->ShowTop = true;
@@ -178,10 +182,7 @@ void ExpectSameThroughMoves(const Shape& shape) {
 TEST(IndexedDrawTest, SamePixelsAsThePlainRedrawOnBoardsOfSeveralShapes) {
   const Shape shapes[] = {
       {"evenly over the canvas",
-       [](Noise& n, double& x, double& y) {
-         x = n.Next() * kWidth, y = n.Next() * kHeight;
-       },
-       60},
+       [](Noise& n, double& x, double& y) { x = n.Next() * kWidth, y = n.Next() * kHeight; }, 60},
       {"a long strip, on a placement grid",
        [](Noise& n, double& x, double& y) {
          x = std::round(n.Next() * 400) * kWidth / 400, y = kHeight / 2 + n.Next() * 90;
@@ -195,21 +196,16 @@ TEST(IndexedDrawTest, SamePixelsAsThePlainRedrawOnBoardsOfSeveralShapes) {
        },
        3000},
       {"all but on one spot",
-       [](Noise& n, double& x, double& y) {
-         x = 2400 + n.Next() * 1e-3, y = 1800;
-       },
-       10},
+       [](Noise& n, double& x, double& y) { x = 2400 + n.Next() * 1e-3, y = 1800; }, 10},
   };
   for (const Shape& shape : shapes) ExpectSameThroughMoves(shape);
 }
 
 // A new board in place of the old keeps nothing of the old board's index.
 TEST(IndexedDrawTest, ANewBoardIsDrawnAsItIs) {
-  const Shape even{"even",
-                   [](Noise& n, double& x, double& y) {
-                     x = n.Next() * kWidth, y = n.Next() * kHeight;
-                   },
-                   60};
+  const Shape even{
+      "even", [](Noise& n, double& x, double& y) { x = n.Next() * kWidth, y = n.Next() * kHeight; },
+      60};
   const Board first = MakeBoard(even);
   TwoViews views(first);
   views.ExpectSame("the first board");
@@ -263,15 +259,17 @@ TEST(IndexedDrawTest, MarkPixelsAreTheScreenSurfacesPixels) {
   EXPECT_GT(asPixels, 1000);
 }
 
-// Dots on paper are the screen's pixels: each one whole pixel square in its colour, runs
-// along a row merged.
+// Dots on paper are the screen's pixels: each one whole pixel square in its colour, with
+// runs along a row, rectangles and columns merged.
 TEST(IndexedDrawTest, PainterDotsCoverTheirPixelsAsTheScreenDoes) {
   QImageSurface screen(QSize(30, 20));
   QImage paper(QSize(30, 20), QImage::Format_RGB32);
   paper.fill(Qt::black);
   QPainter painter(&paper);
   PainterSurface surface(painter, QRect(QPoint(0, 0), paper.size()), 15, Colours::AsOnScreen);
-  const std::vector<int32_t> green{0, 1, 2, 29, 30, 31, 75, 599}, magenta{76, 300, 3, 28};
+  // Green: a run, a run broken at a row's end, a 2 x 2 block, a column of three, a corner.
+  const std::vector<int32_t> green{0, 1, 2, 29, 30, 31, 100, 101, 130, 131, 200, 230, 260, 599};
+  const std::vector<int32_t> magenta{76, 300, 3, 28, 102, 132};
   for (DrawingSurface* s : std::initializer_list<DrawingSurface*>{&surface, &screen}) {
     s->Dots(green.data(), green.size(), {0, 255, 0});
     s->Dots(magenta.data(), magenta.size(), {255, 0, 255});
