@@ -40,9 +40,9 @@ struct ArrayIndex {
   DrawGrid grid;
   RecordMove move;  // from the grid's build to now
   std::vector<int16_t> colours;
-  std::vector<int32_t> watched;       // named by the array's list since the build; sorted
-  int16_t normal = 0;                 // the normal colour baseColoured was taken against
-  std::vector<int32_t> baseColoured;  // not in the normal colour at the last full look
+  std::vector<int32_t> watched;       // named by the array's list at the last redraw; sorted
+  int16_t normal = 0;                 // the normal colour at the build
+  std::vector<int32_t> baseColoured;  // not in the normal colour at the build
   std::vector<int32_t> labelled;      // not in the normal colour now; sorted
   bool indexed = false;               // the last redraw went through the index
   bool frameValid = false;
@@ -153,7 +153,7 @@ RecordSample Refresh(ArrayIndex& index, const std::vector<Record>& records, std:
                      int16_t normal) {
   RecordSample now;
   std::optional<RecordMove> move;
-  if (index.data == records.data() && index.size == records.size()) {
+  if (index.data == records.data() && index.size == records.size() && index.normal == normal) {
     now = SampleOf(records, index.chosen);
     move = index.sample.MovedTo(now);
   }
@@ -171,14 +171,14 @@ RecordSample Refresh(ArrayIndex& index, const std::vector<Record>& records, std:
     move = RecordMove{};
   }
   index.move = *move;
-  index.watched = SortedUnion(index.watched, ListedIndices(list, records.size()));
-  for (const int32_t i : index.watched) index.colours[static_cast<size_t>(i)] = records[i].Colour;
-  if (normal != index.normal) {
-    index.normal = normal;
-    index.baseColoured = NotIn(index.colours, normal);
-  }
+  // What the list names now and what it named at the last redraw: a record that left it
+  // has been given the normal colour, and keeps it until the list names it again.
+  const std::vector<int32_t> listed = ListedIndices(list, records.size());
+  for (const int32_t i : SortedUnion(index.watched, listed))
+    index.colours[static_cast<size_t>(i)] = records[static_cast<size_t>(i)].Colour;
+  index.watched = listed;
   index.labelled.clear();
-  for (const int32_t i : SortedUnion(index.baseColoured, index.watched))
+  for (const int32_t i : SortedUnion(index.baseColoured, listed))
     if (index.colours[static_cast<size_t>(i)] != normal) index.labelled.push_back(i);
   return now;
 }

@@ -7,9 +7,10 @@
 // the view changes. Records that carry a label are always visited as the plain redraw
 // visits them. Both ways draw exactly the pixels of the plain redraw.
 //
-// The colours are kept per record and read again for the records a highlight list names:
-// a record carries another colour than at load only while its list names it (the lists
-// are how the colours are restored), so no redraw reads every record's colour.
+// The colours are kept per record and read again only for the records a highlight list
+// names now or named at the last redraw: a record carries another colour than at the
+// build only while its list names it, and leaves the list with the normal colour (the
+// lists are how colours are restored), so no redraw reads every record's colour.
 
 #include <cstddef>
 #include <functional>

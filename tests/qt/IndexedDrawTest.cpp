@@ -164,6 +164,13 @@ void ExpectSameThroughMoves(const Shape& shape) {
   views.ExpectSame("marks cleared on the other side");
   views.Do([](Viewer& v) { Mark(v, 1499, 12); });
   views.ExpectSame("the other side marked");
+  views.Do([](Viewer& v) {
+    ClearPinNailHighlights(v);
+    Mark(v, 1000, 13);
+    ClearPinNailHighlights(v);
+    Mark(v, 1201, 11);
+  });
+  views.ExpectSame("marked, cleared and marked again between two redraws");
   for (int i = 0; i < 6; ++i) {
     views.Do([](Viewer& v) { ZoomAt(v, 0.5f, 2000, 1000); });
     views.ExpectSame("zoomed out " + std::to_string(i + 1));
