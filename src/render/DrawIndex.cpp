@@ -92,25 +92,6 @@ RecordSample SampleOf(const std::vector<Record>& records, const std::vector<size
   return RecordSample::Of(chosen, [&](size_t i, auto add) { PointsOf(records[i], add); });
 }
 
-// The records furthest left, right, up and down, of those with finite areas.
-template <class Record>
-std::vector<size_t> Extremes(const std::vector<Record>& records) {
-  std::vector<size_t> out;
-  std::array<size_t, 4> at{};
-  std::array<double, 4> best{};
-  bool any = false;
-  for (size_t i = 0; i < records.size(); ++i) {
-    const Area a = AreaOf(records[i]);
-    if (!std::isfinite(a.left + a.right + a.top + a.bottom)) continue;
-    const std::array<double, 4> value{-a.left, a.right, -a.top, a.bottom};
-    for (size_t k = 0; k < 4; ++k)
-      if (!any || value[k] > best[k]) best[k] = value[k], at[k] = i;
-    any = true;
-  }
-  if (any) out.assign(at.begin(), at.end());
-  return out;
-}
-
 // The decimal indices of a highlight list that are indices of the array, sorted.
 std::vector<int32_t> ListedIndices(std::string_view list, size_t size) {
   std::vector<int32_t> out;
@@ -160,7 +141,7 @@ RecordSample Refresh(ArrayIndex& index, const std::vector<Record>& records, std:
   if (!move) {
     index = ArrayIndex{};
     index.data = records.data(), index.size = records.size();
-    index.chosen = RecordSample::Choose(records.size(), Extremes(records));
+    index.chosen = RecordSample::Choose(records.size());
     now = SampleOf(records, index.chosen);
     index.sample = now;
     index.grid = DrawGrid::Build(records.size(), [&](size_t i) { return AreaOf(records[i]); });

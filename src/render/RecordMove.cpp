@@ -13,7 +13,8 @@ double Slack(double a, double b, double c) {
 }
 
 // The map now = scale x then + offset through the samples' extremes, when every sample
-// lies on it; coordinates that are not numbers or infinite must have stayed so.
+// lies on it; coordinates that are not numbers or infinite must have stayed so. Samples of
+// one value give no map: the records between them may lie elsewhere.
 std::optional<AxisMove> FitAxis(const std::vector<double>& then, const std::vector<double>& now) {
   if (then.size() != now.size()) return std::nullopt;
   size_t lo = then.size(), hi = then.size();
@@ -24,9 +25,9 @@ std::optional<AxisMove> FitAxis(const std::vector<double>& then, const std::vect
     if (lo == then.size() || then[i] < then[lo]) lo = i;
     if (hi == then.size() || then[i] > then[hi]) hi = i;
   }
-  if (lo == then.size()) return AxisMove{};
+  if (lo == then.size() || then[hi] == then[lo]) return std::nullopt;
   AxisMove m;
-  m.scale = then[hi] == then[lo] ? 1 : (now[hi] - now[lo]) / (then[hi] - then[lo]);
+  m.scale = (now[hi] - now[lo]) / (then[hi] - then[lo]);
   m.offset = now[lo] - m.scale * then[lo];
   if (!std::isfinite(m.scale) || !std::isfinite(m.offset) || m.scale == 0) return std::nullopt;
   for (size_t i = 0; i < then.size(); ++i) {

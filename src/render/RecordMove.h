@@ -1,10 +1,10 @@
 #pragma once
 // How the records of one array moved since a sample of them was taken. Pan, zoom and turn
 // rewrite every X coordinate by one map (now = scale x then + offset) and every Y by
-// another; the sample shows whether that is all that happened and gives the two maps. It
-// takes records evenly spaced over the array and the records that lay furthest out in
-// each direction, so that the maps hold for every record between. A sample that fits no
-// such map (another array, a new board) says the array must be looked at afresh.
+// another; the sample, evenly spaced over the array, shows whether that is all that
+// happened and gives the two maps. A sample that fits no such map (another array, a new
+// board), or whose records all share one coordinate (the map cannot be read off it), says
+// the array must be looked at afresh.
 
 #include <cstddef>
 #include <optional>
@@ -26,11 +26,12 @@ class RecordSample {
  public:
   static constexpr size_t kEvenlySpaced = 128;
 
-  // Which records to sample among count: evenly spaced ones and the extremes given.
-  static std::vector<size_t> Choose(size_t count, std::vector<size_t> extremes) {
+  // Which records to sample among count: evenly spaced ones.
+  static std::vector<size_t> Choose(size_t count) {
+    std::vector<size_t> chosen;
     for (size_t k = 0; k < kEvenlySpaced && count > 0; ++k)
-      extremes.push_back(k * (count - 1) / (kEvenlySpaced - 1));
-    return extremes;
+      chosen.push_back(k * (count - 1) / (kEvenlySpaced - 1));
+    return chosen;
   }
 
   // The positions of the chosen records: pointsOf(i, add) calls add(x, y) for each
