@@ -1,8 +1,12 @@
 // RedrawBoard and PanBy on the large board at 1920 x 1080 pixels, 96 DPI: at the fitted
-// view of a fresh load (every mark under a pixel) and zoomed 50 times about the centre.
+// view of a fresh load (every mark under a pixel) and zoomed 50 times about the centre;
+// and the view at the fit saved as SVG and PDF, with the size of the file.
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
+#include "qt/ViewPicture.h"
 #include "find/FindCommands.h"
 #include "render/Renderer.h"
 #include "support/LargeBoardView.h"
@@ -56,6 +60,30 @@ void BM_DragStepAtFit(benchmark::State& state) {
   CountRedraws(state);
 }
 BENCHMARK(BM_DragStepAtFit)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
+
+// Saving the fitted view as a picture file: the time of a save, and the file's bytes.
+void SaveAtFit(benchmark::State& state, PictureFormat format, const char* name) {
+  auto view = LoadAtScale(state);
+  RedrawBoard(view->v);
+  const ScreenView screen{view->v, view->canvas, view->navigator, {0, 0}, true};
+  const auto path = std::filesystem::temp_directory_path() / name;
+  for (auto _ : state) {
+    if (!SaveView(screen, path.string(), format, Colours::AsOnScreen))
+      state.SkipWithError("the picture could not be written");
+  }
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+  std::filesystem::remove(path);
+}
+
+void BM_SvgAtFit(benchmark::State& state) {
+  SaveAtFit(state, PictureFormat::Svg, "orvane-bench-fit.svg");
+}
+BENCHMARK(BM_SvgAtFit)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
+
+void BM_PdfAtFit(benchmark::State& state) {
+  SaveAtFit(state, PictureFormat::Pdf, "orvane-bench-fit.pdf");
+}
+BENCHMARK(BM_PdfAtFit)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvane::bench

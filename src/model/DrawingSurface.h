@@ -2,6 +2,7 @@
 // What the board canvas and the navigator offer the renderer: a retained image measured
 // in twips (1440 per inch) from its top-left corner, X right, Y down.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +14,15 @@ struct Rgb {
   uint8_t g = 0;
   uint8_t b = 0;
   friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// The pixels a surface is made of, or stands for: pixelsPerTwip (0 when it has none) and
+// how many columns and rows. Pixel (column, row) covers [column, column + 1) x [row, row + 1)
+// of twips times pixelsPerTwip.
+struct PixelGrid {
+  double pixelsPerTwip = 0;
+  int columns = 0;
+  int rows = 0;
 };
 
 // A picture taken from or painted onto a surface. Each surface kind has its own.
@@ -72,6 +82,15 @@ class DrawingSurface {
   // destination rectangle. A negative source width copies it mirrored left to right.
   virtual void PaintPicture(const PictureRef& picture, float x, float y, float width, float height,
                             float srcX, float srcY, float srcWidth, float srcHeight) = 0;
+
+  // The surface's pixels. A surface that has them draws a mark under a pixel as the pixels
+  // MarkPixels.h gives for it, and Dots as those pixels.
+  virtual PixelGrid Pixels() const { return {}; }
+
+  // Sets each of the pixels (row * columns + column, each on the surface, no two alike) to
+  // the colour, as marks under a pixel do. Called only on a surface with pixels. The
+  // current position stays.
+  virtual void Dots(const int32_t* /*pixels*/, size_t /*count*/, Rgb /*colour*/) {}
 
   virtual float CurrentX() const = 0;
   virtual float CurrentY() const = 0;

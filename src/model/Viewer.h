@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "model/DrawingSurface.h"
@@ -25,6 +26,8 @@ using BoardFileReader = std::function<Result<BoardFile>(const std::string& path)
 
 // What a step through the marks stands on.
 enum class StepKind { Pin, Nail, Part };
+// What the renderer keeps between redraws of a large board (render/DrawIndex.h).
+struct DrawIndexes;
 
 struct Viewer {
   Viewer(DrawingSurface& canvas, DrawingSurface& navigator, Shell& shellOfWindow,
@@ -106,6 +109,10 @@ struct Viewer {
   // Drawn over the board at the end of every redraw, before the navigator: the marks of a
   // comparison. None when empty.
   std::function<void(Viewer&)> DrawOver;
+
+  // Kept by the renderer between redraws, checked against the board at each: none until the
+  // first redraw of a large board.
+  std::shared_ptr<DrawIndexes> drawIndexes;
 };
 
 // The arrays and highlight lists of the side shown, and the highlight lists of the other

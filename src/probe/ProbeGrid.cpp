@@ -32,33 +32,6 @@ std::optional<ProbeGrid::Window> ProbeGrid::WindowOf(const Axis& axis, const Axi
   return w;
 }
 
-// The map now = scale x then + offset through the samples' extremes, when every sample
-// lies on it; coordinates that are not numbers or infinite must have stayed so.
-std::optional<ProbeGrid::AxisMove> ProbeGrid::FitAxis(const std::vector<double>& then,
-                                                      const std::vector<double>& now) {
-  if (then.size() != now.size()) return std::nullopt;
-  size_t lo = then.size(), hi = then.size();
-  for (size_t i = 0; i < then.size(); ++i) {
-    if (std::isnan(then[i]) != std::isnan(now[i]) || std::isinf(then[i]) != std::isinf(now[i]))
-      return std::nullopt;
-    if (!std::isfinite(then[i])) continue;
-    if (lo == then.size() || then[i] < then[lo]) lo = i;
-    if (hi == then.size() || then[i] > then[hi]) hi = i;
-  }
-  if (lo == then.size()) return AxisMove{};
-  AxisMove m;
-  m.scale = then[hi] == then[lo] ? 1 : (now[hi] - now[lo]) / (then[hi] - then[lo]);
-  m.offset = now[lo] - m.scale * then[lo];
-  if (!std::isfinite(m.scale) || !std::isfinite(m.offset) || m.scale == 0) return std::nullopt;
-  for (size_t i = 0; i < then.size(); ++i) {
-    if (!std::isfinite(then[i])) continue;
-    const double mapped = m.scale * then[i] + m.offset;
-    // A tenth of the slack the probe allows: the records between the samples stray alike.
-    if (!(std::abs(mapped - now[i]) <= Slack(now[i], m.offset, mapped) / 10)) return std::nullopt;
-  }
-  return m;
-}
-
 // A counting sort of the record indices by cell: taken in index order, each cell's
 // entries come out ascending.
 void ProbeGrid::Place(const std::vector<int32_t>& cellOf) {

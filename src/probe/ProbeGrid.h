@@ -6,14 +6,16 @@
 //
 // The grid keeps serving while the view moves: a pan, zoom or turn rewrites every
 // coordinate by the same map per axis (now = scale x then + offset), which the grid reads
-// off a sample of its records and applies to the point. A sample that fits no such map
-// (another array, a new board) asks for a grid built afresh.
+// off a sample of its records (RecordSample) and applies to the point. A sample that fits
+// no such map (another array, a new board) asks for a grid built afresh.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "render/RecordMove.h"
 
 namespace orvane {
 
@@ -22,14 +24,8 @@ class ProbeGrid {
   // Arrays smaller than this are scanned: the grid would not pay for itself.
   static constexpr size_t kSmallestArray = 4096;
 
-  // How one axis moved since the grid was built: now = scale x then + offset.
-  struct AxisMove {
-    double scale = 1;
-    double offset = 0;
-  };
-  struct Move {
-    AxisMove x, y;
-  };
+  // How the records moved since the grid was built.
+  using Move = RecordMove;
 
   // The grid of records, over the canvas of the given size in twips.
   template <class Record>
@@ -64,33 +60,25 @@ class ProbeGrid {
   };
   static std::optional<Window> WindowOf(const Axis& axis, const AxisMove& move, double p,
                                         double reach);
-  static std::optional<AxisMove> FitAxis(const std::vector<double>& then,
-                                         const std::vector<double>& now);
-
-  static constexpr size_t kSamples = 64;
 
   void Place(const std::vector<int32_t>& cellOf);
   template <class Record>
-  static void TakeSample(const std::vector<Record>& records, std::vector<double>& xs,
-                         std::vector<double>& ys);
+  static RecordSample SampleOf(const std::vector<Record>& records,
+                               const std::vector<size_t>& chosen);
 
   const void* data_ = nullptr;
   size_t size_ = 0;
-  std::vector<double> sampleX_, sampleY_;  // coordinates of evenly spaced records
+  std::vector<size_t> chosen_;  // the records sampled
+  RecordSample sample_;         // their places at the build
   Axis x_, y_;
   std::vector<int32_t> cellStart_;  // per cell, its first entry; one more at the end
   std::vector<int32_t> entries_;    // record indices, ascending within each cell
 };
 
 template <class Record>
-void ProbeGrid::TakeSample(const std::vector<Record>& records, std::vector<double>& xs,
-                           std::vector<double>& ys) {
-  xs.clear(), ys.clear();
-  const size_t n = records.size();
-  for (size_t k = 0; k < kSamples && n > 0; ++k) {
-    const Record& r = records[k * (n - 1) / (kSamples - 1)];
-    xs.push_back(r.X), ys.push_back(r.Y);
-  }
+RecordSample ProbeGrid::SampleOf(const std::vector<Record>& records,
+                                 const std::vector<size_t>& chosen) {
+  return RecordSample::Of(chosen, [&](size_t i, auto add) { add(records[i].X, records[i].Y); });
 }
 
 template <class Record>
@@ -99,7 +87,8 @@ ProbeGrid ProbeGrid::Build(const std::vector<Record>& records, double canvasWidt
   ProbeGrid g;
   g.data_ = records.data();
   g.size_ = records.size();
-  TakeSample(records, g.sampleX_, g.sampleY_);
+  g.chosen_ = RecordSample::Choose(records.size());
+  g.sample_ = SampleOf(records, g.chosen_);
   // About four marks a cell when the board fills the canvas.
   const double cells = std::max(1.0, static_cast<double>(records.size()) / 4);
   const double aspect = canvasWidth > 0 && canvasHeight > 0 ? canvasWidth / canvasHeight : 1;
@@ -117,11 +106,7 @@ ProbeGrid ProbeGrid::Build(const std::vector<Record>& records, double canvasWidt
 template <class Record>
 std::optional<ProbeGrid::Move> ProbeGrid::MovedSince(const std::vector<Record>& records) const {
   if (records.data() != data_ || records.size() != size_) return std::nullopt;
-  std::vector<double> xs, ys;
-  TakeSample(records, xs, ys);
-  const auto x = FitAxis(sampleX_, xs), y = FitAxis(sampleY_, ys);
-  if (!x || !y) return std::nullopt;
-  return Move{*x, *y};
+  return sample_.MovedTo(SampleOf(records, chosen_));
 }
 
 template <class Record, class Hit>

@@ -1,8 +1,12 @@
 #include "qt/PainterSurface.h"
 
 #include <QFontMetrics>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "qt/PixelGeometry.h"
 #include "qt/QImageSurface.h"
@@ -24,6 +28,42 @@ QColor ToQColor(Rgb c) {
 
 bool Finite(double a, double b, double c, double d) {
   return std::isfinite(a + b + c + d);
+}
+
+// A rectangle of whole pixels, [left, right) x [top, bottom).
+struct PixelRun {
+  int left, top, right, bottom;
+};
+
+// The pixels (row * columns + column) as few rectangles: neighbours along a row one run,
+// runs of the same columns on the rows below one rectangle.
+std::vector<PixelRun> MergedRuns(const int32_t* pixels, size_t count, int columns) {
+  std::vector<int32_t> sorted(pixels, pixels + count);
+  std::sort(sorted.begin(), sorted.end());
+  std::vector<PixelRun> runs;
+  std::unordered_map<int64_t, size_t> endingAbove, endingHere;  // by columns: its rectangle
+  int row = -1;
+  for (size_t i = 0; i < sorted.size();) {
+    const int32_t start = sorted[i];
+    int32_t end = start + 1;
+    while (++i < sorted.size() && sorted[i] == end && end % columns != 0) ++end;
+    const int y = start / columns, left = start % columns, right = left + (end - start);
+    if (y != row) {
+      endingAbove = y == row + 1 ? std::move(endingHere) : decltype(endingAbove){};
+      endingHere.clear();
+      row = y;
+    }
+    const int64_t key = int64_t{left} << 32 | static_cast<uint32_t>(right);
+    const auto above = endingAbove.find(key);
+    if (above != endingAbove.end()) {
+      ++runs[above->second].bottom;
+      endingHere[key] = above->second;
+    } else {
+      endingHere[key] = runs.size();
+      runs.push_back({left, y, right, y + 1});
+    }
+  }
+  return runs;
 }
 
 }  // namespace
@@ -184,6 +224,34 @@ void PainterSurface::Print(const std::string& text) {
   painter_.setFont(font_);
   painter_.setPen(ToQColor(InkColour(fore_, colours_)));
   painter_.drawText(QPointF(px, py + fontAscent_) + QPointF(area_.topLeft()), label);
+}
+
+PixelGrid PainterSurface::Pixels() const {
+  return {unitsPerTwip_, area_.width(), area_.height()};
+}
+
+void PainterSurface::Dots(const int32_t* pixels, size_t count, Rgb colour) {
+  const QPointF origin = area_.topLeft();
+  QPainterPath path;
+  // Each rectangle as rows or columns of a pen one pixel wide, whichever are fewer.
+  for (const PixelRun& r : MergedRuns(pixels, count, area_.width())) {
+    if (r.right - r.left >= r.bottom - r.top) {
+      for (int y = r.top; y < r.bottom; ++y) {
+        path.moveTo(origin + QPointF(r.left, y + 0.5));
+        path.lineTo(origin + QPointF(r.right, y + 0.5));
+      }
+    } else {
+      for (int x = r.left; x < r.right; ++x) {
+        path.moveTo(origin + QPointF(x + 0.5, r.top));
+        path.lineTo(origin + QPointF(x + 0.5, r.bottom));
+      }
+    }
+  }
+  QPen pen(ToQColor(InkColour(colour, colours_)), 1.0);
+  pen.setCapStyle(Qt::FlatCap);
+  painter_.setPen(pen);
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawPath(path);
 }
 
 void PainterSurface::PaintPicture(const PictureRef& picture, float x, float y, float width,

@@ -50,6 +50,11 @@ class PainterSurface : public DrawingSurface {
   void Print(const std::string& text) override;
   void PaintPicture(const PictureRef& picture, float x, float y, float width, float height,
                     float srcX, float srcY, float srcWidth, float srcHeight) override;
+  // The pixels of the screen surface it stands for. The dots of a call are one figure, each
+  // run of them along a row one rectangle, so that a board of marks under a pixel stays a
+  // small file.
+  PixelGrid Pixels() const override;
+  void Dots(const int32_t* pixels, size_t count, Rgb colour) override;
   float CurrentX() const override { return x_; }
   void MoveTo(float x, float y) override { x_ = x, y_ = y; }
   float TextWidth(const std::string& text) const override;

@@ -269,6 +269,21 @@ void QImageSurface::Print(const std::string& text) {
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+PixelGrid QImageSurface::Pixels() const {
+  return {pixelsPerTwip_, image_.width(), image_.height()};
+}
+
+void QImageSurface::Dots(const int32_t* pixels, size_t count, Rgb colour) {
+  const uint32_t argb = Argb(colour);
+  const int w = image_.width();
+  if (stride_ == static_cast<qsizetype>(w) * 4) {  // rows without padding: one array
+    auto* image = reinterpret_cast<uint32_t*>(bits_);
+    for (size_t i = 0; i < count; ++i) image[pixels[i]] = argb;
+    return;
+  }
+  for (size_t i = 0; i < count; ++i) PutPixel(pixels[i] % w, pixels[i] / w, argb);
+}
+
 void QImageSurface::PaintPicture(const PictureRef& picture, float x, float y, float width,
                                  float height, float srcX, float srcY, float srcWidth,
                                  float srcHeight) {

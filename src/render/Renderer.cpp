@@ -6,17 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "render/DrawIndex.h"
 #include "render/LabelLayout.h"
+#include "render/MarkFigures.h"
 #include "render/Palette.h"
 #include "render/Ruler.h"
 
 namespace orvane {
 namespace {
-
-// The canvas takes single-precision twips; the model holds doubles.
-float F(double value) {
-  return static_cast<float>(value);
-}
 
 // Where the labels of marked items go: printed at once (nullptr), or gathered for the
 // layout that keeps them apart.
@@ -34,7 +31,7 @@ void Label(DrawingSurface& canvas, Labels labels, std::string text) {
 // measures itself.
 void DrawPin(Viewer& v, const PinRecord& pin, float radius, bool labelled, Labels labels) {
   DrawingSurface& canvas = v.Picture1;
-  if (!(pin.X > 0 && pin.Y > 0 && F(pin.X) < canvas.Width() && F(pin.Y) < canvas.Height())) return;
+  if (!PinShown(canvas, pin)) return;
   canvas.Circle(F(pin.X), F(pin.Y), radius, PaletteColour(pin.Colour));
   if (labelled && pin.Colour != v.PinNailColour) Label(canvas, labels, pin.Part + "." + pin.Name);
 }
@@ -43,15 +40,15 @@ void DrawPin(Viewer& v, const PinRecord& pin, float radius, bool labelled, Label
 // the label goes while it is highlighted.
 void DrawNail(Viewer& v, const NailRecord& nail, double d, bool labelled, Labels labels) {
   DrawingSurface& canvas = v.Picture1;
-  const Rgb colour = PaletteColour(nail.Colour);
-  const double x = nail.X, y = nail.Y;
-  canvas.Diamond(F(x), F(y), F(x - d), F(y - d), F(x + d), F(y + d), colour);
+  DrawNailFigure(canvas, NailFigureOf(nail, d), PaletteColour(nail.Colour));
   if (labelled && nail.Colour != v.PinNailColour) Label(canvas, labels, nail.Nail);
 }
 
 void DrawPinsLabelled(Viewer& v, Labels labels) {
   const float radius = F(MarkSize(v));
-  for (const PinRecord& pin : ShownPins(v)) DrawPin(v, pin, radius, true, labels);
+  const std::vector<PinRecord>& pins = ShownPins(v);
+  DrawLayerRecords(v, DrawLayer::Pins, false,
+                   [&](size_t i) { DrawPin(v, pins[i], radius, true, labels); });
 }
 
 // Part names shown by the check box stand at their boxes as ever; the names of marked
@@ -59,19 +56,23 @@ void DrawPinsLabelled(Viewer& v, Labels labels) {
 void DrawPartsLabelled(Viewer& v, Labels labels) {
   DrawingSurface& canvas = v.Picture1;
   const bool showNames = v.shell.ShowPartNames();
-  for (const PartBox& part : ShownParts(v)) {
+  const std::vector<PartBox>& parts = ShownParts(v);
+  DrawLayerRecords(v, DrawLayer::Parts, showNames, [&](size_t i) {
+    const PartBox& part = parts[i];
     // Drawn towards (X1, Y1) so that the name starts at that corner.
-    canvas.Box(F(part.X2), F(part.Y2), F(part.X1), F(part.Y1), PaletteColour(part.Colour));
+    DrawBoxFigure(canvas, BoxFigureOf(part), PaletteColour(part.Colour));
     if (part.Colour != v.PartColour)
       Label(canvas, labels, part.Name);
     else if (showNames)
       canvas.Print(part.Name);
-  }
+  });
 }
 
 void DrawNailsLabelled(Viewer& v, Labels labels) {
   const double d = F(MarkSize(v));
-  for (const NailRecord& nail : ShownNails(v)) DrawNail(v, nail, d, true, labels);
+  const std::vector<NailRecord>& nails = ShownNails(v);
+  DrawLayerRecords(v, DrawLayer::Nails, false,
+                   [&](size_t i) { DrawNail(v, nails[i], d, true, labels); });
 }
 
 // A ring and a cross on the item the step keys brought to the middle, so that it stands
@@ -126,11 +127,15 @@ bool Marked(const Viewer& v, int16_t colour) {
 // marked.
 void DrawHighlightsOnTop(Viewer& v) {
   const float radius = F(MarkSize(v));
-  for (const PinRecord& pin : ShownPins(v))
-    if (Marked(v, pin.Colour)) DrawPin(v, pin, radius, false, nullptr);
+  const std::vector<PinRecord>& pins = ShownPins(v);
+  VisitColoured(v, DrawLayer::Pins, [&](size_t i) {
+    if (Marked(v, pins[i].Colour)) DrawPin(v, pins[i], radius, false, nullptr);
+  });
   const double d = F(MarkSize(v));
-  for (const NailRecord& nail : ShownNails(v))
-    if (Marked(v, nail.Colour)) DrawNail(v, nail, d, false, nullptr);
+  const std::vector<NailRecord>& nails = ShownNails(v);
+  VisitColoured(v, DrawLayer::Nails, [&](size_t i) {
+    if (Marked(v, nails[i].Colour)) DrawNail(v, nails[i], d, false, nullptr);
+  });
 }
 
 }  // namespace

@@ -166,5 +166,16 @@ TEST(ProbeGridTest, ProbesAfterPanZoomAndTurnFindTheScansMarks) {
   expectScanAnswers("an edit of the array");
 }
 
+// Records that all share one coordinate where the sample looks say nothing of how the others
+// moved: a zoom about their row would seem to leave everything in place.
+TEST(ProbeGridTest, ASampleOfOneRowGivesNoMove) {
+  std::vector<PinRecord> pins;
+  for (int i = 0; i < 8000; ++i) pins.push_back(Pin(100 + i, 1000));
+  pins[1].Y = 4000;  // between the sampled records
+  const ProbeGrid grid = ProbeGrid::Build(pins, kCanvasWidth, kCanvasHeight);
+  for (PinRecord& p : pins) p.Y = 1000 + (p.Y - 1000) * 2;
+  EXPECT_FALSE(grid.MovedSince(pins));
+}
+
 }  // namespace
 }  // namespace orvane::test
