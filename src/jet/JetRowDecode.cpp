@@ -158,7 +158,7 @@ Result<Value> RowDecoder::Decoded(const StoredColumn& column, Kind kind, const F
     const auto number = NumberFromJet(column.type, Data(bytes), bytes.size());
     if (number) return Value(*number);
   }
-  if (kind == Kind::Text && (image_.jet3() || bytes.size() % 2 == 0 || IsCompressed(bytes)))
+  if (kind == Kind::Text && (IsCompressed(bytes) || image_.jet3() || bytes.size() % 2 == 0))
     return Value(TextOf(image_, bytes));
   if (kind == Kind::Wrapped) return Unwrapped(column, bytes, rowNumber);
   return Plain(column, kind, bytes, rowNumber);
