@@ -167,22 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!f.byte) bytes[f.at + 1] = static_cast<char>(now >> 8 & 0xFF);
     if (now != old) changes.push_back(&f);
   }
-  auto read = [&]() -> Result<Tables> {
-    struct Collector : TableSink {
-      bool BeginTable(const std::string& n, const std::vector<Column>& c) override {
-        tables.push_back({n, c, {}});
-        return true;
-      }
-      bool Row(const std::vector<Value>& r) override {
-        tables.back().rows.push_back(r);
-        return true;
-      }
-      void EndTable() override {}
-      Tables tables;
-    } collector;
-    if (auto error = ReadJetBytes(bytes, collector)) return *error;
-    return collector.tables;
-  }();
+  const Result<Tables> read = ReadJetBytes(bytes);
   if (!read) return 0;
   gChanges = changes;
   if (read->size() != pristine.tables.size()) Wrong("a table went missing");

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "qt/ViewPicture.h"
 #include "find/FindCommands.h"
+#include "qt/ViewPicture.h"
 #include "render/Renderer.h"
 #include "support/LargeBoardView.h"
 #include "view/Pan.h"

@@ -54,6 +54,12 @@ std::optional<Error> ReadJetBytes(std::string bytes, TableSink& sink) {
   return file->ReadBoardTables(sink);
 }
 
+Result<Tables> ReadJetBytes(std::string bytes) {
+  TableCollector collector;
+  if (auto error = ReadJetBytes(std::move(bytes), collector)) return *error;
+  return std::move(collector.tables);
+}
+
 Result<Tables> ReadJetTables(const std::string& path) {
   TableCollector collector;
   if (auto error = ReadJetTables(path, collector)) return *error;

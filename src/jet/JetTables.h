@@ -29,6 +29,7 @@ std::optional<Error> ReadJetTables(const std::string& path, TableSink& sink);
 // Reads as ReadJetTables does from the bytes of a whole file, touching no file: for a
 // reader that has read its file and may open nothing more.
 std::optional<Error> ReadJetBytes(std::string bytes, TableSink& sink);
+Result<Tables> ReadJetBytes(std::string bytes);
 
 // The bytes of the regular file at path, read whole; nullopt when it cannot be opened or
 // is no regular file. A file that shrinks meanwhile reads as cut short.
