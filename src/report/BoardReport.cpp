@@ -111,7 +111,8 @@ void ListNails(const Board& board, const BoardIndex& index, BoardReport& r) {
 }  // namespace
 
 BoardReport MakeReportWithoutPairs(const Board& board, const BoardIndex& index,
-                                   std::optional<double> threshold) {
+                                   double canvasPerFileUnit, std::optional<double> threshold,
+                                   const ProbeSettings& probes) {
   BoardReport r;
   r.summary = Summarise(board, index);
   ListNetsAndParts(index, r);
@@ -119,6 +120,7 @@ BoardReport MakeReportWithoutPairs(const Board& board, const BoardIndex& index,
   r.spacingThreshold = threshold;
   r.pairsPending = true;
   r.nailsAtSamePlace = SharedNailPlaces(board);
+  r.probes = MakeProbeReport(board, index, canvasPerFileUnit, probes);
   return r;
 }
 
@@ -134,8 +136,9 @@ void SetNailPairs(BoardReport& r, NailPairs pairs) {
 }
 
 BoardReport MakeBoardReport(const Board& board, const BoardIndex& index, double canvasPerFileUnit,
-                            std::optional<double> threshold, size_t closest) {
-  BoardReport r = MakeReportWithoutPairs(board, index, threshold);
+                            std::optional<double> threshold, size_t closest,
+                            const ProbeSettings& probes) {
+  BoardReport r = MakeReportWithoutPairs(board, index, canvasPerFileUnit, threshold, probes);
   SetNailPairs(r, CloseNailPairs(board, ReportSpacingQuery(canvasPerFileUnit, threshold, closest)));
   return r;
 }

@@ -97,7 +97,8 @@ void ReportTab::Clear() {
 void ReportTab::ShowReport(const Board& board, const BoardIndex& index, double canvasPerFileUnit) {
   StopSearch();
   board_ = &board;
-  report_ = MakeReportWithoutPairs(board, index, Spacing());
+  report_ =
+      MakeReportWithoutPairs(board, index, canvasPerFileUnit, Spacing(), ProbeSettingsShown());
   ShowTables(true);
   stop_ = std::make_shared<std::atomic<bool>>(false);
   SpacingQuery query = ReportSpacingQuery(canvasPerFileUnit, Spacing());

@@ -39,6 +39,11 @@ class ReportTab : public QWidget {
   // for what is not a positive finite number.
   std::optional<double> Spacing() const;
 
+  // What one file unit is and the keep-outs, for the next ShowReport. The unit comes from
+  // whoever shows the report; until a board's unit is chosen it stays unknown.
+  void SetProbeSettings(const ProbeSettings& settings) { probeSettings_ = settings; }
+  ProbeSettings ProbeSettingsShown() const { return probeSettings_; }
+
   // The list shown, as CSV (its columns, then its rows).
   std::string Csv() const;
 
@@ -70,6 +75,7 @@ class ReportTab : public QWidget {
   std::vector<TextTable> tables_;
   const Board* board_ = nullptr;
   BoardReport report_;
+  ProbeSettings probeSettings_;
   QFutureWatcher<FoundPairs>* pairSearch_;
   std::shared_ptr<std::atomic<bool>> stop_;  // of the search running, if any
   uint64_t generation_ = 0;                  // of the report shown
