@@ -6,8 +6,8 @@ namespace orvane {
 
 namespace {
 
-constexpr BoardUnit kUnits[] = {BoardUnit::Unknown, BoardUnit::File, BoardUnit::Inch, BoardUnit::Mil,
-                               BoardUnit::Mm};
+constexpr BoardUnit kUnits[] = {BoardUnit::Unknown, BoardUnit::File, BoardUnit::Inch,
+                                BoardUnit::Mil, BoardUnit::Mm};
 
 }  // namespace
 

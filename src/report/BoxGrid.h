@@ -47,8 +47,7 @@ class BoxGrid {
                                columns_ - 1);
   }
   int64_t Row(double y) const {
-    return std::clamp<int64_t>(static_cast<int64_t>(std::floor((y - minY_) / cell_)), 0,
-                               rows_ - 1);
+    return std::clamp<int64_t>(static_cast<int64_t>(std::floor((y - minY_) / cell_)), 0, rows_ - 1);
   }
 
   template <class Visit>

@@ -81,8 +81,8 @@ void CheckOutline(const Board& board, double scale, const KeepOut& keepOut, Prob
   std::vector<PlaneBox> boxes;
   boxes.reserve(edges.size());
   for (const Edge& e : edges)
-    boxes.push_back({std::min(e.x0, e.x1), std::min(e.y0, e.y1), std::max(e.x0, e.x1),
-                     std::max(e.y0, e.y1)});
+    boxes.push_back(
+        {std::min(e.x0, e.x1), std::min(e.y0, e.y1), std::max(e.x0, e.x1), std::max(e.y0, e.y1)});
   const BoxGrid grid(boxes);
   const EdgeBands bands(edges);
   const double reach = keepOut.distance ? *keepOut.distance * scale * (1 + 1e-6) : 0;

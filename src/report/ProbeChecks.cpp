@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "find/NaturalOrder.h"
 #include "report/BoxGrid.h"
 #include "report/NailSpacing.h"
 
@@ -40,7 +41,8 @@ void CheckPins(const Board& board, const BoardIndex& index, double scale, double
   for (const bool top : {true, false}) {
     const std::vector<PinRecord>& pins = top ? board.TopPins : board.BottomPins;
     std::vector<PlaneBox> boxes(RealCount(pins));
-    for (size_t i = 0; i < boxes.size(); ++i) boxes[i] = {pins[i].X, pins[i].Y, pins[i].X, pins[i].Y};
+    for (size_t i = 0; i < boxes.size(); ++i)
+      boxes[i] = {pins[i].X, pins[i].Y, pins[i].X, pins[i].Y};
     const BoxGrid grid(boxes);
     const auto& nails = NailsOf(board, top);
     for (uint32_t i = 0; i < RealCount(nails); ++i) {
@@ -72,9 +74,8 @@ void CheckParts(const Board& board, double scale, double d, ProbeReport& r) {
     const auto& nails = NailsOf(board, top);
     for (uint32_t i = 0; i < RealCount(nails); ++i) {
       const NailRecord& n = nails[i];
-      const auto [part, canvas] = grid.Nearest(n.X, n.Y, Reach(d, scale), [&](uint32_t k) {
-        return DistanceToBox(n.X, n.Y, boxes[k]);
-      });
+      const auto [part, canvas] = grid.Nearest(
+          n.X, n.Y, Reach(d, scale), [&](uint32_t k) { return DistanceToBox(n.X, n.Y, boxes[k]); });
       if (part == UINT32_MAX) continue;
       const double distance = FileDistance(canvas, scale);
       if (distance < d || canvas == 0)
@@ -95,13 +96,15 @@ void CheckSides(const Board& board, const BoardIndex& index, ProbeReport& r) {
   const auto& nets = index.Nets();
   for (uint32_t k = 0; k < nets.size(); ++k) {
     if (nets[k].name.empty() || nets[k].sides != Sides::Both) continue;
-    OneSidedNet line{k};
+    OneSidedNet line{std::string(nets[k].name), nets[k].pins};
     for (const ItemRef nail : index.NailsOf(k)) {
       line.nailSides = line.nailSides | SideOf(nail.top);
       ++(nail.top ? line.topNails : line.bottomNails);
     }
     if (line.nailSides != Sides::Both) r.oneSidedNets.push_back(line);
   }
+  std::sort(r.oneSidedNets.begin(), r.oneSidedNets.end(),
+            [](const OneSidedNet& a, const OneSidedNet& b) { return NaturalLess(a.name, b.name); });
   for (const bool top : {true, false}) {
     const auto& nails = top ? board.TopNails : board.BottomNails;
     for (uint32_t i = 0; i < RealCount(nails); ++i) {

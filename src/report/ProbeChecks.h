@@ -28,7 +28,7 @@ inline constexpr double kDefaultKeepOutPartMil = 25;
 inline constexpr double kDefaultKeepOutOutlineMil = 100;
 
 struct ProbeSettings {
-  BoardUnit unit = BoardUnit::Unknown;                     // what one file unit is
+  BoardUnit unit = BoardUnit::Unknown;                      // what one file unit is
   std::vector<ProbeClass> classes = DefaultProbeClasses();  // largest first
   // Keep-outs in file units; without one, the default once the unit is known.
   std::optional<double> keepOutPin, keepOutPart, keepOutOutline;
@@ -66,7 +66,8 @@ struct TypeFinding {
 
 // A net with pins on both sides and nails on one side or none.
 struct OneSidedNet {
-  uint32_t net = 0;     // of the index
+  std::string name;  // as the net's first record spells it
+  uint32_t pins = 0;
   Sides nailSides = Sides::None;
   uint32_t topNails = 0, bottomNails = 0;
 };

@@ -126,8 +126,7 @@ void ClassifyNails(const Board& board, double canvasPerFileUnit, ProbeReport& r)
   const std::optional<double> milPerFile = MilPerFileUnit(r.settings.unit);
   r.classesNeedUnit = !milPerFile;
   if (!milPerFile) return;
-  for (const bool top : {true, false})
-    ClassifySide(board, top, canvasPerFileUnit, *milPerFile, r);
+  for (const bool top : {true, false}) ClassifySide(board, top, canvasPerFileUnit, *milPerFile, r);
 }
 
 }  // namespace orvane

@@ -35,7 +35,7 @@ struct Found {
   V pins, parts, outline, types, oneSided, wrongSide;
 };
 
-Found FoundIn(const ProbeReport& r, const Board& b, const BoardIndex& index) {
+Found FoundIn(const ProbeReport& r, const Board& b) {
   Found f;
   for (const NailFinding& n : r.nearOtherNetPins) {
     const PinRecord& pin = (n.near.top ? b.TopPins : b.BottomPins)[n.near.index];
@@ -54,7 +54,7 @@ Found FoundIn(const ProbeReport& r, const Board& b, const BoardIndex& index) {
                       Number(t.room.value_or(-1)) + " " + NailOf(b, t.nearest).Nail + " " +
                       t.allowed);
   for (const OneSidedNet& n : r.oneSidedNets)
-    f.oneSided.push_back(std::string(index.Nets()[n.net].name) + " " +
+    f.oneSided.push_back(n.name + " " +
                          (n.nailSides == Sides::None ? "none" : SidesText(n.nailSides)));
   for (const WrongSideNail& n : r.wrongSide)
     f.wrongSide.push_back(NailOf(b, n.nail).Nail + " " + SidesText(n.pinSides));
@@ -76,26 +76,24 @@ TEST(ProbeChecksTest, NailsNearAPinOfAnotherNetAtTheirDistance) {
   LoadedBoard loaded({{10, 10, 1, "1", "U1", 1, "A", "(T)"},
                       {20, 10, 2, "2", "U1", 1, "B", "(T)"},
                       {60, 30, 1, "1", "R1", 2, "C", "(B)"}},
-                     {{20, 10.25, "T1", "S", "G1", "A", "(T)"},    // 0.25 from U1.2 of B
-                      {10, 10.1, "T2", "S", "G2", "A", "(T)"},     // near its own net only
-                      {20, 10.5, "T3", "S", "G3", "a", "(T)"},     // just at the keep-out
-                      {60, 30.2, "B1", "S", "G4", "A", "(B)"},     // a bottom pin of C
+                     {{20, 10.25, "T1", "S", "G1", "A", "(T)"},   // 0.25 from U1.2 of B
+                      {10, 10.1, "T2", "S", "G2", "A", "(T)"},    // near its own net only
+                      {20, 10.5, "T3", "S", "G3", "a", "(T)"},    // just at the keep-out
+                      {60, 30.2, "B1", "S", "G4", "A", "(B)"},    // a bottom pin of C
                       {20, 10.2, "B2", "S", "G5", "A", "(B)"}});  // top pins are not its side
   ProbeSettings s;
   s.keepOutPin = 0.5;
   const Board& b = loaded.board();
-  EXPECT_EQ(FoundIn(ReportOf(loaded, s), b, BoardIndex(b)).pins,
-            (V{"T1 U1.2 0.25", "B1 R1.1 0.2"}));
+  EXPECT_EQ(FoundIn(ReportOf(loaded, s), b).pins, (V{"T1 U1.2 0.25", "B1 R1.1 0.2"}));
   // Without a distance and without a unit the default cannot apply.
   EXPECT_TRUE(ReportOf(loaded, {}).nearOtherNetPins.empty());
   EXPECT_FALSE(KeepOutsOf({}).pin.distance);
   // The default, 15 mil, once the unit is known: 0.015 inch.
-  LoadedBoard fine({{10, 10, 1, "1", "U1", 1, "A", "(T)"}},
-                   {{10.014, 10, "N1", "S", "G1", "B", "(T)"},
-                    {10, 10.015, "N2", "S", "G2", "B", "(T)"}});
+  LoadedBoard fine(
+      {{10, 10, 1, "1", "U1", 1, "A", "(T)"}},
+      {{10.014, 10, "N1", "S", "G1", "B", "(T)"}, {10, 10.015, "N2", "S", "G2", "B", "(T)"}});
   EXPECT_EQ(KeepOutsOf(InInches()).pin.distance, 0.015);
-  EXPECT_EQ(FoundIn(ReportOf(fine, InInches()), fine.board(), BoardIndex(fine.board())).pins,
-            (V{"N1 U1.1 0.014"}));
+  EXPECT_EQ(FoundIn(ReportOf(fine, InInches()), fine.board()).pins, (V{"N1 U1.1 0.014"}));
 }
 
 TEST(ProbeChecksTest, NailsNearOrOutsideTheOutline) {
@@ -110,11 +108,10 @@ TEST(ProbeChecksTest, NailsNearOrOutsideTheOutline) {
   ProbeSettings s;
   s.keepOutOutline = 1;
   const Board& b = loaded.board();
-  EXPECT_EQ(FoundIn(ReportOf(loaded, s), b, BoardIndex(b)).outline,
+  EXPECT_EQ(FoundIn(ReportOf(loaded, s), b).outline,
             (V{"E1 0.5", "E2 2 outside", "E4 0.5", "E5 10.0498756 outside"}));
   // Without a distance, the nails outside still are.
-  EXPECT_EQ(FoundIn(ReportOf(loaded, {}), b, BoardIndex(b)).outline,
-            (V{"E2 2 outside", "E5 10.0498756 outside"}));
+  EXPECT_EQ(FoundIn(ReportOf(loaded, {}), b).outline, (V{"E2 2 outside", "E5 10.0498756 outside"}));
 }
 
 TEST(ProbeChecksTest, NailsInsideOrNearAPartBox) {
@@ -131,7 +128,7 @@ TEST(ProbeChecksTest, NailsInsideOrNearAPartBox) {
   ProbeSettings s;
   s.keepOutPart = 5;
   const ProbeReport r = ReportOf(loaded, s);
-  EXPECT_EQ(FoundIn(r, b, BoardIndex(b)).parts, (V{"P1 U1 inside", "P2 U1", "P4 R1"}));
+  EXPECT_EQ(FoundIn(r, b).parts, (V{"P1 U1 inside", "P2 U1", "P4 R1"}));
   // Measured from the box as held, its margin round the pins included.
   const PartBox& u1 = b.TopParts[0];
   const double edge = std::max(u1.X1, u1.X2);
@@ -146,8 +143,10 @@ TEST(ProbeChecksTest, ProbeClassesAndTypesInEachUnit) {
     BoardUnit unit;
     double milPerUnit;
   };
-  for (const UnitCase u : {UnitCase{BoardUnit::Inch, 1000}, UnitCase{BoardUnit::Mm, 1000 / 25.4},
-}) {
+  for (const UnitCase u : {
+           UnitCase{BoardUnit::Inch, 1000},
+           UnitCase{BoardUnit::Mm, 1000 / 25.4},
+       }) {
     SCOPED_TRACE(BoardUnitName(u.unit));
     const auto at = [&](double mil) { return 10 + mil / u.milPerUnit; };
     // Pairs at 100, 75, 50, 39 and 20 mil, far from each other, and one nail alone.
@@ -168,15 +167,16 @@ TEST(ProbeChecksTest, ProbeClassesAndTypesInEachUnit) {
     EXPECT_EQ(r.topClasses, (std::vector<size_t>{2, 2, 2, 2, 2}));
     EXPECT_EQ(r.bottomClasses, (std::vector<size_t>{1, 0, 0, 0, 0}));
     const auto room = [&](double mil) { return Number(mil / u.milPerUnit); };
-    EXPECT_EQ(FoundIn(r, loaded.board(), BoardIndex(loaded.board())).types,
+    EXPECT_EQ(FoundIn(r, loaded.board()).types,
               (V{"A1 100 " + room(75) + " C1 75", "A2 75 " + room(50) + " C2 50",
                  "A3 75 " + room(39) + " C3 39", "A4 75 " + room(20) + " C4 "}));
   }
 }
 
 TEST(ProbeChecksTest, WithoutAUnitTheClassesNeedOne) {
-  LoadedBoard loaded({{10, 10, 1, "1", "U1", 1, "N", "(T)"}},
-                     {{10, 10, "A", "100S", "G", "N", "(T)"}, {10, 10.01, "B", "100", "G", "N", "(T)"}});
+  LoadedBoard loaded(
+      {{10, 10, 1, "1", "U1", 1, "N", "(T)"}},
+      {{10, 10, "A", "100S", "G", "N", "(T)"}, {10, 10.01, "B", "100", "G", "N", "(T)"}});
   for (const BoardUnit unit : {BoardUnit::Unknown, BoardUnit::File}) {
     ProbeSettings s;
     s.unit = unit;
@@ -208,19 +208,20 @@ TEST(ProbeChecksTest, NetsReachedFromOneSideAndNailsOnTheWrongSide) {
                       {85, 32, "BX", "S", "G6", "NOPIN", "(B)"}});
   const Board& b = loaded.board();
   const BoardIndex index(b);
-  const Found f = FoundIn(ReportOf(loaded, {}), b, index);
+  const Found f = FoundIn(ReportOf(loaded, {}), b);
   // A layer-0 pin lies on both sides, so D's nets has pins on both.
   EXPECT_EQ(f.oneSided, (V{"A top", "B none", "D bottom"}));
   EXPECT_EQ(f.wrongSide, (V{"BC top"}));
 }
 
 TEST(ProbeChecksTest, ABoardWithoutFindingsHasNone) {
-  LoadedBoard loaded({{10, 10, 1, "1", "U1", 1, "A", "(T)"}, {20, 10, 2, "2", "U1", 1, "B", "(T)"}},
-                     {{10, 30, "1", "100S", "G1", "A", "(T)"}, {20, 30, "2", "75", "G2", "B", "(T)"}});
+  LoadedBoard loaded(
+      {{10, 10, 1, "1", "U1", 1, "A", "(T)"}, {20, 10, 2, "2", "U1", 1, "B", "(T)"}},
+      {{10, 30, "1", "100S", "G1", "A", "(T)"}, {20, 30, "2", "75", "G2", "B", "(T)"}});
   ProbeSettings s = InInches();
   s.keepOutOutline = 5;
   const ProbeReport r = ReportOf(loaded, s);
-  const Found f = FoundIn(r, loaded.board(), BoardIndex(loaded.board()));
+  const Found f = FoundIn(r, loaded.board());
   EXPECT_EQ(f.pins, V{});
   EXPECT_EQ(f.parts, V{});
   EXPECT_EQ(f.outline, V{});
@@ -232,8 +233,9 @@ TEST(ProbeChecksTest, ABoardWithoutFindingsHasNone) {
 
 // Zoom and turn rewrite the coordinates; what the checks find stays.
 TEST(ProbeChecksTest, FindingsDoNotDependOnTheView) {
-  LoadedBoard loaded({{10, 10, 1, "1", "U1", 1, "A", "(T)"}, {20, 10, 2, "2", "U1", 1, "B", "(T)"}},
-                     {{20, 10.25, "T1", "S", "G1", "A", "(T)"}, {0.5, 25, "E1", "S", "G2", "A", "(T)"}});
+  LoadedBoard loaded(
+      {{10, 10, 1, "1", "U1", 1, "A", "(T)"}, {20, 10, 2, "2", "U1", 1, "B", "(T)"}},
+      {{20, 10.25, "T1", "S", "G1", "A", "(T)"}, {0.5, 25, "E1", "S", "G2", "A", "(T)"}});
   Viewer& v = loaded.viewer();
   const FileUnits units(v.board, v.BoardScale);
   ZoomAt(v, 3.7f, 1234, 567);
@@ -242,7 +244,7 @@ TEST(ProbeChecksTest, FindingsDoNotDependOnTheView) {
   s.keepOutPin = 0.5, s.keepOutOutline = 1;
   const ProbeReport r =
       MakeProbeReport(v.board, BoardIndex(v.board), units.CanvasPerFileUnit(v.board), s);
-  const Found f = FoundIn(r, v.board, BoardIndex(v.board));
+  const Found f = FoundIn(r, v.board);
   EXPECT_EQ(f.pins, (V{"T1 U1.2 0.25"}));
   EXPECT_EQ(f.outline, (V{"E1 0.5"}));
 }

@@ -22,8 +22,8 @@ struct RandomBoard {
     std::uniform_int_distribution<int> net(0, 40);
     const auto point = [&] { return std::pair(x(random) * kScale, y(random) * kScale); };
     // An L: 0..100 by 0..60 without its corner 60..100 by 30..60.
-    for (const auto& [px, py] :
-         std::vector<std::pair<double, double>>{{0, 0}, {100, 0}, {100, 30}, {60, 30}, {60, 60}, {0, 60}})
+    for (const auto& [px, py] : std::vector<std::pair<double, double>>{
+             {0, 0}, {100, 0}, {100, 30}, {60, 30}, {60, 60}, {0, 60}})
       board.Outline.push_back({px * kScale, py * kScale});
     for (const bool top : {true, false}) {
       auto& pins = top ? board.TopPins : board.BottomPins;
@@ -31,7 +31,7 @@ struct RandomBoard {
       auto& parts = top ? board.TopParts : board.BottomParts;
       for (int i = 0; i < 700; ++i) {
         const auto [px, py] = point();
-        pins.push_back({px, py, 1, "1", "P" + std::to_string(i), top ? 1 : 2,
+        pins.push_back({px, py, 1, "1", "P" + std::to_string(i), int16_t(top ? 1 : 2),
                         "N" + std::to_string(net(random))});
       }
       for (int i = 0; i < 600; ++i) {
@@ -75,22 +75,28 @@ TEST(ProbeGridTest, KeepOutsAndRoomAgreeWithEveryPair) {
         double pin = INFINITY, part = INFINITY, room = INFINITY;
         for (uint32_t p = 0; p < sidePins.size(); ++p) {
           if (!n.NetName.empty() && sidePins[p].Net == n.NetName) continue;
-          pin = std::min(pin, FileDistance(std::hypot(sidePins[p].X - n.X, sidePins[p].Y - n.Y), kScale));
+          pin = std::min(
+              pin, FileDistance(std::hypot(sidePins[p].X - n.X, sidePins[p].Y - n.Y), kScale));
         }
         for (const PartBox& box : sideParts) {
-          const double dx = std::max({std::min(box.X1, box.X2) - n.X, 0.0, n.X - std::max(box.X1, box.X2)});
-          const double dy = std::max({std::min(box.Y1, box.Y2) - n.Y, 0.0, n.Y - std::max(box.Y1, box.Y2)});
+          const double dx =
+              std::max({std::min(box.X1, box.X2) - n.X, 0.0, n.X - std::max(box.X1, box.X2)});
+          const double dy =
+              std::max({std::min(box.Y1, box.Y2) - n.Y, 0.0, n.Y - std::max(box.Y1, box.Y2)});
           part = std::min(part, FileDistance(std::hypot(dx, dy), kScale));
         }
         for (uint32_t j = 0; j < nails.size(); ++j)
-          if (j != i) room = std::min(room, FileDistance(std::hypot(nails[j].X - n.X, nails[j].Y - n.Y), kScale));
+          if (j != i)
+            room = std::min(room,
+                            FileDistance(std::hypot(nails[j].X - n.X, nails[j].Y - n.Y), kScale));
         pins += pin < 1.5;
         parts += part < 0.8;
         // The L's edges as lines: the distance to the nearest edge.
         const double x = n.X / kScale, y = n.Y / kScale;
         const auto seg = [&](double x0, double y0, double x1, double y1) {
           const double vx = x1 - x0, vy = y1 - y0;
-          const double t = std::clamp(((x - x0) * vx + (y - y0) * vy) / (vx * vx + vy * vy), 0.0, 1.0);
+          const double t =
+              std::clamp(((x - x0) * vx + (y - y0) * vy) / (vx * vx + vy * vy), 0.0, 1.0);
           return std::hypot(x - x0 - t * vx, y - y0 - t * vy);
         };
         const double edge = std::min({seg(0, 0, 100, 0), seg(100, 0, 100, 30), seg(100, 30, 60, 30),
@@ -107,7 +113,8 @@ TEST(ProbeGridTest, KeepOutsAndRoomAgreeWithEveryPair) {
     EXPECT_EQ(r.nearParts.size(), parts);
     EXPECT_EQ(r.nearOutline.size(), outline);
     EXPECT_EQ(r.topClasses, topClasses);
-    EXPECT_GT(pins * parts * outline * topClasses[1] * topClasses[4], 0u);  // the board has findings of every kind
+    EXPECT_GT(pins * parts * outline * topClasses[1] * topClasses[4],
+              0u);  // the board has findings of every kind
   }
 }
 
