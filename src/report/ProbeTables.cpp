@@ -70,10 +70,11 @@ TextTable TypesTable(const ProbeReport& p, const Board& b, const DistanceColumns
   if (p.classesNeedUnit) t.note = kClassesNeedUnit;
   for (const TypeFinding& f : p.tooSmallForType) {
     const NailRecord& n = NailAt(b, f.nail);
-    std::vector<std::string> row{n.Nail, SideText(f.nail.top), n.NetName, n.Type,
-                                 FigureText(f.typeMil), "mil"};
+    std::vector<std::string> row{n.Nail, SideText(f.nail.top),  n.NetName,
+                                 n.Type, FigureText(f.typeMil), "mil"};
     d.AddCells(row, f.room.value_or(0));
-    row.insert(row.end(), {NailAt(b, f.nearest).Nail, f.allowed.empty() ? kBelowClasses : f.allowed});
+    row.insert(row.end(),
+               {NailAt(b, f.nearest).Nail, f.allowed.empty() ? kBelowClasses : f.allowed});
     t.rows.push_back(std::move(row));
     t.targets.push_back({RowTarget::Kind::Nails, {}, f.nail.top, {f.nail.index, f.nearest.index}});
   }
@@ -195,9 +196,8 @@ std::string KeepOutText(const KeepOut& k) {
 
 std::vector<TextTable> ProbeTables(const ProbeReport& p, const Board& b) {
   const DistanceColumns d{MilPerFileUnit(p.settings.unit)};
-  return {ClassesTable(p),   TypesTable(p, b, d),     PinsTable(p, b, d),
-          PartsTable(p, b, d), OutlineTable(p, b, d), OneSidedTable(p),
-          WrongSideTable(p, b)};
+  return {ClassesTable(p),       TypesTable(p, b, d), PinsTable(p, b, d),  PartsTable(p, b, d),
+          OutlineTable(p, b, d), OneSidedTable(p),    WrongSideTable(p, b)};
 }
 
 std::vector<std::string> ProbeSummaryLines(const ProbeReport& p) {

@@ -14,6 +14,7 @@
 #include "qt/lists/RowTable.h"
 
 #include "model/ValueText.h"
+#include "report/ProbeTables.h"
 
 namespace orvane {
 
@@ -29,6 +30,20 @@ ReportTab::ReportTab(QWidget* parent) : QWidget(parent) {
   auto* unitLabel = Named(new QLabel(QStringLiteral("file units"), this), "lblSpacingUnit");
   choice_ = Named(new QComboBox(this), "cboReportList");
   export_ = Named(new QPushButton(QStringLiteral("&Export..."), this), "cmdExportReport");
+  print_ = Named(new QPushButton(QStringLiteral("&Print..."), this), "cmdPrintReport");
+  unit_ = Named(new QLabel(this), "lblReportUnit");
+  auto* keepOutRow = new QHBoxLayout;
+  keepOutRow->addWidget(
+      new QLabel(QStringLiteral("Keep-outs in file units: pins of other nets"), this));
+  keepOutPin_ = AddKeepOut("txtKeepOutPin", kDefaultKeepOutPinMil);
+  keepOutRow->addWidget(keepOutPin_, 1);
+  keepOutRow->addWidget(new QLabel(QStringLiteral("parts"), this));
+  keepOutPart_ = AddKeepOut("txtKeepOutPart", kDefaultKeepOutPartMil);
+  keepOutRow->addWidget(keepOutPart_, 1);
+  keepOutRow->addWidget(new QLabel(QStringLiteral("outline"), this));
+  keepOutOutline_ = AddKeepOut("txtKeepOutOutline", kDefaultKeepOutOutlineMil);
+  keepOutRow->addWidget(keepOutOutline_, 1);
+  ShowKeepOutDefaults();
   note_ = Named(new QLabel(this), "lblReportNote");
   note_->setTextFormat(Qt::PlainText);
   note_->setWordWrap(true);
@@ -43,9 +58,12 @@ ReportTab::ReportTab(QWidget* parent) : QWidget(parent) {
   auto* listRow = new QHBoxLayout;
   listRow->addWidget(choice_, 1);
   listRow->addWidget(export_);
+  listRow->addWidget(print_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(summary_);
   layout->addLayout(spacingRow);
+  layout->addWidget(unit_);
+  layout->addLayout(keepOutRow);
   layout->addLayout(listRow);
   layout->addWidget(note_);
   layout->addWidget(table_, 1);
@@ -61,6 +79,7 @@ ReportTab::ReportTab(QWidget* parent) : QWidget(parent) {
     if (onSpacingChanged) onSpacingChanged();
   });
   CallOnClick(*export_, onExport);
+  CallOnClick(*print_, onPrint);
   pairSearch_ = new QFutureWatcher<FoundPairs>(this);
   connect(pairSearch_, &QFutureWatcherBase::finished, this, [this] { PairsFound(); });
 }
@@ -69,6 +88,45 @@ std::optional<double> ReportTab::Spacing() const {
   const std::optional<double> d = ParseNumber(spacing_->text().toStdString());
   if (d && *d > 0 && std::isfinite(*d)) return d;
   return std::nullopt;
+}
+
+QLineEdit* ReportTab::AddKeepOut(const char* name, double defaultMil) {
+  auto* field = Named(new QLineEdit(this), name);
+  field->setProperty("defaultMil", defaultMil);
+  connect(field, &QLineEdit::editingFinished, this, [this] {
+    if (onSpacingChanged) onSpacingChanged();
+  });
+  return field;
+}
+
+// Each empty field says what stands for it: the default in mil, in file units once the
+// unit is known.
+void ReportTab::ShowKeepOutDefaults() {
+  unit_->setText(QString::fromStdString("Unit: " + UnitText(boardUnit_)));
+  for (QLineEdit* field : {keepOutPin_, keepOutPart_, keepOutOutline_}) {
+    KeepOut k{std::nullopt, true, field->property("defaultMil").toDouble()};
+    if (const auto milPerFile = MilPerFileUnit(boardUnit_)) k.distance = k.defaultMil / *milPerFile;
+    field->setPlaceholderText(QString::fromStdString(KeepOutText(k)));
+  }
+}
+
+void ReportTab::SetBoardUnit(BoardUnit unit) {
+  boardUnit_ = unit;
+  ShowKeepOutDefaults();
+}
+
+ProbeSettings ReportTab::ProbeSettingsShown() const {
+  ProbeSettings s;
+  s.unit = boardUnit_;
+  const auto given = [](const QLineEdit* field) -> std::optional<double> {
+    const std::optional<double> d = ParseNumber(field->text().toStdString());
+    if (d && *d >= 0 && std::isfinite(*d)) return d;
+    return std::nullopt;
+  };
+  s.keepOutPin = given(keepOutPin_);
+  s.keepOutPart = given(keepOutPart_);
+  s.keepOutOutline = given(keepOutOutline_);
+  return s;
 }
 
 ReportTab::~ReportTab() {

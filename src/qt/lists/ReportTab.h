@@ -39,21 +39,26 @@ class ReportTab : public QWidget {
   // for what is not a positive finite number.
   std::optional<double> Spacing() const;
 
-  // What one file unit is and the keep-outs, for the next ShowReport. The unit comes from
-  // whoever shows the report; until a board's unit is chosen it stays unknown.
-  void SetProbeSettings(const ProbeSettings& settings) { probeSettings_ = settings; }
-  ProbeSettings ProbeSettingsShown() const { return probeSettings_; }
+  // What one file unit is, for the next ShowReport: given by whoever shows the report (the
+  // board's unit choice); until one is given it is unknown. The keep-outs come from the
+  // tab's fields, each in file units, or its default when empty.
+  void SetBoardUnit(BoardUnit unit);
+  ProbeSettings ProbeSettingsShown() const;
 
   // The list shown, as CSV (its columns, then its rows).
   std::string Csv() const;
 
   QTableWidget& Table() { return *table_; }
   QComboBox& ListChoice() { return *choice_; }
+  const BoardReport& Report() const { return report_; }
+  const std::vector<TextTable>& Tables() const { return tables_; }
+  const Board* ShownBoard() const { return board_; }
 
   // A row activated (double click, Enter), and the spacing field changed.
   std::function<void(const RowTarget&)> onLocate;
   std::function<void()> onSpacingChanged;
   std::function<void()> onExport;
+  std::function<void()> onPrint;
 
  private:
   struct FoundPairs {
@@ -65,6 +70,8 @@ class ReportTab : public QWidget {
   void ShowTables(bool all);
   void StopSearch();
   void PairsFound();
+  QLineEdit* AddKeepOut(const char* name, double defaultMil);
+  void ShowKeepOutDefaults();
 
   QLabel* summary_;
   QLineEdit* spacing_;
@@ -72,10 +79,13 @@ class ReportTab : public QWidget {
   QLabel* note_;
   QTableWidget* table_;
   QPushButton* export_;
+  QPushButton* print_;
+  QLabel* unit_;
+  QLineEdit *keepOutPin_, *keepOutPart_, *keepOutOutline_;
+  BoardUnit boardUnit_ = BoardUnit::Unknown;
   std::vector<TextTable> tables_;
   const Board* board_ = nullptr;
   BoardReport report_;
-  ProbeSettings probeSettings_;
   QFutureWatcher<FoundPairs>* pairSearch_;
   std::shared_ptr<std::atomic<bool>> stop_;  // of the search running, if any
   uint64_t generation_ = 0;                  // of the report shown

@@ -34,19 +34,18 @@ QJsonObject Json(const std::vector<std::string>& args) {
 // left edge; X1 outside by 2; W1 on the bottom where its net has top pins only; T1 of type
 // "100S" 0.06 from T2. A and B have pins on both sides and nails on top only.
 std::string PlantedBoard(const test::TempDir& dir) {
-  return test::WriteBoard(
-      dir, {test::LayoutTable({{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}}),
-            test::PinTable({{10, 10, 1, "1", "U1", 1, "A", "(T)"},
-                            {20, 10, 2, "2", "U1", 1, "B", "(T)"},
-                            {60, 30, 1, "1", "R1", 2, "A", "(B)"},
-                            {70, 30, 2, "2", "R1", 2, "B", "(B)"},
-                            {30, 10, 3, "3", "U1", 1, "C", "(T)"}}),
-            test::NailTable({{20, 10.3, "P1", "Signal", "G1", "A", "(T)"},
-                             {0.04, 25, "E1", "Signal", "G2", "B", "(T)"},
-                             {-2, 25, "X1", "Signal", "G3", "B", "(T)"},
-                             {50, 45, "T1", "100S", "G4", "B", "(T)"},
-                             {50.06, 45, "T2", "Signal", "G5", "B", "(T)"},
-                             {80, 40, "W1", "Signal", "G6", "C", "(B)"}})});
+  return test::WriteBoard(dir, {test::LayoutTable({{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}}),
+                                test::PinTable({{10, 10, 1, "1", "U1", 1, "A", "(T)"},
+                                                {20, 10, 2, "2", "U1", 1, "B", "(T)"},
+                                                {60, 30, 1, "1", "R1", 2, "A", "(B)"},
+                                                {70, 30, 2, "2", "R1", 2, "B", "(B)"},
+                                                {30, 10, 3, "3", "U1", 1, "C", "(T)"}}),
+                                test::NailTable({{20, 10.3, "P1", "Signal", "G1", "A", "(T)"},
+                                                 {0.04, 25, "E1", "Signal", "G2", "B", "(T)"},
+                                                 {-2, 25, "X1", "Signal", "G3", "B", "(T)"},
+                                                 {50, 45, "T1", "100S", "G4", "B", "(T)"},
+                                                 {50.06, 45, "T2", "Signal", "G5", "B", "(T)"},
+                                                 {80, 40, "W1", "Signal", "G6", "C", "(B)"}})});
 }
 
 QJsonObject Only(const QJsonObject& report, const char* list) {
@@ -57,8 +56,8 @@ QJsonObject Only(const QJsonObject& report, const char* list) {
 
 TEST(OvdtoolReportProbes, JsonNamesEachFindingWithItsDistanceAndUnit) {
   test::TempDir dir;
-  const QJsonObject r = Json({PlantedBoard(dir), "--json", "--unit", "inch", "--keepout-pin",
-                              "0.5", "--keepout-part", "0", "--keepout-outline", "0.1"});
+  const QJsonObject r = Json({PlantedBoard(dir), "--json", "--unit", "inch", "--keepout-pin", "0.5",
+                              "--keepout-part", "0", "--keepout-outline", "0.1"});
   const QJsonObject settings = r["settings"].toObject();
   EXPECT_EQ(settings["unit"].toString(), "inch");
   EXPECT_EQ(settings["keepoutPin"].toObject()["distance"].toDouble(), 0.5);
@@ -125,19 +124,22 @@ TEST(OvdtoolReportProbes, CsvAndTextSayEveryUnit) {
             "nail,side,net,pin,pinNet,distance,distanceUnit,distanceMil\n"
             "P1,top,A,U1.2,B,0.3,file units,11.8110236\n");
   const Outcome text = Tool({board, "--unit", "mm", "--keepout-pin", "0.5"});
-  for (const char* line : {"Unit: one file unit is 1 mm\n",
-                           "Keep-outs: pins of other nets 0.5 file units; parts 0.635 file units "
-                           "(25 mil, the default); outline 2.54 file units (100 mil, the default)\n",
-                           "Nails near a pin of another net (1)\n"})
+  for (const char* line :
+       {"Unit: one file unit is 1 mm\n",
+        "Keep-outs: pins of other nets 0.5 file units; parts 0.635 file units "
+        "(25 mil, the default); outline 2.54 file units (100 mil, the default)\n",
+        "Nails near a pin of another net (1)\n"})
     EXPECT_NE(text.out.find(line), std::string::npos) << line << text.out;
 }
 
 TEST(OvdtoolReportProbes, ABoardWithoutFindingsListsNone) {
   test::TempDir dir;
-  const std::string board = test::WriteBoard(
-      dir, {test::LayoutTable({{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}}),
-            test::PinTable({{10, 10, 1, "1", "U1", 1, "A", "(T)"}, {20, 10, 2, "2", "U1", 1, "B", "(T)"}}),
-            test::NailTable({{10, 30, "1", "100S", "G1", "A", "(T)"}, {20, 30, "2", "75", "G2", "B", "(T)"}})});
+  const std::string board =
+      test::WriteBoard(dir, {test::LayoutTable({{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}}),
+                             test::PinTable({{10, 10, 1, "1", "U1", 1, "A", "(T)"},
+                                             {20, 10, 2, "2", "U1", 1, "B", "(T)"}}),
+                             test::NailTable({{10, 30, "1", "100S", "G1", "A", "(T)"},
+                                              {20, 30, "2", "75", "G2", "B", "(T)"}})});
   const QJsonObject r = Json({board, "--json", "--unit", "inch", "--keepout-outline", "1"});
   for (const char* list : {"nailsTooSmallForType", "nailsNearOtherNetPins", "nailsNearParts",
                            "nailsNearOutline", "oneSidedNets", "nailsOnWrongSide"})
@@ -145,13 +147,13 @@ TEST(OvdtoolReportProbes, ABoardWithoutFindingsListsNone) {
 }
 
 TEST(OvdtoolReportProbes, RejectsBadSettings) {
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"a.ovd", "--unit"},
-           {"a.ovd", "--unit", "foot"},
-           {"a.ovd", "--keepout-pin", "-1"},
-           {"a.ovd", "--keepout-part", "x"},
-           {"a.ovd", "--keepout-outline", "inf"},
-           {"a.ovd", "--keepout-outline"}}) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"a.ovd", "--unit"},
+                                             {"a.ovd", "--unit", "foot"},
+                                             {"a.ovd", "--keepout-pin", "-1"},
+                                             {"a.ovd", "--keepout-part", "x"},
+                                             {"a.ovd", "--keepout-outline", "inf"},
+                                             {"a.ovd", "--keepout-outline"}}) {
     const Outcome run = Tool(args);
     EXPECT_EQ(run.exitCode, 2) << args[1];
     EXPECT_EQ(run.out, "");
