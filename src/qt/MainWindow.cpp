@@ -212,6 +212,7 @@ void MainWindow::OpenChosenFile(const std::string& path) {
 void MainWindow::BoardShown(const std::string& path) {
   boardPath_ = path;
   openDialog_->SetBoardPath(path);
+  lists_->Report().SetBoardFile(path);
   lists_->BoardLoaded();
 }
 

@@ -7,11 +7,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <filesystem>
 
 #include "qt/AppTestSupport.h"
 #include "qt/lists/ListsWindow.h"
+#include "support/PictureFiles.h"
 
 namespace orvane::test {
 namespace {
@@ -116,6 +120,40 @@ TEST_F(ReportProbesTabTest, AGivenUnitBringsTheClassesAndTheDefaults) {
   EXPECT_EQ(tab.Table().item(0, 6)->text(), "40");  // mil
   ChooseList(tab, "Probe classes (10)");
   EXPECT_EQ(tab.Table().item(0, 4)->text(), "2");  // both top nails are of class 100
+}
+
+// The Print button prints what the tab shows: here to a PDF file set up in place of the
+// print dialog, read back page by page.
+TEST_F(ReportProbesTabTest, PrintPutsTheReportOnNumberedPages) {
+  const auto form = ShowWindow(path);
+  ReportTab& tab = OpenReport(*form);
+  EnterText(*Control<QLineEdit>(tab, "txtKeepOutPin"), "0.5");
+  QTRY_VERIFY(!tab.Searching());
+  const std::string pdf = dir.File("printed.pdf");
+  int asked = 0;
+  tab.choosePrinter = [&](QPrinter& printer) {
+    ++asked;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    return true;
+  };
+  QTest::mouseClick(Control<QPushButton>(tab, "cmdPrintReport"), Qt::LeftButton);
+  EXPECT_EQ(asked, 1);
+  const int pages = PdfPageCount(pdf);
+  ASSERT_GE(pages, 3);
+  const std::string first = PdfPageText(pdf, 1);
+  EXPECT_NE(first.find("Board file: " + path), std::string::npos) << first;
+  EXPECT_NE(first.find("Unit: not chosen"), std::string::npos) << first;
+  EXPECT_NE(first.find("1 of " + std::to_string(pages)), std::string::npos) << first;
+  std::string all;
+  for (int k = 1; k <= pages; ++k) all += PdfPageText(pdf, k);
+  EXPECT_NE(all.find("Nails near a pin of another net (1)"), std::string::npos);
+  EXPECT_NE(PdfPageText(pdf, pages).find("Bottom side"), std::string::npos);
+  // Cancelled, nothing is printed.
+  std::filesystem::remove(pdf);
+  tab.choosePrinter = [](QPrinter&) { return false; };
+  QTest::mouseClick(Control<QPushButton>(tab, "cmdPrintReport"), Qt::LeftButton);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 }  // namespace

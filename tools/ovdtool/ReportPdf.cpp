@@ -29,7 +29,7 @@ int ReportPdf(const Args& args) {
   static char name[] = "ovdtool";
   static char* argv[] = {name, nullptr};
   QGuiApplication app(argc, argv);
-  const ReportPaper paper{options->file, FileDateText(options->file), NowText(), &report, &b,
+  const ReportPaper paper{options->file,  FileDateText(options->file), NowText(), &report, &b,
                           board.v.ShowTop};
   if (const auto why = WriteReportPdf(*options->pdf, paper)) {
     std::fprintf(stderr, "ovdtool report: cannot write %s: %s\n", options->pdf->c_str(),

@@ -109,6 +109,7 @@ void ListsWindow::AddReportAndWorkList() {
   tabs_->addTab(report_, QStringLiteral("&Report"));
   report_->onLocate = [this](const RowTarget& target) { LocateTarget(target); };
   report_->onSpacingChanged = [this] { RefreshReport(); };
+  report_->onPrint = [this] { report_->Print(v_.ShowTop); };
   report_->onExport = [this] {
     Export(QStringLiteral("report.csv"), [this]() -> CsvText {
       if (!report_->Shown()) return std::nullopt;

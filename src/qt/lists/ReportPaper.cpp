@@ -48,7 +48,9 @@ class Pager {
   QPainter* Painter() const { return painter_; }
   const QFont& Body() const { return body_; }
   const QFont& Bold() const { return bold_; }
-  double LineHeight(const QFont& font) const { return QFontMetricsF(font, &device_).height() * 1.15; }
+  double LineHeight(const QFont& font) const {
+    return QFontMetricsF(font, &device_).height() * 1.15;
+  }
   double TextWidth(const QFont& font, const QString& text) const {
     return QFontMetricsF(font, &device_).horizontalAdvance(text);
   }
@@ -170,8 +172,8 @@ void Table(Pager& p, const TextTable& t) {
 
 std::string SidesLine(const ReportSummary& s) {
   const auto side = [](const char* name, const SideSummary& d) {
-    return std::string(name) + " " + std::to_string(d.nails) + " nails, " +
-           std::to_string(d.pins) + " pins, " + std::to_string(d.parts) + " parts";
+    return std::string(name) + " " + std::to_string(d.nails) + " nails, " + std::to_string(d.pins) +
+           " pins, " + std::to_string(d.parts) + " parts";
   };
   return "Sides: " + side("top", s.top) + "; " + side("bottom", s.bottom);
 }
@@ -208,8 +210,9 @@ void Pages(Pager& p, const ReportPaper& paper) {
   for (const bool top : {true, false}) {
     p.NewPage();
     p.Line(Q(std::string(top ? "Top" : "Bottom") + " side"), p.Bold());
-    p.Text(QStringLiteral("Marked: red rings, nails of a keep-out finding; orange rings, nails "
-                          "too small for their type or on the wrong side."));
+    p.Text(
+        QStringLiteral("Marked: red rings, nails of a keep-out finding; orange rings, nails "
+                       "too small for their type or on the wrong side."));
     if (QPainter* painter = p.Painter()) {
       const QRectF room(p.Left(), p.Y(), p.Width(), p.Bottom() - p.Y());
       PaintSidePicture(*painter, room, *paper.board, paper.report->probes, top,

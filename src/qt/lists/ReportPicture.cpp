@@ -69,7 +69,8 @@ void PaintSidePicture(QPainter& painter, const QRectF& room, const Board& b,
   painter.setPen(QPen(QColor(170, 170, 170), dot / 3));
   painter.setBrush(Qt::NoBrush);
   for (const PartBox& box : Real(top ? b.TopParts : b.BottomParts))
-    painter.drawRect(t.mapRect(QRectF(QPointF(box.X1, box.Y1), QPointF(box.X2, box.Y2)).normalized()));
+    painter.drawRect(
+        t.mapRect(QRectF(QPointF(box.X1, box.Y1), QPointF(box.X2, box.Y2)).normalized()));
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(120, 120, 120));
   for (const PinRecord& p : Real(top ? b.TopPins : b.BottomPins))

@@ -5,12 +5,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
+#include "qt/lists/ReportPaper.h"
 #include "qt/lists/RowTable.h"
 
 #include "model/ValueText.h"
@@ -80,6 +84,10 @@ ReportTab::ReportTab(QWidget* parent) : QWidget(parent) {
   });
   CallOnClick(*export_, onExport);
   CallOnClick(*print_, onPrint);
+  choosePrinter = [this](QPrinter& printer) {
+    QPrintDialog dialog(&printer, this);
+    return dialog.exec() == QDialog::Accepted;
+  };
   pairSearch_ = new QFutureWatcher<FoundPairs>(this);
   connect(pairSearch_, &QFutureWatcherBase::finished, this, [this] { PairsFound(); });
 }
@@ -225,6 +233,17 @@ void ReportTab::ShowTable(int which) {
       table_->setItem(static_cast<int>(r), static_cast<int>(c),
                       new QTableWidgetItem(QString::fromStdString(t.rows[r][c])));
   }
+}
+
+void ReportTab::Print(bool heldTop) {
+  if (!Shown() || board_ == nullptr) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  if (!choosePrinter(printer)) return;
+  const ReportPaper paper{boardFile_, FileDateText(boardFile_), NowText(), &report_, board_,
+                          heldTop};
+  if (!PaintReport(printer, paper))
+    QMessageBox::warning(this, QStringLiteral("Orvane"), QStringLiteral("Can't print the report"));
 }
 
 std::string ReportTab::Csv() const {

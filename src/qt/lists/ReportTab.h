@@ -14,6 +14,7 @@
 #include "report/ReportTables.h"
 
 class QComboBox;
+class QPrinter;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,6 +45,14 @@ class ReportTab : public QWidget {
   // tab's fields, each in file units, or its default when empty.
   void SetBoardUnit(BoardUnit unit);
   ProbeSettings ProbeSettingsShown() const;
+
+  // The board file the report is of, for the title block of the report on paper.
+  void SetBoardFile(const std::string& path) { boardFile_ = path; }
+  // Prints the report shown, every list and both sides (heldTop: the side the board's
+  // coordinates show), on the printer choosePrinter sets up; a message when it cannot.
+  void Print(bool heldTop);
+  // Sets up the printer, false when cancelled; the print dialog unless replaced.
+  std::function<bool(QPrinter&)> choosePrinter;
 
   // The list shown, as CSV (its columns, then its rows).
   std::string Csv() const;
@@ -83,6 +92,7 @@ class ReportTab : public QWidget {
   QLabel* unit_;
   QLineEdit *keepOutPin_, *keepOutPart_, *keepOutOutline_;
   BoardUnit boardUnit_ = BoardUnit::Unknown;
+  std::string boardFile_;
   std::vector<TextTable> tables_;
   const Board* board_ = nullptr;
   BoardReport report_;

@@ -27,13 +27,12 @@ std::string LongBoard(const test::TempDir& dir) {
   for (int i = 0; i < 150; ++i)
     nails.push_back({5.0 + (i % 30) * 3, 20.0 + (i / 30) * 5, "W" + std::to_string(i), "Signal",
                      "G", "C", "(B)"});
-  return test::WriteBoard(
-      dir, {test::LayoutTable({{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}}),
-            test::PinTable({{10, 10, 1, "1", "U1", 1, "A", "(T)"},
-                            {20, 10, 2, "2", "U1", 1, "B", "(T)"},
-                            {30, 10, 3, "3", "U1", 1, "C", "(T)"},
-                            {60, 30, 1, "1", "R1", 2, "D", "(B)"}}),
-            test::NailTable(nails)});
+  return test::WriteBoard(dir, {test::LayoutTable({{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}}),
+                                test::PinTable({{10, 10, 1, "1", "U1", 1, "A", "(T)"},
+                                                {20, 10, 2, "2", "U1", 1, "B", "(T)"},
+                                                {30, 10, 3, "3", "U1", 1, "C", "(T)"},
+                                                {60, 30, 1, "1", "R1", 2, "D", "(B)"}}),
+                                test::NailTable(nails)});
 }
 
 bool Has(const std::string& text, const std::string& part) {
@@ -48,10 +47,11 @@ TEST(OvdtoolReportPdf, TitleBlockListsAcrossPagesAndThePicturesOfBothSides) {
   const int pages = test::PdfPageCount(pdf);
   ASSERT_GE(pages, 5);
   const std::string first = test::PdfPageText(pdf, 1);
-  for (const std::string& line : std::vector<std::string>{"Fixture report", "Board file: " + board, "File date: 20",
-        "Sides: top 1 nails, 3 pins, 1 parts; bottom 150 nails, 1 pins, 1 parts",
-        "Unit: one file unit is 1 inch", "Keep-outs: pins of other nets 0.5 file units",
-        "Printed: 20", "Nodal access:"})
+  for (const std::string& line : std::vector<std::string>{
+           "Fixture report", "Board file: " + board, "File date: 20",
+           "Sides: top 1 nails, 3 pins, 1 parts; bottom 150 nails, 1 pins, 1 parts",
+           "Unit: one file unit is 1 inch", "Keep-outs: pins of other nets 0.5 file units",
+           "Printed: 20", "Nodal access:"})
     EXPECT_TRUE(Has(first, line)) << line << "\n" << first;
   // Every page numbered; the long list goes on under its title and headers.
   int continued = 0;
