@@ -1,6 +1,7 @@
 #include "report/BoardReport.h"
 
 #include <algorithm>
+#include <future>
 
 #include "find/NaturalOrder.h"
 #include "report/NameGroups.h"
@@ -138,8 +139,12 @@ void SetNailPairs(BoardReport& r, NailPairs pairs) {
 BoardReport MakeBoardReport(const Board& board, const BoardIndex& index, double canvasPerFileUnit,
                             std::optional<double> threshold, size_t closest,
                             const ProbeSettings& probes) {
+  // The pairs are looked for beside the rest, which reads the board only.
+  auto pairs = std::async(std::launch::async, [&] {
+    return CloseNailPairs(board, ReportSpacingQuery(canvasPerFileUnit, threshold, closest));
+  });
   BoardReport r = MakeReportWithoutPairs(board, index, canvasPerFileUnit, threshold, probes);
-  SetNailPairs(r, CloseNailPairs(board, ReportSpacingQuery(canvasPerFileUnit, threshold, closest)));
+  SetNailPairs(r, pairs.get());
   return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "find/NaturalOrder.h"
 #include "report/BoxGrid.h"
@@ -52,7 +53,8 @@ void CheckPins(const Board& board, const BoardIndex& index, double scale, double
       const NailRecord& n = nails[i];
       const auto [pin, canvas] = grid.Nearest(n.X, n.Y, Reach(d, scale), [&](uint32_t k) {
         if (named && index.NetOfPin({top, k}) == net) return double(INFINITY);
-        return std::hypot(pins[k].X - n.X, pins[k].Y - n.Y);
+        const double dx = pins[k].X - n.X, dy = pins[k].Y - n.Y;
+        return std::sqrt(dx * dx + dy * dy);
       });
       if (pin == UINT32_MAX) continue;
       const double distance = FileDistance(canvas, scale);
@@ -124,11 +126,17 @@ ProbeReport MakeProbeReport(const Board& board, const BoardIndex& index, double 
                    [](const ProbeClass& a, const ProbeClass& b) { return a.centres > b.centres; });
   r.keepOuts = KeepOutsOf(settings);
   const double scale = canvasPerFileUnit > 0 ? canvasPerFileUnit : 1;
-  ClassifyNails(board, scale, r);
-  if (r.keepOuts.pin.distance) CheckPins(board, index, scale, *r.keepOuts.pin.distance, r);
-  if (r.keepOuts.part.distance) CheckParts(board, scale, *r.keepOuts.part.distance, r);
-  CheckOutline(board, scale, r.keepOuts.outline, r);
+  // The checks read the board and each fills lists of its own, so they run side by side.
+  std::vector<std::future<void>> checks;
+  const auto run = [&](auto check) { checks.push_back(std::async(std::launch::async, check)); };
+  run([&] { ClassifyNails(board, scale, r); });
+  if (r.keepOuts.pin.distance)
+    run([&] { CheckPins(board, index, scale, *r.keepOuts.pin.distance, r); });
+  if (r.keepOuts.part.distance)
+    run([&] { CheckParts(board, scale, *r.keepOuts.part.distance, r); });
+  run([&] { CheckOutline(board, scale, r.keepOuts.outline, r); });
   CheckSides(board, index, r);
+  for (std::future<void>& check : checks) check.get();
   return r;
 }
 

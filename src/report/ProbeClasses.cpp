@@ -73,9 +73,11 @@ std::vector<Room> RoomsOfSide(const std::vector<NailRecord>& nails, double scale
     const PlanePoint at = places.at[place];
     const auto [near, canvas] =
         grid.Nearest(at.x, at.y, limit * scale * (1 + 1e-6), [&](uint32_t k) {
-          return k == place ? INFINITY : std::hypot(places.at[k].x - at.x, places.at[k].y - at.y);
+          const double dx = places.at[k].x - at.x, dy = places.at[k].y - at.y;
+          return k == place ? INFINITY : std::sqrt(dx * dx + dy * dy);
         });
-    if (near != UINT32_MAX) rooms[i] = {FileDistance(canvas, scale), places.first[near]};
+    // Unrounded: the classes allow for rounding; a finding's room is rounded when listed.
+    if (near != UINT32_MAX) rooms[i] = {canvas / scale, places.first[near]};
   }
   return rooms;
 }
@@ -103,7 +105,7 @@ void ClassifySide(const Board& board, bool top, double scale, double milPerFile,
     ++counts[cls];
     const std::optional<double> size = TypeSize(nails[i].Type);
     if (!size || !rooms[i].distance || AtLeast(*rooms[i].distance * milPerFile, *size)) continue;
-    r.tooSmallForType.push_back({ItemRef{top, i}, *size, rooms[i].distance,
+    r.tooSmallForType.push_back({ItemRef{top, i}, *size, FileDistance(*rooms[i].distance, 1),
                                  ItemRef{top, rooms[i].nearest},
                                  cls < classes.size() ? classes[cls].name : std::string()});
   }
