@@ -203,7 +203,7 @@ std::vector<TextTable> ProbeTables(const ProbeReport& p, const Board& b) {
 std::vector<std::string> ProbeSummaryLines(const ProbeReport& p) {
   std::vector<std::string> lines{"Unit: " + UnitText(p.settings.unit)};
   if (p.classesNeedUnit) {
-    lines.push_back(std::string("Probe classes: ") + kClassesNeedUnit);
+    lines.push_back("Probe classes: none without the board's unit");
   } else {
     for (const bool top : {true, false}) {
       const std::vector<size_t>& counts = top ? p.topClasses : p.bottomClasses;
@@ -217,8 +217,9 @@ std::vector<std::string> ProbeSummaryLines(const ProbeReport& p) {
       lines.push_back(line);
     }
   }
-  lines.push_back("Keep-outs: pins of other nets " + KeepOutText(p.keepOuts.pin) + "; parts " +
-                  KeepOutText(p.keepOuts.part) + "; outline " + KeepOutText(p.keepOuts.outline));
+  lines.push_back("Keep-out from pins of other nets: " + KeepOutText(p.keepOuts.pin));
+  lines.push_back("Keep-out from parts: " + KeepOutText(p.keepOuts.part));
+  lines.push_back("Keep-out from the outline: " + KeepOutText(p.keepOuts.outline));
   return lines;
 }
 

@@ -125,9 +125,9 @@ TEST(OvdtoolReportProbes, CsvAndTextSayEveryUnit) {
             "P1,top,A,U1.2,B,0.3,file units,11.8110236\n");
   const Outcome text = Tool({board, "--unit", "mm", "--keepout-pin", "0.5"});
   for (const char* line :
-       {"Unit: one file unit is 1 mm\n",
-        "Keep-outs: pins of other nets 0.5 file units; parts 0.635 file units "
-        "(25 mil, the default); outline 2.54 file units (100 mil, the default)\n",
+       {"Unit: one file unit is 1 mm\n", "Keep-out from pins of other nets: 0.5 file units\n",
+        "Keep-out from parts: 0.635 file units (25 mil, the default)\n",
+        "Keep-out from the outline: 2.54 file units (100 mil, the default)\n",
         "Nails near a pin of another net (1)\n"})
     EXPECT_NE(text.out.find(line), std::string::npos) << line << text.out;
 }
