@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "qt/AppTestSupport.h"
+#include "qt/DialogMemory.h"
 #include "qt/lists/ListsWindow.h"
 #include "support/PictureFiles.h"
 
@@ -120,6 +121,30 @@ TEST_F(ReportProbesTabTest, AGivenUnitBringsTheClassesAndTheDefaults) {
   EXPECT_EQ(tab.Table().item(0, 6)->text(), "40");  // mil
   ChooseList(tab, "Probe classes (10)");
   EXPECT_EQ(tab.Table().item(0, 4)->text(), "2");  // both top nails are of class 100
+}
+
+// What is typed in a keep-out field is kept for the board, and comes back when it is
+// opened again; another board has its own.
+TEST_F(ReportProbesTabTest, TheKeepOutsAreKeptPerBoard) {
+  ForgetDialogMemory();
+  {
+    const auto form = ShowWindow(path);
+    ReportTab& tab = OpenReport(*form);
+    EnterText(*Control<QLineEdit>(tab, "txtKeepOutOutline"), "0.05");
+  }
+  TempDir other;
+  const std::string otherPath = PlantedBoard(other);
+  {
+    const auto form = ShowWindow(otherPath);
+    ReportTab& tab = OpenReport(*form);
+    EXPECT_EQ(Control<QLineEdit>(tab, "txtKeepOutOutline")->text(), "");
+  }
+  const auto form = ShowWindow(path);
+  ReportTab& tab = OpenReport(*form);
+  EXPECT_EQ(Control<QLineEdit>(tab, "txtKeepOutOutline")->text(), "0.05");
+  ChooseList(tab, "Nails near or outside the outline (1)");
+  EXPECT_EQ(tab.Table().item(0, 0)->text(), "E1");
+  ForgetDialogMemory();
 }
 
 // The Print button prints what the tab shows: here to a PDF file set up in place of the

@@ -1,6 +1,7 @@
 #include "qt/lists/ReportTab.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,10 +11,12 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
+#include "qt/DialogMemory.h"
 #include "qt/lists/ReportPaper.h"
 #include "qt/lists/RowTable.h"
 
@@ -21,6 +24,18 @@
 #include "report/ProbeTables.h"
 
 namespace orvane {
+
+namespace {
+
+// The keep-outs typed are remembered per board, by its path.
+const QString kKeepOutMemory = QStringLiteral("ReportKeepOuts");
+
+QString MemoryKey(const std::string& boardFile, const QLineEdit& field) {
+  const QByteArray path = QUrl::toPercentEncoding(QFile::decodeName(boardFile.c_str()));
+  return QString::fromLatin1(path) + QLatin1Char('/') + field.objectName();
+}
+
+}  // namespace
 
 ReportTab::ReportTab(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("tabReport"));
@@ -101,10 +116,18 @@ std::optional<double> ReportTab::Spacing() const {
 QLineEdit* ReportTab::AddKeepOut(const char* name, double defaultMil) {
   auto* field = Named(new QLineEdit(this), name);
   field->setProperty("defaultMil", defaultMil);
-  connect(field, &QLineEdit::editingFinished, this, [this] {
+  connect(field, &QLineEdit::editingFinished, this, [this, field] {
+    if (!boardFile_.empty())
+      RememberChoice(kKeepOutMemory, MemoryKey(boardFile_, *field), field->text());
     if (onSpacingChanged) onSpacingChanged();
   });
   return field;
+}
+
+void ReportTab::SetBoardFile(const std::string& path) {
+  boardFile_ = path;
+  for (QLineEdit* field : {keepOutPin_, keepOutPart_, keepOutOutline_})
+    field->setText(RememberedChoice(kKeepOutMemory, MemoryKey(path, *field), QString()).toString());
 }
 
 // Each empty field says what stands for it: the default in mil, in file units once the

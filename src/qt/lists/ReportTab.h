@@ -46,8 +46,9 @@ class ReportTab : public QWidget {
   void SetBoardUnit(BoardUnit unit);
   ProbeSettings ProbeSettingsShown() const;
 
-  // The board file the report is of, for the title block of the report on paper.
-  void SetBoardFile(const std::string& path) { boardFile_ = path; }
+  // The board file the report is of, for the title block of the report on paper; the
+  // keep-out fields show what was last typed in them for this board.
+  void SetBoardFile(const std::string& path);
   // Prints the report shown, every list and both sides (heldTop: the side the board's
   // coordinates show), on the printer choosePrinter sets up; a message when it cannot.
   void Print(bool heldTop);
