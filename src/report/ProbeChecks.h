@@ -51,8 +51,10 @@ KeepOuts KeepOutsOf(const ProbeSettings& settings);
 struct NailFinding {
   ItemRef nail;
   ItemRef near{true, UINT32_MAX};
-  double distance = 0;   // file units; for a nail outside the outline, how far outside
-  bool outside = false;  // outside the outline; inside the part box
+  double distance = 0;  // file units
+  // Beyond the keep-out: outside the outline (its distance how far), inside the part box
+  // (its distance 0).
+  bool beyond = false;
 };
 
 // A nail whose type names a size its room does not allow.

@@ -122,7 +122,7 @@ TextTable PartsTable(const ProbeReport& p, const Board& b, const DistanceColumns
     const NailRecord& n = NailAt(b, f.nail);
     const PartBox& part = (f.near.top ? b.TopParts : b.BottomParts)[f.near.index];
     std::vector<std::string> row{n.Nail, SideText(f.nail.top), n.NetName, part.Name,
-                                 f.outside ? "yes" : "no"};
+                                 f.beyond ? "yes" : "no"};
     d.AddCells(row, f.distance);
     t.rows.push_back(std::move(row));
     t.targets.push_back(NailTarget(f.nail));
@@ -140,7 +140,7 @@ TextTable OutlineTable(const ProbeReport& p, const Board& b, const DistanceColum
                             : KeepOutNote(p.keepOuts.outline) + " Nails outside it always.";
   for (const NailFinding& f : p.nearOutline) {
     const NailRecord& n = NailAt(b, f.nail);
-    std::vector<std::string> row{n.Nail, SideText(f.nail.top), n.NetName, f.outside ? "yes" : "no"};
+    std::vector<std::string> row{n.Nail, SideText(f.nail.top), n.NetName, f.beyond ? "yes" : "no"};
     d.AddCells(row, f.distance);
     t.rows.push_back(std::move(row));
     t.targets.push_back(NailTarget(f.nail));

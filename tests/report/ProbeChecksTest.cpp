@@ -44,11 +44,11 @@ Found FoundIn(const ProbeReport& r, const Board& b) {
   }
   for (const NailFinding& n : r.nearParts) {
     const PartBox& part = (n.near.top ? b.TopParts : b.BottomParts)[n.near.index];
-    f.parts.push_back(NailOf(b, n.nail).Nail + " " + part.Name + (n.outside ? " inside" : ""));
+    f.parts.push_back(NailOf(b, n.nail).Nail + " " + part.Name + (n.beyond ? " inside" : ""));
   }
   for (const NailFinding& n : r.nearOutline)
     f.outline.push_back(NailOf(b, n.nail).Nail + " " + Number(n.distance) +
-                        (n.outside ? " outside" : ""));
+                        (n.beyond ? " outside" : ""));
   for (const TypeFinding& t : r.tooSmallForType)
     f.types.push_back(NailOf(b, t.nail).Nail + " " + Number(t.typeMil) + " " +
                       Number(t.room.value_or(-1)) + " " + NailOf(b, t.nearest).Nail + " " +

@@ -118,12 +118,12 @@ void WriteFindings(JsonWriter& j, const ProbeReport& p, const Board& b) {
   WriteList(j, "nailsNearParts", p.nearParts, [&](const NailFinding& f) {
     WriteNailOf(j, b, f.nail);
     Text(j, "part", (f.near.top ? b.TopParts : b.BottomParts)[f.near.index].Name);
-    j.Key("inside"), j.Bool(f.outside);
+    j.Key("inside"), j.Bool(f.beyond);
     distance(f.distance);
   });
   WriteList(j, "nailsNearOutline", p.nearOutline, [&](const NailFinding& f) {
     WriteNailOf(j, b, f.nail);
-    j.Key("outside"), j.Bool(f.outside);
+    j.Key("outside"), j.Bool(f.beyond);
     distance(f.distance);
   });
   WriteList(j, "oneSidedNets", p.oneSidedNets, [&](const OneSidedNet& n) {
