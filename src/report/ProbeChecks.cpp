@@ -5,6 +5,7 @@
 #include <future>
 
 #include "find/NaturalOrder.h"
+#include "model/Viewer.h"
 #include "report/BoxGrid.h"
 #include "report/NailSpacing.h"
 
@@ -63,15 +64,19 @@ void CheckPins(const Board& board, const BoardIndex& index, double scale, double
   }
 }
 
-PlaneBox BoxOf(const PartBox& p) {
-  return {std::min(p.X1, p.X2), std::min(p.Y1, p.Y2), std::max(p.X1, p.X2), std::max(p.Y1, p.Y2)};
+// A part box without the margin drawn round it (canvas units).
+PlaneBox BoxOf(const PartBox& p, double margin) {
+  PlaneBox b{std::min(p.X1, p.X2), std::min(p.Y1, p.Y2), std::max(p.X1, p.X2),
+             std::max(p.Y1, p.Y2)};
+  const double mx = std::min(margin, (b.x1 - b.x0) / 2), my = std::min(margin, (b.y1 - b.y0) / 2);
+  return {b.x0 + mx, b.y0 + my, b.x1 - mx, b.y1 - my};
 }
 
-void CheckParts(const Board& board, double scale, double d, ProbeReport& r) {
+void CheckParts(const Board& board, double scale, double d, double margin, ProbeReport& r) {
   for (const bool top : {true, false}) {
     const std::vector<PartBox>& parts = top ? board.TopParts : board.BottomParts;
     std::vector<PlaneBox> boxes(RealCount(parts));
-    for (size_t i = 0; i < boxes.size(); ++i) boxes[i] = BoxOf(parts[i]);
+    for (size_t i = 0; i < boxes.size(); ++i) boxes[i] = BoxOf(parts[i], margin * scale);
     const BoxGrid grid(boxes);
     const auto& nails = NailsOf(board, top);
     for (uint32_t i = 0; i < RealCount(nails); ++i) {
@@ -87,6 +92,10 @@ void CheckParts(const Board& board, double scale, double d, ProbeReport& r) {
 }
 
 }  // namespace
+
+double PartBoxMargin(const Viewer& v) {
+  return static_cast<double>(v.PartMargin) / static_cast<double>(v.MarkSizeDivisor);
+}
 
 KeepOuts KeepOutsOf(const ProbeSettings& s) {
   return {Resolve(s.keepOutPin, kDefaultKeepOutPinMil, s.unit),
@@ -133,7 +142,7 @@ ProbeReport MakeProbeReport(const Board& board, const BoardIndex& index, double 
   if (r.keepOuts.pin.distance)
     run([&] { CheckPins(board, index, scale, *r.keepOuts.pin.distance, r); });
   if (r.keepOuts.part.distance)
-    run([&] { CheckParts(board, scale, *r.keepOuts.part.distance, r); });
+    run([&] { CheckParts(board, scale, *r.keepOuts.part.distance, settings.partMargin, r); });
   run([&] { CheckOutline(board, scale, r.keepOuts.outline, r); });
   CheckSides(board, index, r);
   for (std::future<void>& check : checks) check.get();

@@ -13,6 +13,8 @@
 
 namespace orvane {
 
+struct Viewer;
+
 // A probe class: the least distance between the centres of two nails of that class.
 struct ProbeClass {
   std::string name;
@@ -32,7 +34,13 @@ struct ProbeSettings {
   std::vector<ProbeClass> classes = DefaultProbeClasses();  // largest first
   // Keep-outs in file units; without one, the default once the unit is known.
   std::optional<double> keepOutPin, keepOutPart, keepOutOutline;
+  // The margin a load draws round each part box (file units; PartBoxMargin), which the
+  // distances to a part leave out: they are to the box of its pins.
+  double partMargin = 0;
 };
+
+// The margin round the part boxes of a board loaded by v, in file units.
+double PartBoxMargin(const Viewer& v);
 
 // A keep-out as it was used: in file units, or none (no unit for its default).
 struct KeepOut {

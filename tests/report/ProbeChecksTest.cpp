@@ -127,15 +127,17 @@ TEST(ProbeChecksTest, NailsInsideOrNearAPartBox) {
   const Board& b = loaded.board();
   ProbeSettings s;
   s.keepOutPart = 5;
+  s.partMargin = PartBoxMargin(loaded.viewer());
   const ProbeReport r = ReportOf(loaded, s);
   EXPECT_EQ(FoundIn(r, b).parts, (V{"P1 U1 inside", "P2 U1", "P4 R1"}));
-  // Measured from the box as held, its margin round the pins included.
-  const PartBox& u1 = b.TopParts[0];
-  const double edge = std::max(u1.X1, u1.X2);
-  const double scale = loaded.viewer().BoardScale;
+  // Measured from the box of the part's pins, without the margin drawn round it.
   ASSERT_EQ(r.nearParts.size(), 3u);
   EXPECT_EQ(r.nearParts[0].distance, 0);
-  EXPECT_NEAR(r.nearParts[1].distance, (b.TopNails[1].X - edge) / scale, 1e-6);
+  EXPECT_EQ(r.nearParts[1].distance, 3);
+  EXPECT_EQ(r.nearParts[2].distance, 3);
+  // Without the margin left out, the box as drawn is nearer.
+  s.partMargin = 0;
+  EXPECT_LT(ReportOf(loaded, s).nearParts[1].distance, 3);
 }
 
 TEST(ProbeChecksTest, ProbeClassesAndTypesInEachUnit) {

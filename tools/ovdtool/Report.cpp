@@ -87,8 +87,10 @@ int Report(const Args& args) {
     return kFailed;
   }
   const Board& b = board.v.board;
+  ProbeSettings probes = options->probes;
+  probes.partMargin = PartBoxMargin(board.v);
   const BoardReport report =
-      MakeBoardReport(b, BoardIndex(b), board.v.BoardScale, options->spacing, 20, options->probes);
+      MakeBoardReport(b, BoardIndex(b), board.v.BoardScale, options->spacing, 20, probes);
   if (options->csvDir) return WriteCsv(*options->csvDir, report, b);
   if (options->json)
     Print(ReportJson(options->file, board.shell.Messages(), report, b));

@@ -22,8 +22,10 @@ int ReportPdf(const Args& args) {
     return kFailed;
   }
   const Board& b = board.v.board;
+  ProbeSettings probes = options->probes;
+  probes.partMargin = PartBoxMargin(board.v);
   const BoardReport report =
-      MakeBoardReport(b, BoardIndex(b), board.v.BoardScale, options->spacing, 20, options->probes);
+      MakeBoardReport(b, BoardIndex(b), board.v.BoardScale, options->spacing, 20, probes);
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "ovdtool";

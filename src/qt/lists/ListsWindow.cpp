@@ -252,6 +252,7 @@ void ListsWindow::MarkWork(const std::vector<WorkTerm>& terms) {
 
 void ListsWindow::RefreshReport() {
   if (!index_) return;
+  report_->SetPartMargin(PartBoxMargin(v_));
   report_->ShowReport(v_.board, *index_,
                       units_ ? units_->CanvasPerFileUnit(v_.board) : v_.BoardScale);
 }

@@ -149,6 +149,7 @@ void ReportTab::SetBoardUnit(BoardUnit unit) {
 ProbeSettings ReportTab::ProbeSettingsShown() const {
   ProbeSettings s;
   s.unit = boardUnit_;
+  s.partMargin = partMargin_;
   const auto given = [](const QLineEdit* field) -> std::optional<double> {
     const std::optional<double> d = ParseNumber(field->text().toStdString());
     if (d && *d >= 0 && std::isfinite(*d)) return d;

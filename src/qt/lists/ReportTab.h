@@ -44,6 +44,8 @@ class ReportTab : public QWidget {
   // board's unit choice); until one is given it is unknown. The keep-outs come from the
   // tab's fields, each in file units, or its default when empty.
   void SetBoardUnit(BoardUnit unit);
+  // The margin drawn round the part boxes (file units), left out of the distances to them.
+  void SetPartMargin(double fileUnits) { partMargin_ = fileUnits; }
   ProbeSettings ProbeSettingsShown() const;
 
   // The board file the report is of, for the title block of the report on paper; the
@@ -94,6 +96,7 @@ class ReportTab : public QWidget {
   QLineEdit *keepOutPin_, *keepOutPart_, *keepOutOutline_;
   BoardUnit boardUnit_ = BoardUnit::Unknown;
   std::string boardFile_;
+  double partMargin_ = 0;
   std::vector<TextTable> tables_;
   const Board* board_ = nullptr;
   BoardReport report_;

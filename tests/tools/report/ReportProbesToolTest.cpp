@@ -94,6 +94,18 @@ TEST(OvdtoolReportProbes, JsonNamesEachFindingWithItsDistanceAndUnit) {
   EXPECT_EQ(top["50"].toInt(), 2);
 }
 
+// The distance to a part is to the box of its pins, as the file gives it.
+TEST(OvdtoolReportProbes, APartIsAsFarAsTheBoxOfItsPins) {
+  test::TempDir dir;
+  const QJsonObject r = Json({PlantedBoard(dir), "--json", "--keepout-part", "2"});
+  const QJsonObject part = Only(r, "nailsNearParts");
+  EXPECT_EQ(part["nail"].toString(), "P1");
+  EXPECT_EQ(part["part"].toString(), "U1");
+  EXPECT_FALSE(part["inside"].toBool());
+  EXPECT_EQ(part["distance"].toDouble(), 0.3);
+  EXPECT_EQ(part["unit"].toString(), "file");
+}
+
 TEST(OvdtoolReportProbes, TheUnitDecidesTheClassesAndTheDefaults) {
   test::TempDir dir;
   const std::string board = PlantedBoard(dir);
