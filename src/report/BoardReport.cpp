@@ -114,6 +114,12 @@ void ListNails(const Board& board, const BoardIndex& index, BoardReport& r) {
 BoardReport MakeReportWithoutPairs(const Board& board, const BoardIndex& index,
                                    double canvasPerFileUnit, std::optional<double> threshold,
                                    const ProbeSettings& probes) {
+  return MakeReportWithoutPairs(board, index, threshold,
+                                MakeProbeReport(board, index, canvasPerFileUnit, probes));
+}
+
+BoardReport MakeReportWithoutPairs(const Board& board, const BoardIndex& index,
+                                   std::optional<double> threshold, ProbeReport probes) {
   BoardReport r;
   r.summary = Summarise(board, index);
   ListNetsAndParts(index, r);
@@ -121,7 +127,7 @@ BoardReport MakeReportWithoutPairs(const Board& board, const BoardIndex& index,
   r.spacingThreshold = threshold;
   r.pairsPending = true;
   r.nailsAtSamePlace = SharedNailPlaces(board);
-  r.probes = MakeProbeReport(board, index, canvasPerFileUnit, probes);
+  r.probes = std::move(probes);
   return r;
 }
 

@@ -91,6 +91,10 @@ BoardReport MakeBoardReport(const Board& board, const BoardIndex& index, double 
 BoardReport MakeReportWithoutPairs(const Board& board, const BoardIndex& index,
                                    double canvasPerFileUnit, std::optional<double> threshold,
                                    const ProbeSettings& probes = {});
+// The same with the probe checks made already: they depend on the board as loaded and
+// their settings, not on the view or the spacing.
+BoardReport MakeReportWithoutPairs(const Board& board, const BoardIndex& index,
+                                   std::optional<double> threshold, ProbeReport probes);
 SpacingQuery ReportSpacingQuery(double canvasPerFileUnit, std::optional<double> threshold,
                                 size_t closest = 20);
 void SetNailPairs(BoardReport& report, NailPairs pairs);

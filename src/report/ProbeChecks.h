@@ -19,6 +19,8 @@ struct Viewer;
 struct ProbeClass {
   std::string name;
   double centres = 0;  // mil
+
+  friend bool operator==(const ProbeClass&, const ProbeClass&) = default;
 };
 
 // The probe classes in use unless others are given, largest first.
@@ -37,6 +39,8 @@ struct ProbeSettings {
   // The margin a load draws round each part box (file units; PartBoxMargin), which the
   // distances to a part leave out: they are to the box of its pins.
   double partMargin = 0;
+
+  friend bool operator==(const ProbeSettings&, const ProbeSettings&) = default;
 };
 
 // The margin round the part boxes of a board loaded by v, in file units.

@@ -174,6 +174,7 @@ void ReportTab::StopSearch() {
 void ReportTab::Clear() {
   StopSearch();
   board_ = nullptr;
+  probesMade_ = false;
   tables_.clear();
   summary_->clear();
   choice_->clear();
@@ -186,9 +187,14 @@ void ReportTab::Clear() {
 // on a copy of the nails' places, so that no spacing, however wide, holds up the window.
 void ReportTab::ShowReport(const Board& board, const BoardIndex& index, double canvasPerFileUnit) {
   StopSearch();
+  // The probe checks of this board are made again only when their settings change.
+  const ProbeSettings settings = ProbeSettingsShown();
+  ProbeReport probes = board_ == &board && probesMade_ && report_.probes.settings == settings
+                           ? std::move(report_.probes)
+                           : MakeProbeReport(board, index, canvasPerFileUnit, settings);
   board_ = &board;
-  report_ =
-      MakeReportWithoutPairs(board, index, canvasPerFileUnit, Spacing(), ProbeSettingsShown());
+  probesMade_ = true;
+  report_ = MakeReportWithoutPairs(board, index, Spacing(), std::move(probes));
   ShowTables(true);
   stop_ = std::make_shared<std::atomic<bool>>(false);
   SpacingQuery query = ReportSpacingQuery(canvasPerFileUnit, Spacing());

@@ -97,6 +97,7 @@ class ReportTab : public QWidget {
   BoardUnit boardUnit_ = BoardUnit::Unknown;
   std::string boardFile_;
   double partMargin_ = 0;
+  bool probesMade_ = false;  // report_.probes are of board_ as loaded
   std::vector<TextTable> tables_;
   const Board* board_ = nullptr;
   BoardReport report_;
