@@ -42,12 +42,52 @@ void BM_BoardIndex(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardIndex)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
 
+// The probe checks with the board in mm, so that the classes' distances (2.54 mm and
+// below) come near the nails' spacing, and the keep-outs at their defaults.
+ProbeSettings InMm() {
+  ProbeSettings s;
+  s.unit = BoardUnit::Mm;
+  return s;
+}
+
+void BM_ProbeChecks(benchmark::State& state) {
+  const auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
+  const Viewer& v = view->v;
+  const BoardIndex index(v.board);
+  for (auto _ : state) {
+    const ProbeReport r = MakeProbeReport(v.board, index, v.BoardScale, InMm());
+    state.counters["findings"] =
+        static_cast<double>(r.nearOtherNetPins.size() + r.nearParts.size() + r.nearOutline.size() +
+                            r.tooSmallForType.size() + r.oneSidedNets.size() + r.wrongSide.size());
+  }
+}
+BENCHMARK(BM_ProbeChecks)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
+
+// Keep-outs wider than the board: every nail is a finding of each, its nearest pin, part
+// and edge still found by looking at the cells round it.
+void BM_ProbeChecksWiderThanTheBoard(benchmark::State& state) {
+  const auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
+  const Viewer& v = view->v;
+  const BoardIndex index(v.board);
+  ProbeSettings s = InMm();
+  s.keepOutPin = s.keepOutPart = s.keepOutOutline = 1e9;
+  for (auto _ : state) {
+    const ProbeReport r = MakeProbeReport(v.board, index, v.BoardScale, s);
+    state.counters["findings"] =
+        static_cast<double>(r.nearOtherNetPins.size() + r.nearParts.size() + r.nearOutline.size());
+  }
+}
+BENCHMARK(BM_ProbeChecksWiderThanTheBoard)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
+
+// Every list of the report, the nail pairs and the probe checks included, as ovdtool
+// report makes it.
 void BM_WholeReport(benchmark::State& state) {
   const auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
   const Viewer& v = view->v;
   for (auto _ : state) {
     const BoardIndex index(v.board);
-    benchmark::DoNotOptimize(MakeBoardReport(v.board, index, v.BoardScale, std::nullopt));
+    benchmark::DoNotOptimize(
+        MakeBoardReport(v.board, index, v.BoardScale, std::nullopt, 20, InMm()));
   }
 }
 BENCHMARK(BM_WholeReport)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);

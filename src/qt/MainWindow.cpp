@@ -224,6 +224,7 @@ void MainWindow::BoardShown(const std::string& path) {
   boardPath_ = path;
   openDialog_->SetBoardPath(path);
   lists_->SetBoardPath(path);
+  lists_->Report().SetBoardFile(path);
   lists_->BoardLoaded();
   RestoreBoardMemory(path);
 }

@@ -1,6 +1,7 @@
 #include "report/BoardReport.h"
 
 #include <algorithm>
+#include <future>
 
 #include "find/NaturalOrder.h"
 #include "report/NameGroups.h"
@@ -111,7 +112,14 @@ void ListNails(const Board& board, const BoardIndex& index, BoardReport& r) {
 }  // namespace
 
 BoardReport MakeReportWithoutPairs(const Board& board, const BoardIndex& index,
-                                   std::optional<double> threshold) {
+                                   double canvasPerFileUnit, std::optional<double> threshold,
+                                   const ProbeSettings& probes) {
+  return MakeReportWithoutPairs(board, index, threshold,
+                                MakeProbeReport(board, index, canvasPerFileUnit, probes));
+}
+
+BoardReport MakeReportWithoutPairs(const Board& board, const BoardIndex& index,
+                                   std::optional<double> threshold, ProbeReport probes) {
   BoardReport r;
   r.summary = Summarise(board, index);
   ListNetsAndParts(index, r);
@@ -119,6 +127,7 @@ BoardReport MakeReportWithoutPairs(const Board& board, const BoardIndex& index,
   r.spacingThreshold = threshold;
   r.pairsPending = true;
   r.nailsAtSamePlace = SharedNailPlaces(board);
+  r.probes = std::move(probes);
   return r;
 }
 
@@ -134,9 +143,14 @@ void SetNailPairs(BoardReport& r, NailPairs pairs) {
 }
 
 BoardReport MakeBoardReport(const Board& board, const BoardIndex& index, double canvasPerFileUnit,
-                            std::optional<double> threshold, size_t closest) {
-  BoardReport r = MakeReportWithoutPairs(board, index, threshold);
-  SetNailPairs(r, CloseNailPairs(board, ReportSpacingQuery(canvasPerFileUnit, threshold, closest)));
+                            std::optional<double> threshold, size_t closest,
+                            const ProbeSettings& probes) {
+  // The pairs are looked for beside the rest, which reads the board only.
+  auto pairs = std::async(std::launch::async, [&] {
+    return CloseNailPairs(board, ReportSpacingQuery(canvasPerFileUnit, threshold, closest));
+  });
+  BoardReport r = MakeReportWithoutPairs(board, index, canvasPerFileUnit, threshold, probes);
+  SetNailPairs(r, pairs.get());
   return r;
 }
 

@@ -11,6 +11,7 @@
 #include "model/Records.h"
 #include "report/BoardIndex.h"
 #include "report/NailSpacing.h"
+#include "report/ProbeChecks.h"
 
 namespace orvane {
 
@@ -71,6 +72,7 @@ struct BoardReport {
   bool pairsPending = false;                       // the pairs are still being looked for
   std::vector<NailPlace> nailsAtSamePlace;
   std::vector<NailNameLine> duplicateNailNames;  // by name, natural order
+  ProbeReport probes;                            // classes, keep-outs and sides
 };
 
 // The nail pairs kept of each side when a threshold is given: the nearest of them, however
@@ -81,12 +83,18 @@ inline constexpr size_t kSpacingPairsPerSide = 5000;
 // FileUnits). With a threshold, nailPairs holds the kSpacingPairsPerSide nearest pairs of
 // each side closer than it; else the `closest` nearest pairs of each side.
 BoardReport MakeBoardReport(const Board& board, const BoardIndex& index, double canvasPerFileUnit,
-                            std::optional<double> threshold, size_t closest = 20);
+                            std::optional<double> threshold, size_t closest = 20,
+                            const ProbeSettings& probes = {});
 
 // The same in two steps, so that the nail pairs can be looked for on another thread: the
 // report with its pairs pending, the query that finds them, and the report with them.
 BoardReport MakeReportWithoutPairs(const Board& board, const BoardIndex& index,
-                                   std::optional<double> threshold);
+                                   double canvasPerFileUnit, std::optional<double> threshold,
+                                   const ProbeSettings& probes = {});
+// The same with the probe checks made already: they depend on the board as loaded and
+// their settings, not on the view or the spacing.
+BoardReport MakeReportWithoutPairs(const Board& board, const BoardIndex& index,
+                                   std::optional<double> threshold, ProbeReport probes);
 SpacingQuery ReportSpacingQuery(double canvasPerFileUnit, std::optional<double> threshold,
                                 size_t closest = 20);
 void SetNailPairs(BoardReport& report, NailPairs pairs);

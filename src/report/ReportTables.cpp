@@ -4,6 +4,7 @@
 
 #include "report/BoardLists.h"
 #include "report/CsvLine.h"
+#include "report/ProbeTables.h"
 
 namespace orvane {
 
@@ -203,11 +204,12 @@ std::vector<std::string> SummaryLines(const BoardReport& r) {
                     (r.pairsPending ? std::string("being counted")
                                     : perSide(r.topPairCount + r.bottomPairCount, r.topPairCount,
                                               r.bottomPairCount)));
+  for (std::string& line : ProbeSummaryLines(r.probes)) lines.push_back(std::move(line));
   return lines;
 }
 
 std::vector<TextTable> ReportTables(const BoardReport& r, const Board& b) {
-  return {
+  std::vector<TextTable> tables{
       NetsTable(r),
       PartsTable(r.partsWithoutNail, "parts-without-nail", "Parts without a nail"),
       PartsTable(r.partsPartlyReached, "parts-partly-reached", "Parts with pins unreached"),
@@ -217,6 +219,8 @@ std::vector<TextTable> ReportTables(const BoardReport& r, const Board& b) {
       PlacesTable(r, b),
       NamesTable(r, b),
   };
+  for (TextTable& t : ProbeTables(r.probes, b)) tables.push_back(std::move(t));
+  return tables;
 }
 
 }  // namespace orvane

@@ -36,7 +36,7 @@ std::vector<std::string> SummaryLines(const BoardReport& report);
 
 // The lists of the report, in order: nets without a nail, parts without a nail, parts
 // partly reached, nails on a net no pin has, nails without a net, nail pairs, nails at
-// one place, nail names used twice.
+// one place, nail names used twice, then the probe checks (ProbeTables).
 std::vector<TextTable> ReportTables(const BoardReport& report, const Board& board);
 
 // A table as CSV text: its columns, then its rows.

@@ -71,6 +71,32 @@ inline std::string PdfText(const std::string& pdf) {
   return run.exitCode == 0 ? run.out : std::string();
 }
 
+// The number of pages of the PDF at path, through pdfinfo; 0 when it cannot be read.
+inline int PdfPageCount(const std::string& pdf) {
+  const ToolOutcome run = RunShellCommand("pdfinfo " + ShellQuoted(pdf) + " 2>/dev/null");
+  const size_t at = run.out.find("Pages:");
+  return run.exitCode == 0 && at != std::string::npos ? std::stoi(run.out.substr(at + 6)) : 0;
+}
+
+// The text of page k (from 1) of the PDF at path, through pdftotext.
+inline std::string PdfPageText(const std::string& pdf, int page) {
+  const std::string k = std::to_string(page);
+  const ToolOutcome run = RunShellCommand("pdftotext -layout -f " + k + " -l " + k + " " +
+                                          ShellQuoted(pdf) + " - 2>/dev/null");
+  return run.exitCode == 0 ? run.out : std::string();
+}
+
+// Page k (from 1) of the PDF at path as an image at dpi; a null image when it cannot be read.
+inline QImage PdfPageImageAt(const std::string& pdf, const std::string& dir, int page, int dpi) {
+  const std::string stem = dir + "/pdf-page-" + std::to_string(page);
+  const std::string k = std::to_string(page);
+  const ToolOutcome run =
+      RunShellCommand("pdftoppm -r " + std::to_string(dpi) + " -png -f " + k + " -l " + k +
+                      " -singlefile " + ShellQuoted(pdf) + " " + ShellQuoted(stem) + " 2>&1");
+  if (run.exitCode != 0) return QImage();
+  return QImage(QString::fromStdString(stem + ".png")).convertToFormat(QImage::Format_RGB32);
+}
+
 // True when a pixel within distance pixels of (x, y) satisfies test.
 template <class Test>
 bool NearPixel(const QImage& image, int x, int y, int distance, Test test) {

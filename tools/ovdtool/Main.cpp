@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ReportOptions.h"
 #include "Subcommands.h"
 #include "reader/BoardFileReader.h"
 #include "reader/LargePageHeap.h"
@@ -20,7 +21,8 @@ constexpr const char* kUsageText =
     "       ovdtool export FILE.ovd DIR\n"
     "       ovdtool info FILE.ovd [--canvas W,H] [--records]\n"
     "       ovdtool render FILE.ovd OUT.png [--size W,H] [commands...]\n"
-    "       ovdtool report FILE.ovd [--json] [--csv DIR] [--spacing D]\n"
+    "       ovdtool report FILE.ovd [--json | --csv DIR | --pdf OUT.pdf] [--spacing D]\n"
+    "                      [--unit U] [--keepout-pin D] [--keepout-part D] [--keepout-outline D]\n"
     "       ovdtool lists FILE.ovd DIR\n"
     "       ovdtool tables FILE\n"
     "       ovdtool dump FILE TABLE [--json]\n"
@@ -29,7 +31,8 @@ constexpr const char* kUsageText =
     "       ovdtool measure FILE FROM TO [--unit file|inch|mil|mm]\n";
 
 // render draws with Qt, so it is a program of its own: the other subcommands start without
-// loading the toolkit's libraries. It takes the arguments after "render".
+// loading the toolkit's libraries. It takes the arguments after "render", or "report" and
+// its arguments for a PDF.
 int RunRender(char** args) {
   const std::string program = orvane::HelperProgramPath("ovdtool-render");
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
@@ -53,6 +56,8 @@ int main(int argc, char** argv) {
   const std::string_view name = argv[1];
   if (name == "--help" || name == "-h") return PrintUsage(kUsageText, true);
   if (name == "render") return RunRender(argv + 2);
+  // A report on paper is painted with Qt too: the render program takes "report ...".
+  if (name == "report" && AsksForPdf(Args(argv + 2, argv + argc))) return RunRender(argv + 1);
   const Args args(argv + 2, argv + argc);
   if (name == "make") return Make(args);
   if (name == "export") return Export(args);

@@ -1,5 +1,6 @@
-// ovdtool report FILE.ovd [--json] [--csv DIR] [--spacing D]: the fixture report of a
-// board as readable text, as one JSON object, or as one CSV file per list.
+// ovdtool report FILE.ovd [--json] [--csv DIR] [--spacing D] [--unit U] [--keepout-* D]:
+// the fixture report of a board as readable text, as one JSON object, or as one CSV file
+// per list. A PDF (--pdf) is painted by the render program, to which ovdtool hands it.
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "CadFacts.h"
 #include "Output.h"
 #include "ReportJson.h"
+#include "ReportOptions.h"
 #include "Subcommands.h"
 #include "ToolBoard.h"
 #include "model/ValueText.h"
@@ -18,43 +20,6 @@
 namespace orvane::ovdtool {
 
 namespace {
-
-constexpr const char* kReportUsage =
-    "usage: ovdtool report FILE.ovd [--json] [--csv DIR] [--spacing D]\n"
-    "  --json        the report as one JSON object\n"
-    "  --csv DIR     one CSV file per list, and summary.csv, in DIR\n"
-    "  --spacing D   the pairs of nails closer than D file units, all counted, the nearest\n"
-    "                5,000 of each side listed (else the 20 closest of each side)\n";
-
-struct ReportOptions {
-  std::string file;
-  bool json = false;
-  std::optional<std::string> csvDir;
-  std::optional<double> spacing;
-};
-
-std::optional<ReportOptions> ParseReportArgs(const Args& args) {
-  ReportOptions o;
-  bool haveFile = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--json") {
-      o.json = true;
-    } else if (args[i] == "--csv") {
-      if (++i == args.size()) return std::nullopt;
-      o.csvDir = args[i];
-    } else if (args[i] == "--spacing") {
-      if (++i == args.size()) return std::nullopt;
-      o.spacing = ParseNumber(args[i]);
-      if (!o.spacing || !(*o.spacing > 0) || !std::isfinite(*o.spacing)) return std::nullopt;
-    } else if (args[i].rfind("--", 0) == 0 || haveFile) {
-      return std::nullopt;
-    } else {
-      o.file = args[i], haveFile = true;
-    }
-  }
-  if (!haveFile || (o.json && o.csvDir)) return std::nullopt;
-  return o;
-}
 
 // A table with its columns padded to their widest cell.
 void PrintTable(const TextTable& t) {
@@ -122,8 +87,10 @@ int Report(const Args& args) {
     return kFailed;
   }
   const Board& b = board.v.board;
+  ProbeSettings probes = options->probes;
+  probes.partMargin = PartBoxMargin(board.v);
   const BoardReport report =
-      MakeBoardReport(b, BoardIndex(b), board.v.BoardScale, options->spacing);
+      MakeBoardReport(b, BoardIndex(b), board.v.BoardScale, options->spacing, 20, probes);
   if (options->csvDir) return WriteCsv(*options->csvDir, report, b);
   if (options->json)
     Print(ReportJson(options->file, board.shell.Messages(), report, b));

@@ -124,6 +124,7 @@ std::string ReportJson(const std::string& file, const std::vector<std::string>& 
   WriteParts(j, "partsWithoutNail", r.partsWithoutNail);
   WriteParts(j, "partsPartlyReached", r.partsPartlyReached);
   WriteNails(j, b, r);
+  WriteProbeJson(j, r.probes, b);
   j.EndObject();
   return j.Text() + "\n";
 }

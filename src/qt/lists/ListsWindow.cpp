@@ -36,6 +36,18 @@ std::optional<uint32_t> LastEntry(const std::string& list) {
   return static_cast<uint32_t>(entries.back());
 }
 
+// What one file unit is, as View > Units says it, for the report: "file units" says nothing
+// of a length, so the probe classes wait for a unit.
+BoardUnit ReportUnit(LengthUnit unit) {
+  switch (unit) {
+    case LengthUnit::Inch: return BoardUnit::Inch;
+    case LengthUnit::Mil: return BoardUnit::Mil;
+    case LengthUnit::Mm: return BoardUnit::Mm;
+    case LengthUnit::File: break;
+  }
+  return BoardUnit::Unknown;
+}
+
 }  // namespace
 
 // The highlight lists of the shown side as they stood at a press, to tell a click that
@@ -114,6 +126,7 @@ void ListsWindow::AddReportAndWorkList() {
   tabs_->addTab(report_, QStringLiteral("&Report"));
   report_->onLocate = [this](const RowTarget& target) { LocateTarget(target); };
   report_->onSpacingChanged = [this] { RefreshReport(); };
+  report_->onPrint = [this] { report_->Print(v_.ShowTop); };
   report_->onExport = [this] {
     Export(QStringLiteral("report.csv"), [this]() -> CsvText {
       if (!report_->Shown()) return std::nullopt;
@@ -148,6 +161,8 @@ void ListsWindow::UnitChanged() {
       emit model->headerDataChanged(Qt::Horizontal, 0, model->columnCount() - 1);
   }
   if (const std::optional<uint32_t> net = members_->Net(); net && index_) ShowNet(*net);
+  // The report's probe classes and keep-outs are in the unit chosen.
+  if (index_ && report_->isVisible()) RefreshReport();
 }
 
 void ListsWindow::Detach() {
@@ -267,6 +282,8 @@ void ListsWindow::MarkWork(const std::vector<WorkTerm>& terms) {
 
 void ListsWindow::RefreshReport() {
   if (!index_) return;
+  report_->SetBoardUnit(ReportUnit(v_.Unit));
+  report_->SetPartMargin(PartBoxMargin(v_));
   report_->ShowReport(v_.board, *index_, v_.Frame.CanvasPerFileUnit());
 }
 

@@ -1,21 +1,41 @@
 #include "qt/lists/ReportTab.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
+#include "qt/DialogMemory.h"
+#include "qt/lists/ReportPaper.h"
 #include "qt/lists/RowTable.h"
 
 #include "model/ValueText.h"
+#include "report/ProbeTables.h"
 
 namespace orvane {
+
+namespace {
+
+// The keep-outs typed are remembered per board, by its path.
+const QString kKeepOutMemory = QStringLiteral("ReportKeepOuts");
+
+QString MemoryKey(const std::string& boardFile, const QLineEdit& field) {
+  const QByteArray path = QUrl::toPercentEncoding(QFile::decodeName(boardFile.c_str()));
+  return QString::fromLatin1(path) + QLatin1Char('/') + field.objectName();
+}
+
+}  // namespace
 
 ReportTab::ReportTab(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("tabReport"));
@@ -29,6 +49,20 @@ ReportTab::ReportTab(QWidget* parent) : QWidget(parent) {
   auto* unitLabel = Named(new QLabel(QStringLiteral("file units"), this), "lblSpacingUnit");
   choice_ = Named(new QComboBox(this), "cboReportList");
   export_ = Named(new QPushButton(QStringLiteral("&Export..."), this), "cmdExportReport");
+  print_ = Named(new QPushButton(QStringLiteral("&Print..."), this), "cmdPrintReport");
+  unit_ = Named(new QLabel(this), "lblReportUnit");
+  auto* keepOutRow = new QHBoxLayout;
+  keepOutRow->addWidget(
+      new QLabel(QStringLiteral("Keep-outs in file units: pins of other nets"), this));
+  keepOutPin_ = AddKeepOut("txtKeepOutPin", kDefaultKeepOutPinMil);
+  keepOutRow->addWidget(keepOutPin_, 1);
+  keepOutRow->addWidget(new QLabel(QStringLiteral("parts"), this));
+  keepOutPart_ = AddKeepOut("txtKeepOutPart", kDefaultKeepOutPartMil);
+  keepOutRow->addWidget(keepOutPart_, 1);
+  keepOutRow->addWidget(new QLabel(QStringLiteral("outline"), this));
+  keepOutOutline_ = AddKeepOut("txtKeepOutOutline", kDefaultKeepOutOutlineMil);
+  keepOutRow->addWidget(keepOutOutline_, 1);
+  ShowKeepOutDefaults();
   note_ = Named(new QLabel(this), "lblReportNote");
   note_->setTextFormat(Qt::PlainText);
   note_->setWordWrap(true);
@@ -43,9 +77,12 @@ ReportTab::ReportTab(QWidget* parent) : QWidget(parent) {
   auto* listRow = new QHBoxLayout;
   listRow->addWidget(choice_, 1);
   listRow->addWidget(export_);
+  listRow->addWidget(print_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(summary_);
   layout->addLayout(spacingRow);
+  layout->addWidget(unit_);
+  layout->addLayout(keepOutRow);
   layout->addLayout(listRow);
   layout->addWidget(note_);
   layout->addWidget(table_, 1);
@@ -61,6 +98,11 @@ ReportTab::ReportTab(QWidget* parent) : QWidget(parent) {
     if (onSpacingChanged) onSpacingChanged();
   });
   CallOnClick(*export_, onExport);
+  CallOnClick(*print_, onPrint);
+  choosePrinter = [this](QPrinter& printer) {
+    QPrintDialog dialog(&printer, this);
+    return dialog.exec() == QDialog::Accepted;
+  };
   pairSearch_ = new QFutureWatcher<FoundPairs>(this);
   connect(pairSearch_, &QFutureWatcherBase::finished, this, [this] { PairsFound(); });
 }
@@ -69,6 +111,54 @@ std::optional<double> ReportTab::Spacing() const {
   const std::optional<double> d = ParseNumber(spacing_->text().toStdString());
   if (d && *d > 0 && std::isfinite(*d)) return d;
   return std::nullopt;
+}
+
+QLineEdit* ReportTab::AddKeepOut(const char* name, double defaultMil) {
+  auto* field = Named(new QLineEdit(this), name);
+  field->setProperty("defaultMil", defaultMil);
+  connect(field, &QLineEdit::editingFinished, this, [this, field] {
+    if (!boardFile_.empty())
+      RememberChoice(kKeepOutMemory, MemoryKey(boardFile_, *field), field->text());
+    if (onSpacingChanged) onSpacingChanged();
+  });
+  return field;
+}
+
+void ReportTab::SetBoardFile(const std::string& path) {
+  boardFile_ = path;
+  for (QLineEdit* field : {keepOutPin_, keepOutPart_, keepOutOutline_})
+    field->setText(RememberedChoice(kKeepOutMemory, MemoryKey(path, *field), QString()).toString());
+}
+
+// Each empty field says what stands for it: the default in mil, in file units once the
+// unit is known.
+void ReportTab::ShowKeepOutDefaults() {
+  unit_->setText(QString::fromStdString("Unit: " + UnitText(boardUnit_)));
+  for (QLineEdit* field : {keepOutPin_, keepOutPart_, keepOutOutline_}) {
+    KeepOut k{std::nullopt, true, field->property("defaultMil").toDouble()};
+    if (const auto milPerFile = MilPerFileUnit(boardUnit_)) k.distance = k.defaultMil / *milPerFile;
+    field->setPlaceholderText(QString::fromStdString(KeepOutText(k)));
+  }
+}
+
+void ReportTab::SetBoardUnit(BoardUnit unit) {
+  boardUnit_ = unit;
+  ShowKeepOutDefaults();
+}
+
+ProbeSettings ReportTab::ProbeSettingsShown() const {
+  ProbeSettings s;
+  s.unit = boardUnit_;
+  s.partMargin = partMargin_;
+  const auto given = [](const QLineEdit* field) -> std::optional<double> {
+    const std::optional<double> d = ParseNumber(field->text().toStdString());
+    if (d && *d >= 0 && std::isfinite(*d)) return d;
+    return std::nullopt;
+  };
+  s.keepOutPin = given(keepOutPin_);
+  s.keepOutPart = given(keepOutPart_);
+  s.keepOutOutline = given(keepOutOutline_);
+  return s;
 }
 
 ReportTab::~ReportTab() {
@@ -84,6 +174,7 @@ void ReportTab::StopSearch() {
 void ReportTab::Clear() {
   StopSearch();
   board_ = nullptr;
+  probesMade_ = false;
   tables_.clear();
   summary_->clear();
   choice_->clear();
@@ -96,8 +187,14 @@ void ReportTab::Clear() {
 // on a copy of the nails' places, so that no spacing, however wide, holds up the window.
 void ReportTab::ShowReport(const Board& board, const BoardIndex& index, double canvasPerFileUnit) {
   StopSearch();
+  // The probe checks of this board are made again only when their settings change.
+  const ProbeSettings settings = ProbeSettingsShown();
+  ProbeReport probes = board_ == &board && probesMade_ && report_.probes.settings == settings
+                           ? std::move(report_.probes)
+                           : MakeProbeReport(board, index, canvasPerFileUnit, settings);
   board_ = &board;
-  report_ = MakeReportWithoutPairs(board, index, Spacing());
+  probesMade_ = true;
+  report_ = MakeReportWithoutPairs(board, index, Spacing(), std::move(probes));
   ShowTables(true);
   stop_ = std::make_shared<std::atomic<bool>>(false);
   SpacingQuery query = ReportSpacingQuery(canvasPerFileUnit, Spacing());
@@ -166,6 +263,17 @@ void ReportTab::ShowTable(int which) {
       table_->setItem(static_cast<int>(r), static_cast<int>(c),
                       new QTableWidgetItem(QString::fromStdString(t.rows[r][c])));
   }
+}
+
+void ReportTab::Print(bool heldTop) {
+  if (!Shown() || board_ == nullptr) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  if (!choosePrinter(printer)) return;
+  const ReportPaper paper{boardFile_, FileDateText(boardFile_), NowText(), &report_, board_,
+                          heldTop};
+  if (!PaintReport(printer, paper))
+    QMessageBox::warning(this, QStringLiteral("Orvane"), QStringLiteral("Can't print the report"));
 }
 
 std::string ReportTab::Csv() const {
