@@ -48,7 +48,7 @@ std::string MovedRowBoard(const orvane::Tables& tables, const orvane::WriteOptio
   return bytes;
 }
 
-// The layouts of the board tables of a sound file, as libmdb reads them (which it must
+// The layouts of the board tables of a sound file, as the reader reads them (which it must
 // never be asked to do for a bad file: some make it loop).
 std::vector<orvane::BoardTableLayout> LayoutsOf(const std::string& bytes) {
   const fs::path path = fs::temp_directory_path() / "orvane-seed-layouts.ovd";

@@ -1,7 +1,7 @@
 // Fuzz target: the whole board reader process on a board file made of the input. Whatever
-// the file does to libmdb stays in the reader process and must come back as a clear
+// the file does to the parser stays in the reader process and must come back as a clear
 // Error. The reader of a fuzz build runs under the address and undefined-behaviour
-// sanitizers: a report in our own code aborts the target, one inside libmdb is contained.
+// sanitizers: a report in our own code aborts the target, one inside a library is contained.
 
 #include <signal.h>
 #include <sys/wait.h>

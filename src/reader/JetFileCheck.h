@@ -1,5 +1,5 @@
 #pragma once
-// Checks that a file looks like a Jet database before any Jet parser sees it. libmdb takes
+// Checks that a file looks like a Jet database before any Jet parser sees it. A reader might take
 // an empty file, a single byte or a block of zeros for an empty database, so these cheap
 // checks of the header and the size come first.
 

@@ -1,4 +1,4 @@
-// Files of the Jet writer read back through libmdb give every value back exactly.
+// Files of the Jet writer read back through our reader give every value back exactly.
 
 #include <gtest/gtest.h>
 

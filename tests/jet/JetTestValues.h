@@ -17,7 +17,7 @@ bool SameValue(const Value& a, const Value& b);
 // in the same order.
 void ExpectSameTables(const Tables& expected, const Tables& actual);
 
-// Writes the tables with the Jet writer and reads the file back with libmdb.
+// Writes the tables with the Jet writer and reads the file back with our reader.
 Tables WriteAndRead(const TempDir& dir, const Tables& tables);
 
 // The bytes of the file at path.

@@ -36,7 +36,7 @@ int Export(const Args& args) {
   if (args.size() != 2 || option) return PrintUsage(kUsageText, AsksForHelp(args));
   const std::string& file = args[0];
   const std::filesystem::path dir = args[1];
-  // The board file is read by the reader process, never by libmdb in this one.
+  // The board file is read by the reader process, never in this one.
   ReaderOptions options;
   options.readerPath = DefaultReaderPath();
   auto tables = ReadBoardFile(file, options);
