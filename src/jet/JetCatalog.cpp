@@ -1,7 +1,5 @@
 #include "jet/JetCatalog.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <optional>
 #include <unordered_set>
@@ -9,6 +7,7 @@
 #include "jet/JetDefinition.h"
 #include "jet/JetPageWalk.h"
 #include "jet/JetRowDecode.h"
+#include "model/ValueText.h"
 
 namespace orvane::jet {
 
@@ -26,10 +25,6 @@ Error CatalogDamaged(const std::string& why) {
   return Error{prefix + "the list of tables in the file cannot be read: " + text};
 }
 
-bool SameName(const std::string& a, const char* b) {
-  return strcasecmp(a.c_str(), b) == 0;
-}
-
 // The catalog's columns that name a table: Id, Name, Type and Flags, in that order.
 std::optional<StoredLayout> CatalogColumns(const StoredLayout& all) {
   StoredLayout layout;
@@ -38,7 +33,7 @@ std::optional<StoredLayout> CatalogColumns(const StoredLayout& all) {
   layout.variableSlots = all.variableSlots;
   for (const char* name : {"Id", "Name", "Type", "Flags"}) {
     const auto it = std::find_if(all.columns.begin(), all.columns.end(),
-                                 [&](const StoredColumn& c) { return SameName(c.name, name); });
+                                 [&](const StoredColumn& c) { return EqualsIgnoringCase(c.name, name); });
     if (it == all.columns.end()) return std::nullopt;
     layout.columns.push_back(*it);
   }
@@ -96,7 +91,7 @@ Result<std::vector<CatalogTable>> ReadCatalog(const JetImage& image) {
     const auto* flags = std::get_if<double>(&row[3]);
     const auto flagBits = static_cast<uint32_t>(static_cast<int64_t>(flags ? *flags : 0));
     const bool system =
-        (flagBits & kSystemFlags) != 0 || strncasecmp(name->c_str(), "MSys", 4) == 0;
+        (flagBits & kSystemFlags) != 0 || EqualsIgnoringCase(name->substr(0, 4), "MSys");
     tables.push_back(
         {*name, static_cast<uint32_t>(static_cast<int64_t>(*id)) & 0x00FFFFFF, system});
     return true;

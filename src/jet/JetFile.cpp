@@ -1,11 +1,10 @@
 #include "jet/JetFile.h"
 
-#include <strings.h>
-
 #include "jet/JetDecode.h"
 #include "jet/JetDefinition.h"
 #include "jet/JetHeader.h"
 #include "jet/JetPageWalk.h"
+#include "model/ValueText.h"
 
 namespace orvane {
 
@@ -85,7 +84,7 @@ Result<JetFile> JetFile::Open(std::string bytes) {
 const jet::CatalogTable* JetFile::Find(const std::string& name) const {
   const jet::CatalogTable* found = nullptr;
   for (const auto& t : tables_)
-    if (strcasecmp(t.name.c_str(), name.c_str()) == 0)
+    if (EqualsIgnoringCase(t.name, name))
       if (!found || (found->system && !t.system)) found = &t;
   return found;
 }

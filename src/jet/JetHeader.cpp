@@ -72,7 +72,8 @@ Result<JetHeader> ReadJetHeader(std::string_view page0, const JetFileInfo& file)
   JetHeader header;
   header.codePage = static_cast<uint16_t>(U16At(head, kCodePageAt));
   header.databaseKey = U32At(head, kDatabaseKeyAt);
-  if (file.version >= 2 && U16At(page0, kOfficeEncryptionAt) != 0)
+  // Access 2007 and later encrypt with Office encryption, never with the Jet database key.
+  if (file.version >= 2 && (U16At(page0, kOfficeEncryptionAt) != 0 || header.databaseKey != 0))
     return Encrypted("Office encryption of Access 2007 or later");
   if (file.version == 1 && HasJet4Password(head)) return Encrypted("a Jet 4 database password");
   if (jet3 && HasJet3Password(head)) return Encrypted("a Jet 3 database password");
