@@ -32,8 +32,9 @@ std::optional<StoredLayout> CatalogColumns(const StoredLayout& all) {
   layout.columnSlots = all.columnSlots;
   layout.variableSlots = all.variableSlots;
   for (const char* name : {"Id", "Name", "Type", "Flags"}) {
-    const auto it = std::find_if(all.columns.begin(), all.columns.end(),
-                                 [&](const StoredColumn& c) { return EqualsIgnoringCase(c.name, name); });
+    const auto it =
+        std::find_if(all.columns.begin(), all.columns.end(),
+                     [&](const StoredColumn& c) { return EqualsIgnoringCase(c.name, name); });
     if (it == all.columns.end()) return std::nullopt;
     layout.columns.push_back(*it);
   }
