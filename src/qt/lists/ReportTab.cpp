@@ -9,11 +9,12 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPromise>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QThreadPool>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
 #include "qt/DialogMemory.h"
@@ -199,11 +200,16 @@ void ReportTab::ShowReport(const Board& board, const BoardIndex& index, double c
   stop_ = std::make_shared<std::atomic<bool>>(false);
   SpacingQuery query = ReportSpacingQuery(canvasPerFileUnit, Spacing());
   query.stop = stop_.get();
-  // The search holds its stop flag, which it reads until it ends, whatever this tab does.
-  pairSearch_->setFuture(QtConcurrent::run(
-      [places = NailPlacesOf(board), query, stop = stop_, generation = generation_] {
-        return FoundPairs{generation, CloseNailPairs(places, query)};
-      }));
+  // The search runs on a thread of the pool and holds its stop flag, which it reads until it
+  // ends, whatever this tab does; its result comes back through the promise's future.
+  auto promise = std::make_shared<QPromise<FoundPairs>>();
+  pairSearch_->setFuture(promise->future());
+  promise->start();
+  QThreadPool::globalInstance()->start(
+      [promise, places = NailPlacesOf(board), query, stop = stop_, generation = generation_] {
+        promise->addResult(FoundPairs{generation, CloseNailPairs(places, query)});
+        promise->finish();
+      });
 }
 
 void ReportTab::PairsFound() {
