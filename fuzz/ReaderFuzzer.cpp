@@ -63,15 +63,17 @@ void AwaitOrStop(pid_t pid, int stopAfter) {
   }
 }
 
-// The sanitizer report of the reader on path. Under its limits the reader can write no
-// file and its standard error is closed, so it is run once more without them, its report
-// going to a file of the work folder. A reader still running after stopAfter seconds is
-// stopped with SIGABRT, on which the sanitizer reports where it was.
+// The sanitizer report of the reader on path. Under its limits and in its sandbox the reader
+// can write no file and its standard error is closed, so a build of it without its sandbox
+// is run once more without them, its report going to a file of the work folder. A reader still
+// running after stopAfter seconds is stopped with SIGABRT, on which the sanitizer reports where it
+// was.
 std::string ReaderReport(const std::string& reader, const std::string& path, int stopAfter) {
-  // The slow unwinder, as libmdb keeps no frame pointers to unwind by.
-  const std::string options =
-      SanitizerOptions() +
-      ":handle_abort=1:fast_unwind_on_fatal=0:log_path=" + (WorkFolder() / "report").string();
+  // The slow unwinder, as libmdb keeps no frame pointers to unwind by; symbolized, which a
+  // reader that enters its sandbox is not by default.
+  const std::string options = SanitizerOptions() +
+                              ":handle_abort=1:fast_unwind_on_fatal=0:symbolize=1:log_path=" +
+                              (WorkFolder() / "report").string();
   // Made before fork: the child of a process with threads may only exec.
   std::vector<std::string> env{"ASAN_OPTIONS=" + options,
                                "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:" + options};
@@ -154,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string report;
     auto traced = [&report] { return report.find("    #0 ") != std::string::npos; };
     for (int run = 0; run < 3 && !traced(); ++run)
-      report = ReaderReport(options.readerPath, path,
+      report = ReaderReport(HelperProgramPath("orvane-reader-unsandboxed"), path,
                             stopped ? 2 * static_cast<int>(options.cpuSeconds) : 30);
     if (traced() && !InLibraryCode(report)) {
       std::fputs(report.c_str(), stderr);

@@ -9,6 +9,8 @@
 build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins
                 mdbtools libgtest-dev libgmock-dev
                 libbenchmark-dev fonts-dejavu-core poppler-utils clang-format)
+# libseccomp-dev: the system call filter of the board reader's sandbox.
+build_packages+=(libseccomp-dev)
 # What the clang builds (fuzz targets, sanitizers) need besides.
 clang_packages=(clang libclang-rt-14-dev)
 

@@ -1,13 +1,13 @@
 #include "help/LinuxRegistry.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+
+#include "platform/ChildProcess.h"
 
 namespace orvane {
 namespace {
@@ -28,7 +28,7 @@ bool SameName(std::string_view a, std::string_view b) {
 
 bool IsExecutableFile(const std::filesystem::path& file) {
   std::error_code error;
-  return std::filesystem::is_regular_file(file, error) && ::access(file.c_str(), X_OK) == 0;
+  return std::filesystem::is_regular_file(file, error) && platform::IsExecutableFile(file.string());
 }
 
 }  // namespace

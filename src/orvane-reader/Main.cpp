@@ -1,49 +1,34 @@
 // orvane-reader FILE [--tables | --dump TABLE]: reads the board tables of a Jet file (or,
 // with --tables, a table "tables" listing every user table's columns and rows; with --dump,
 // every row of one table) and writes them to its standard output as a reader stream
-// (model/ReaderStream.h), or an error record when the file cannot be read. It runs alone in
-// its process, so that whatever a damaged file does to the parsing stays here. It opens
-// nothing writable but /dev/null.
-
-#include <fcntl.h>
-#include <unistd.h>
+// (reader/ReaderStream.h), or an error record when the file cannot be read. It runs alone in its
+// process, so that whatever a damaged file does to the parser stays here, and reads its file whole
+// before it parses a byte of it: from then on it runs in its sandbox (platform/Sandbox.h), which
+// lets it write its stream, manage its memory and end, and ends it for anything else.
+//
+// orvane-reader --make-forbidden-call=open|socket|execute FILE ..., for the tests only: reads
+// FILE as usual, then, in its sandbox, opens FILE again, makes a network socket or runs
+// itself, which must end it.
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "jet/JetTables.h"
+#include "platform/Files.h"
+#include "platform/Heap.h"
+#include "platform/Sandbox.h"
+#include "platform/StandardOutput.h"
 #include "reader/JetFileCheck.h"
-#include "reader/LargePageHeap.h"
 #include "reader/ReaderStream.h"
 
 namespace {
 
-// Moves the stream off standard output to a private descriptor and points standard
-// output and error at /dev/null, since libmdb prints to both. -1 on failure.
-int TakeStream() {
-  int stream = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
-  int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (stream < 0 || devNull < 0) return -1;
-  if (dup2(devNull, STDOUT_FILENO) < 0 || dup2(devNull, STDERR_FILENO) < 0) return -1;
-  close(devNull);
-  return stream;
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
+using orvane::platform::ForbiddenCall;
 
 // Encodes the rows as they are read, so that the tables are never held whole.
 class Encoding : public orvane::TableSink {
@@ -58,6 +43,14 @@ class Encoding : public orvane::TableSink {
 
   orvane::StreamEncoder encoder;
 };
+
+// The file's bytes, read whole: the last the reader takes from the file system.
+orvane::Result<std::string> ReadFileBytes(const std::string& path) {
+  auto file = orvane::platform::ReadOnlyFile::Open(path);
+  if (!file) return file.error();
+  if (auto tooLarge = orvane::CheckBoardFileSize(file->Size())) return *tooLarge;
+  return file->ReadWhole();
+}
 
 // The listing of the file's tables as one table of a row per column.
 std::optional<orvane::Error> ListTables(std::string bytes, orvane::TableSink& sink) {
@@ -79,39 +72,80 @@ std::optional<orvane::Error> ListTables(std::string bytes, orvane::TableSink& si
   return std::nullopt;
 }
 
-std::string ReadFile(const std::string& path, const std::vector<std::string>& request) {
-  orvane::Result<orvane::JetFileInfo> checked = orvane::CheckJetFile(path);
-  if (!checked) return orvane::EncodeError(checked.error().message);
-  const uint64_t size = uint64_t{checked->pageSize} * checked->pageCount;
-  std::optional<std::string> bytes = orvane::ReadWholeFile(path);
-  if (!bytes) return orvane::EncodeError("the file cannot be read");
-  Encoding encoding(size);
+// The stream of what request asks of the bytes of a board file (the board tables when it
+// is empty). Every kind of board file is read from here.
+std::string ReadTables(std::string bytes, const std::vector<std::string>& request) {
+  Encoding encoding(bytes.size());
   std::optional<orvane::Error> error;
   if (request.empty())
-    error = orvane::ReadJetBytes(std::move(*bytes), encoding);
+    error = orvane::ReadJetBytes(std::move(bytes), encoding);
   else if (request[0] == "--tables")
-    error = ListTables(std::move(*bytes), encoding);
+    error = ListTables(std::move(bytes), encoding);
   else
-    error = orvane::DumpJetTable(std::move(*bytes), request[1], encoding);
+    error = orvane::DumpJetTable(std::move(bytes), request[1], encoding);
   if (error) return orvane::EncodeError(error->message);
   return encoding.encoder.Finish();
+}
+
+struct Command {
+  std::string path;
+  std::vector<std::string> request;        // after the file: what to read
+  std::optional<ForbiddenCall> forbidden;  // made in the sandbox, for the tests
+};
+
+std::optional<ForbiddenCall> ForbiddenCallFlag(std::string_view flag) {
+  for (auto [name, call] :
+       {std::pair{"open", ForbiddenCall::Open}, std::pair{"socket", ForbiddenCall::Socket},
+        std::pair{"execute", ForbiddenCall::Execute}})
+    if (flag == std::string("--make-forbidden-call=") + name) return call;
+  return std::nullopt;
+}
+
+std::optional<Command> ParseCommand(int argc, char** argv) {
+  std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+  Command command;
+  if (!args.empty() && args[0].starts_with("--make-forbidden-call=")) {
+    command.forbidden = ForbiddenCallFlag(args[0]);
+    if (!command.forbidden) return std::nullopt;
+    args.erase(args.begin());
+  }
+  if (args.empty()) return std::nullopt;
+  command.path = args[0];
+  command.request.assign(args.begin() + 1, args.end());
+  const auto& r = command.request;
+  const bool known =
+      r.empty() || (r.size() == 1 && r[0] == "--tables") || (r.size() == 2 && r[0] == "--dump");
+  if (!known) return std::nullopt;
+  return command;
+}
+
+std::string Run(const Command& command,
+                [[maybe_unused]] const orvane::platform::OutputChannel& stream, const char* self) {
+  orvane::Result<std::string> bytes = ReadFileBytes(command.path);
+#ifndef ORVANE_READER_WITHOUT_SANDBOX  // defined by the fuzz targets' diagnostic build alone
+  if (auto failed = orvane::platform::EnterSandbox(stream))
+    return orvane::EncodeError("the board reader cannot enter its sandbox: " + failed->message);
+#endif
+  if (command.forbidden)
+    orvane::platform::MakeForbiddenCall(
+        *command.forbidden, *command.forbidden == ForbiddenCall::Execute ? self : command.path);
+  if (!bytes) return orvane::EncodeError(bytes.error().message);
+  return ReadTables(std::move(*bytes), command.request);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> request(argv + std::min(argc, 2), argv + argc);
-  const bool known = request.empty() || (request.size() == 1 && request[0] == "--tables") ||
-                     (request.size() == 2 && request[0] == "--dump");
-  if (argc < 2 || !known) {
+  const std::optional<Command> command = ParseCommand(argc, argv);
+  if (!command) {
     std::fputs("usage: orvane-reader FILE [--tables | --dump TABLE]\n", stderr);
     return orvane::kReaderExitUsage;
   }
-  orvane::UseLargePagesForHeap();
-  int stream = TakeStream();
-  if (stream < 0) return orvane::kReaderExitNoStream;
+  orvane::platform::UseLargePagesForHeap();
+  auto stream = orvane::platform::TakeStandardOutput();
+  if (!stream) return orvane::kReaderExitNoStream;
   try {
-    return WriteAll(stream, ReadFile(argv[1], request)) ? 0 : orvane::kReaderExitNoStream;
+    return stream->WriteAll(Run(*command, *stream, argv[0])) ? 0 : orvane::kReaderExitNoStream;
   } catch (const std::bad_alloc&) {
     return orvane::kReaderExitOutOfMemory;
   }

@@ -15,9 +15,10 @@
 namespace orvane {
 
 struct ReaderOptions {
-  std::string readerPath;                // the orvane-reader executable; "" for the default
-  std::vector<std::string> arguments;    // for the reader, after the file: what to read
-  std::function<void()> keepResponsive;  // called now and then while waiting
+  std::string readerPath;                    // the orvane-reader executable; "" for the default
+  std::vector<std::string> readerArguments;  // given to the reader before the file (tests)
+  std::vector<std::string> arguments;        // for the reader, after the file: what to read
+  std::function<void()> keepResponsive;      // called now and then while waiting
   // Limits of the reader process; 0 takes the value that ScaledReaderLimits gives for the
   // file's size. Tests set short ones.
   double timeoutSeconds = 0;  // wall-clock time
@@ -32,12 +33,20 @@ struct ReaderLimits {
   uint64_t memoryBytes = 0;
 };
 
+// The reader's memory limit, the same for every file. The reader holds its file and the
+// stream it makes of it: about 14 MiB and twice the file's size for a healthy board (the
+// 52 MB board of 800,000 rows needs 122 MiB), and at most 2.6 GiB for a file of the
+// largest size read, whose stream stops at its cap of 512 MiB.
+inline constexpr uint64_t kReaderMemoryBytes = uint64_t{3} << 30;
+
 // The reader's limits for a file of fileSize bytes: generous enough that a large healthy
-// board on a slow, busy machine never reaches them, each growing with the file's size.
+// board on a slow, busy machine never reaches them. The time limits grow with the file's
+// size; the memory limit is kReaderMemoryBytes.
 ReaderLimits ScaledReaderLimits(uint64_t fileSize);
 
 // Reads the tables layout, pin and Nail (those of them the file holds) of the board file
-// at path. Any failure of the file or of the reader process is an Error in plain words.
+// at path. Any failure of the file or of the reader process is an Error in plain words; a
+// file larger than kMaxBoardFileBytes is refused before a reader starts.
 // The reader runs without a shell, with LC_ALL=C and without MDB* variables, under the
 // limits of options; a crash, hang, exceeded limit or invalid output becomes an Error,
 // and the reader is always stopped and reaped before this returns. keepResponsive is

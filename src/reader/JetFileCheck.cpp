@@ -1,12 +1,8 @@
 #include "reader/JetFileCheck.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <vector>
+
+#include "platform/Files.h"
 
 namespace orvane {
 
@@ -157,10 +153,17 @@ Result<std::vector<uint32_t>> TablePageList(const std::string& table, std::strin
   return pages;
 }
 
+std::optional<Error> CheckBoardFileSize(uint64_t fileSize) {
+  if (fileSize <= kMaxBoardFileBytes) return std::nullopt;
+  return Error{"the file is too large to be a board file (" + Bytes(fileSize) + "; at most " +
+               Bytes(kMaxBoardFileBytes) + ")"};
+}
+
 Result<JetFileInfo> CheckJetHeader(std::string_view head, uint64_t fileSize) {
   if (fileSize == 0) return Error{"the file is empty"};
   if (fileSize < kJetHeaderBytes)
     return Error{"the file is too short to be a board file (" + Bytes(fileSize) + ")"};
+  if (auto tooLarge = CheckBoardFileSize(fileSize)) return *tooLarge;
   if (!HasSignature(head))
     return Error{"the file is not a board file: it does not start like a Jet database"};
   JetFileInfo info;
@@ -181,21 +184,11 @@ Result<JetFileInfo> CheckJetHeader(std::string_view head, uint64_t fileSize) {
 }
 
 Result<JetFileInfo> CheckJetFile(const std::string& path) {
-  // O_NONBLOCK: a FIFO in place of the file must not block the open.
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return Error{std::string("the file cannot be opened: ") + std::strerror(errno)};
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return Error{"the file is not a regular file"};
-  }
-  char head[kJetHeaderBytes];
-  ssize_t got = pread(fd, head, sizeof head, 0);
-  int readError = errno;
-  close(fd);
-  if (got < 0) return Error{std::string("the file cannot be read: ") + std::strerror(readError)};
-  return CheckJetHeader(std::string_view(head, static_cast<size_t>(got)),
-                        static_cast<uint64_t>(st.st_size));
+  Result<platform::ReadOnlyFile> file = platform::ReadOnlyFile::Open(path);
+  if (!file) return file.error();
+  Result<std::string> head = file->ReadAt(0, kJetHeaderBytes);
+  if (!head) return head.error();
+  return CheckJetHeader(*head, file->Size());
 }
 
 }  // namespace orvane

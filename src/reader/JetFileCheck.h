@@ -20,13 +20,22 @@ struct JetFileInfo {
   uint64_t pageCount = 0;  // the file size in pages
 };
 
+// The largest file read as a board file: far above any board (one of 800,000 rows takes
+// 52 MB), so that a huge file is refused before it is read into memory.
+inline constexpr uint64_t kMaxBoardFileBytes = uint64_t{2} << 30;
+
+// nullopt for a file of fileSize bytes that is not too large to be a board file; otherwise
+// the Error that says so.
+std::optional<Error> CheckBoardFileSize(uint64_t fileSize);
+
 // The number of leading bytes CheckJetHeader needs to see.
 inline constexpr size_t kJetHeaderBytes = 0x15;
 
 // Checks the first bytes of a file (head, at least kJetHeaderBytes of them when the file
 // is that long) against a file of fileSize bytes: the Jet or ACE signature, a known
-// version byte, at least two pages and a whole number of pages. On failure the Error
-// says in plain words what is wrong with the file. Reads nothing beyond head.
+// version byte, at least two pages, a whole number of pages and at most kMaxBoardFileBytes.
+// On failure the Error says in plain words what is wrong with the file. Reads nothing
+// beyond head.
 Result<JetFileInfo> CheckJetHeader(std::string_view head, uint64_t fileSize);
 
 // Opens the file at path read-only and checks it with CheckJetHeader. A path that cannot

@@ -89,6 +89,27 @@ TEST(BadFiles, TheGoodFilesTheyAreMadeFromLoad) {
   EXPECT_EQ(rig.v.board.TopNails.at(0).Type, "Signal");
 }
 
+// A reader that a damaged file turned to something its sandbox forbids is ended there; the
+// load says the file could not be read and keeps the board shown. (The reader's hidden flag
+// makes the forbidden call.)
+TEST(BadFiles, AReaderEndedByItsSandboxFailsTheLoadClearly) {
+  test::TempDir dir;
+  ReaderRig rig;
+  const std::string path = test::WriteBoard(dir, test::SmallBoard());
+  ASSERT_TRUE(LoadBoard(rig.v, path).loaded);
+  const auto before = Shown(rig.v, rig.shell);
+  rig.shell.messages.clear();
+  rig.options.readerArguments = {"--make-forbidden-call=socket"};
+  const LoadResult result = LoadBoard(rig.v, path);
+  EXPECT_FALSE(result.loaded);
+  EXPECT_EQ(result.error, "Can't load the board file " + path +
+                              ": the file could not be read: the board reader tried to do what "
+                              "its sandbox forbids and was stopped (the file may be damaged)");
+  ASSERT_EQ(rig.shell.messages.size(), 1u);
+  EXPECT_EQ(rig.shell.messages[0].icon, MessageIcon::Critical);
+  EXPECT_EQ(Shown(rig.v, rig.shell), before);
+}
+
 // Leftovers in parts of the file that a board does not use never stop its load.
 TEST(BadFiles, HarmlessOdditiesLoadTheBoardTheyHold) {
   test::TempDir dir;

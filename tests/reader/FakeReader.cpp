@@ -124,6 +124,7 @@ int main(int argc, char** argv) {
                                      {{std::string("reader"), orvane::DefaultReaderPath()}}}}));
   if (what == "segv") raise(SIGSEGV);
   if (what == "abort") std::abort();
+  if (what == "forbidden") raise(SIGSYS);  // as a sandbox ends a process
   if (what == "exit3") return 3;
   if (what == "sleep")
     for (;;) pause();

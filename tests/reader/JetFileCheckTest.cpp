@@ -29,6 +29,7 @@ TEST(JetFileCheck, AcceptsKnownVersionsOfWholePages) {
       {Header("Standard Jet DB", 1), 7 * 4096, 1, 4096},
       {Header("Standard ACE DB", 3), 3 * 4096, 3, 4096},
       {Header("Standard ACE DB", 6), 2 * 4096, 6, 4096},
+      {Header("Standard Jet DB", 1), kMaxBoardFileBytes, 1, 4096},
   };
   for (const Case& c : cases) {
     Result<JetFileInfo> info = CheckJetHeader(c.head, c.size);
@@ -58,6 +59,8 @@ TEST(JetFileCheck, RefusesWhatIsNotAWholeJetFile) {
       {Header("Standard Jet DB", 1), 3 * 4096 + 100,
        "its size of 12388 bytes is not a whole number of 4096-byte pages"},
       {Header("Standard Jet DB", 0), 3 * 2048 + 1024, "2048-byte pages"},
+      {Header("Standard Jet DB", 1), kMaxBoardFileBytes + 4096,
+       "the file is too large to be a board file (2147487744 bytes; at most 2147483648 bytes)"},
   };
   for (const Case& c : cases) {
     Result<JetFileInfo> info = CheckJetHeader(c.head, c.size);

@@ -79,6 +79,9 @@ TEST(ReaderProcess, EveryMisbehaviourIsAClearErrorWithinTheLimits) {
       {"segv", 5,
        "the file is damaged: the board reader stopped with signal 11 (segmentation fault)"},
       {"abort", 5, "stopped with signal 6 (abort), perhaps at its memory limit of 256 MiB"},
+      {"forbidden", 5,
+       "the file could not be read: the board reader tried to do what its sandbox forbids and "
+       "was stopped (the file may be damaged)"},
       {"exit3", 5, "the board reader ended with exit status 3"},
       {"sleep", 0.3, "the board reader did not finish within 0.3 seconds and was stopped"},
       {"lingers", 0.3, "did not finish within 0.3 seconds"},
@@ -195,13 +198,31 @@ TEST(ReaderProcess, MissingReaderOrFileIsAClearError) {
   EXPECT_EQ(noFile.error().message, "the file cannot be opened: No such file or directory");
 }
 
-TEST(ReaderProcess, LimitsGrowWithTheFileSize) {
-  ReaderLimits small = ScaledReaderLimits(64 << 10), large = ScaledReaderLimits(uint64_t{64} << 20);
-  EXPECT_GE(small.memoryBytes, uint64_t{1} << 30);
-  EXPECT_GT(large.memoryBytes, small.memoryBytes);
+// The time limits grow with the file; the memory limit does not, so that no file makes the
+// reader take more of the machine.
+TEST(ReaderProcess, TimeLimitsGrowWithTheFileSizeTheMemoryLimitIsFixed) {
+  ReaderLimits small = ScaledReaderLimits(64 << 10), large = ScaledReaderLimits(uint64_t{2} << 30);
+  EXPECT_EQ(small.memoryBytes, kReaderMemoryBytes);
+  EXPECT_EQ(large.memoryBytes, kReaderMemoryBytes);
   EXPECT_GT(large.cpuSeconds, small.cpuSeconds);
   EXPECT_GT(large.timeoutSeconds, small.timeoutSeconds);
   EXPECT_GT(small.timeoutSeconds, small.cpuSeconds);
+}
+
+TEST(ReaderProcess, ReaderRunsUnderTheFixedMemoryLimitUnlessToldOtherwise) {
+  test::TempDir dir;
+  ReaderOptions options = FakeOptions();
+  options.memoryBytes = 0;
+  auto answer = Answer(ReadBoardFile(FakeBoard(dir, "report"), options));
+  if (ReaderAddressSpaceLimited()) {
+    EXPECT_EQ(Only(answer, "as"), std::to_string(kReaderMemoryBytes));
+  } else {
+    const std::string mib = std::to_string(kReaderMemoryBytes >> 20);
+    bool capped = false;
+    for (auto [it, end] = answer.equal_range("env"); it != end; ++it)
+      capped = capped || it->second.ends_with(":soft_rss_limit_mb=" + mib);
+    EXPECT_TRUE(capped);
+  }
 }
 
 // A program in the build folder finds the reader beside itself; an installed one finds it

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "reader/BoardFileReader.h"
+#include "reader/JetFileCheck.h"
 #include "support/BoardFiles.h"
 #include "support/ToolProcess.h"
 
@@ -125,6 +126,26 @@ TEST(RealReader, BadFilesGiveClearErrors) {
     EXPECT_NE(got.error().message.find(c.says), std::string::npos)
         << c.name << ": " << got.error().message;
   }
+}
+
+// A file larger than any board is refused before it is read into memory: by the viewer
+// before a reader starts, and by the reader itself when run on it.
+TEST(RealReader, AFileTooLargeToBeABoardIsRefusedUnread) {
+  test::TempDir dir;
+  const std::string path = dir.File("huge.ovd");
+  Put(path, JetHeader());
+  std::filesystem::resize_file(path, kMaxBoardFileBytes + 4096);  // sparse: takes no room
+  const std::string says =
+      "the file is too large to be a board file (2147487744 bytes; at most 2147483648 bytes)";
+  Result<Tables> got = ReadBoardFile(path, ReaderOptions{});
+  ASSERT_FALSE(got.ok());
+  EXPECT_EQ(got.error().message, says);
+  const test::ToolOutcome run =
+      test::RunShellCommand(DefaultReaderPath() + " " + test::ShellQuoted(path));
+  EXPECT_EQ(run.exitCode, 0);
+  Result<Tables> fromReader = DecodeReaderStream(run.out);
+  ASSERT_FALSE(fromReader.ok());
+  EXPECT_EQ(fromReader.error().message, says);
 }
 
 TEST(RealReader, ReadingLeavesTheFileUntouched) {

@@ -1,4 +1,4 @@
-#include "reader/LargePageHeap.h"
+#include "platform/Heap.h"
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace orvane {
+namespace orvane::platform {
 
 void UseLargePagesForHeap() {
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
@@ -40,4 +40,4 @@ void ReturnFreedMemory() {
 #endif
 }
 
-}  // namespace orvane
+}  // namespace orvane::platform
