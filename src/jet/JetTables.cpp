@@ -1,9 +1,6 @@
 #include "jet/JetTables.h"
 
-#include <fcntl.h>
 #include <strings.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <memory>
@@ -18,6 +15,7 @@
 #include "jet/JetImage.h"
 #include "jet/JetPageWalk.h"
 #include "jet/JetRowDecode.h"
+#include "platform/Files.h"
 #include "reader/JetFileCheck.h"
 
 namespace orvane {
@@ -87,22 +85,11 @@ Result<std::unique_ptr<OpenFile>> OpenBytes(std::string bytes) {
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
-  std::optional<std::string> bytes;
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-    bytes.emplace(static_cast<size_t>(st.st_size), '\0');
-  size_t done = 0;
-  while (bytes && done < bytes->size()) {
-    const ssize_t n = read(fd, bytes->data() + done, bytes->size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  close(fd);
-  if (bytes) bytes->resize(done);  // a file cut short meanwhile reads as cut short
-  return bytes;
+  auto file = platform::ReadOnlyFile::Open(path);
+  if (!file) return std::nullopt;
+  auto bytes = file->ReadWhole();  // a file cut short meanwhile reads as cut short
+  if (!bytes) return std::nullopt;
+  return std::move(*bytes);
 }
 
 namespace {

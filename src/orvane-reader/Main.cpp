@@ -21,6 +21,7 @@
 #include "jet/JetTables.h"
 #include "platform/Files.h"
 #include "platform/Heap.h"
+#include "platform/Program.h"
 #include "platform/Sandbox.h"
 #include "platform/StandardOutput.h"
 #include "reader/JetFileCheck.h"
@@ -102,7 +103,7 @@ std::optional<ForbiddenCall> ForbiddenCallFlag(std::string_view flag) {
 }
 
 std::optional<Command> ParseCommand(int argc, char** argv) {
-  std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+  std::vector<std::string> args = orvane::platform::ProgramArguments(argc, argv);
   Command command;
   if (!args.empty() && args[0].starts_with("--make-forbidden-call=")) {
     command.forbidden = ForbiddenCallFlag(args[0]);

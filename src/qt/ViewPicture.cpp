@@ -5,11 +5,14 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#ifdef ORVANE_QT_SVG
 #include <QSvgGenerator>
+#endif
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
+#include "qt/SvgPicture.h"
 #include "render/NullSurface.h"
 #include "render/Renderer.h"
 
@@ -73,12 +76,17 @@ bool SavePng(const ScreenView& view, QFile& file, Colours colours) {
 
 bool SaveSvg(const ScreenView& view, QFile& file, Colours colours) {
   const QSize size = view.canvas.PixelSize();
+  const int dpi = static_cast<int>(std::lround(Dpi(view.canvas)));
+#ifdef ORVANE_QT_SVG
   QSvgGenerator svg;
   svg.setOutputDevice(&file);
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
-  svg.setResolution(static_cast<int>(std::lround(Dpi(view.canvas))));
+  svg.setResolution(dpi);
   svg.setTitle(QStringLiteral("Orvane"));
+#else
+  SvgPicture svg(file, size, dpi, QStringLiteral("Orvane"));
+#endif
   QPainter painter;
   if (!painter.begin(&svg)) return false;
   PaintView(painter, view, colours);

@@ -9,10 +9,8 @@ set(system_headers "(unistd|fcntl|poll|signal|spawn|dirent|dlfcn|pthread|malloc|
 # Files that call the system directly: a seam's Windows half of its own, and those still to
 # be moved behind the platform layer.
 set(calling_the_system
-    jet/JetTables.cpp           # reads a file by path
     help/WindowsRegistry.cpp    # the Windows half of the registry seam (help/Registry.h)
     qt/ViewerMain.cpp           # the allocator's threshold for large images
-    ovdtool/Main.cpp            # runs ovdtool-render in its place
     ovdtool/Render.cpp)         # the allocator's threshold for large images
 
 set(faults "")

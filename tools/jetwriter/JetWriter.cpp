@@ -8,6 +8,7 @@
 
 #include "jetwriter/JetPages.h"
 #include "jetwriter/JetRows.h"
+#include "platform/Paths.h"
 
 namespace orvane {
 
@@ -217,7 +218,7 @@ class PageFile {
  public:
   explicit PageFile(const std::string& path)
       : path_(path),
-        file_(std::fopen(path.c_str(), "wb")),
+        file_(platform::OpenStdioFile(path, "wb")),
         opened_(file_ != nullptr),
         ok_(opened_) {}
   ~PageFile() {
@@ -303,7 +304,7 @@ Result<Written> WriteJetFile(const std::string& path, const Tables& tables,
 }
 
 Result<Written> DamagePage(const std::string& path, uint32_t page, PageDamage how) {
-  std::FILE* file = std::fopen(path.c_str(), "r+b");
+  std::FILE* file = platform::OpenStdioFile(path, "r+b");
   if (!file) return Error{"cannot open the file " + path};
   Page bytes{}, next{};
   const long at = static_cast<long>(page) * static_cast<long>(kPageSize);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Paths.h"
 #include "report/CsvLine.h"
 
 namespace orvane::ovdtool {
@@ -225,7 +226,7 @@ Result<Table> TableFromCsv(std::string_view text, const std::string& file,
 }
 
 Result<Table> ReadCsvTable(const std::string& path, const std::string& tableName) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::PathOf(path), std::ios::binary);
   if (!in) return Error{"cannot read " + path};
   std::ostringstream text;
   text << in.rdbuf();

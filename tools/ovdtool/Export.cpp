@@ -7,6 +7,7 @@
 #include "Csv.h"
 #include "Subcommands.h"
 #include "model/ValueText.h"
+#include "platform/Paths.h"
 #include "reader/BoardFileReader.h"
 
 namespace orvane::ovdtool {
@@ -42,7 +43,7 @@ int Export(const Args& args) {
     return kUsage;
   }
   const std::string& file = args[0];
-  const std::filesystem::path dir = args[1];
+  const std::filesystem::path dir = platform::PathOf(args[1]);
   // The board file is read by the reader process, never by libmdb in this one.
   ReaderOptions options;
   options.readerPath = DefaultReaderPath();

@@ -9,6 +9,7 @@
 
 #include "Subcommands.h"
 #include "ToolBoard.h"
+#include "platform/Paths.h"
 #include "report/BoardLists.h"
 
 namespace orvane::ovdtool {
@@ -48,13 +49,14 @@ int Lists(const Args& args) {
     std::fwrite(json.data(), 1, json.size(), stdout);
     return kFailed;
   }
-  const std::filesystem::path dir = args[1];
+  const std::filesystem::path dir = platform::PathOf(args[1]);
   std::error_code error;
   std::filesystem::create_directories(dir, error);
   const BoardIndex index(board.v.board);
   for (const ListFile& file : kListFiles) {
     if (error || !WriteList(dir / file.name, BoardList(file.kind, board.v.board, index))) {
-      std::fprintf(stderr, "ovdtool lists: cannot write %s\n", (dir / file.name).c_str());
+      std::fprintf(stderr, "ovdtool lists: cannot write %s\n",
+                   platform::PathText(dir / file.name).c_str());
       return kFailed;
     }
   }

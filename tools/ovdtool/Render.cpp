@@ -21,6 +21,7 @@
 #include "commands/Commands.h"
 #include "commands/Gestures.h"
 #include "commands/LoadBoard.h"
+#include "qt/FontFolder.h"
 #include "qt/QImageSurface.h"
 #include "qt/ViewPicture.h"
 #include "reader/BoardFileReader.h"
@@ -306,6 +307,7 @@ int Render(const Args& args) {
   static int argc = 1;
   static char name[] = "ovdtool";
   static char* argv[] = {name, nullptr};
+  UseFontsBesideProgram();
   QGuiApplication app(argc, argv);
   return RunJob(*job);
 }

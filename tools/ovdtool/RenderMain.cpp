@@ -2,9 +2,11 @@
 // the one subcommand that needs Qt.
 
 #include "Subcommands.h"
+#include "platform/Program.h"
 #include "reader/LargePageHeap.h"
 
 int main(int argc, char** argv) {
   orvane::UseLargePagesForHeap();
-  return orvane::ovdtool::Render(orvane::ovdtool::Args(argv + 1, argv + argc));
+  orvane::platform::UseBinaryStandardOutput();
+  return orvane::ovdtool::Render(orvane::platform::ProgramArguments(argc, argv));
 }

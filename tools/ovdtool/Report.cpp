@@ -12,6 +12,7 @@
 #include "Subcommands.h"
 #include "ToolBoard.h"
 #include "model/ValueText.h"
+#include "platform/Paths.h"
 #include "report/ReportTables.h"
 
 namespace orvane::ovdtool {
@@ -104,7 +105,8 @@ int WriteCsv(const std::filesystem::path& dir, const BoardReport& report, const 
   tables.insert(tables.begin(), SummaryTable(report.summary));
   for (const TextTable& t : tables) {
     if (error || !WriteTable(dir, t)) {
-      std::fprintf(stderr, "ovdtool report: cannot write %s\n", (dir / (t.name + ".csv")).c_str());
+      std::fprintf(stderr, "ovdtool report: cannot write %s\n",
+                   platform::PathText(dir / (t.name + ".csv")).c_str());
       return kFailed;
     }
   }
@@ -128,7 +130,7 @@ int Report(const Args& args) {
   const Board& b = board.v.board;
   const BoardReport report =
       MakeBoardReport(b, BoardIndex(b), board.v.BoardScale, options->spacing);
-  if (options->csvDir) return WriteCsv(*options->csvDir, report, b);
+  if (options->csvDir) return WriteCsv(platform::PathOf(*options->csvDir), report, b);
   if (options->json)
     Print(ReportJson(options->file, board.shell.Messages(), report, b));
   else

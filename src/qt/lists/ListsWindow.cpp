@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "find/FindCommands.h"
+#include "platform/Paths.h"
 #include "probe/Highlights.h"
 
 namespace orvane {
@@ -29,7 +30,7 @@ std::optional<uint32_t> LastEntry(const std::string& list) {
 }
 
 bool WriteText(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(platform::PathOf(path), std::ios::binary | std::ios::trunc);
   out << text;
   out.close();
   return static_cast<bool>(out);

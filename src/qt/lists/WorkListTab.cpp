@@ -14,6 +14,7 @@
 #include <sstream>
 #include "qt/lists/RowTable.h"
 
+#include "platform/Paths.h"
 #include "report/CsvLine.h"
 
 namespace orvane {
@@ -121,7 +122,7 @@ void WorkListTab::ShowRow(int row) {
 void WorkListTab::ReadTermsFile() {
   const std::string path = chooseTermsFile ? chooseTermsFile() : std::string();
   if (path.empty()) return;
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::PathOf(path), std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   text_->setPlainText(QString::fromStdString(text.str()));
