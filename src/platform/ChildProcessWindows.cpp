@@ -198,9 +198,9 @@ Result<std::unique_ptr<ChildProcess>> ChildProcess::Start(const ChildLaunch& lau
   PROCESS_INFORMATION info{};
   const DWORD flags = CREATE_SUSPENDED | CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW |
                       EXTENDED_STARTUPINFO_PRESENT;
-  const BOOL started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                      flags, environment.data(), nullptr, &startup.StartupInfo,
-                                      &info);
+  const BOOL started =
+      CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, flags,
+                     environment.data(), nullptr, &startup.StartupInfo, &info);
   const DWORD startError = GetLastError();
   DeleteProcThreadAttributeList(list);
   if (!started) return Error{SystemErrorText(startError)};

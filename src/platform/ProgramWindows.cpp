@@ -40,8 +40,8 @@ Error RunInPlace(const std::string& program, const std::vector<std::string>& arg
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
   std::fflush(nullptr);
-  if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                      nullptr, &startup, &process))
+  if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                      &startup, &process))
     return Error{SystemErrorText(GetLastError())};
   CloseHandle(process.hThread);
   WaitForSingleObject(process.hProcess, INFINITE);

@@ -27,8 +27,7 @@ void LowerIntegrity(HANDLE token) {
   TOKEN_MANDATORY_LABEL level{};
   level.Label.Attributes = SE_GROUP_INTEGRITY;
   level.Label.Sid = low;
-  SetTokenInformation(token, TokenIntegrityLevel, &level,
-                      sizeof level + GetLengthSid(low));
+  SetTokenInformation(token, TokenIntegrityLevel, &level, sizeof level + GetLengthSid(low));
   FreeSid(low);
 }
 
@@ -49,9 +48,8 @@ void SetMitigations() {
 
 std::optional<Error> EnterSandbox(const OutputChannel&) {
   HANDLE token = nullptr;
-  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_ADJUST_DEFAULT |
-                                                 TOKEN_QUERY,
-                        &token))
+  if (!OpenProcessToken(GetCurrentProcess(),
+                        TOKEN_ADJUST_PRIVILEGES | TOKEN_ADJUST_DEFAULT | TOKEN_QUERY, &token))
     return Error{SystemErrorText(GetLastError())};
   DropPrivileges(token);
   LowerIntegrity(token);
@@ -67,8 +65,8 @@ void MakeForbiddenCall(ForbiddenCall call, const std::string& path) {
   const std::wstring name = Wide(path);
   switch (call) {
     case ForbiddenCall::Open: {
-      HANDLE h = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                             OPEN_EXISTING, 0, nullptr);
+      HANDLE h = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                             0, nullptr);
       if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
       break;
     }

@@ -114,10 +114,10 @@ class SvgPaintEngine : public QPaintEngine {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     image.copy(source.toAlignedRect()).save(&buffer, "PNG");
-    out_ << "<image x=\"" << Number(target.x()) << "\" y=\"" << Number(target.y())
-         << "\" width=\"" << Number(target.width()) << "\" height=\"" << Number(target.height())
-         << "\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64,"
-         << png.toBase64() << "\" />\n";
+    out_ << "<image x=\"" << Number(target.x()) << "\" y=\"" << Number(target.y()) << "\" width=\""
+         << Number(target.width()) << "\" height=\"" << Number(target.height())
+         << "\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64," << png.toBase64()
+         << "\" />\n";
   }
 
   void drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF& source) override {

@@ -17,7 +17,7 @@ using Outcome = test::ToolOutcome;
 Outcome Info(const std::vector<std::string>& args) {
   std::string command = test::ShellQuoted(OVDTOOL_PATH) + " info";
   for (const auto& a : args) command += " " + test::ShellQuoted(a);
-  return test::RunShellCommand(command + " 2>/dev/null");
+  return test::RunShellCommand(command + test::kNoErrors);
 }
 
 std::string Quoted(const std::string& s) {
