@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFont>
+#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -14,6 +16,13 @@ void UseFontsBesideProgram() {
   const QString folder =
       QString::fromStdString(platform::ExecutableFolder()) + QStringLiteral("/fonts");
   if (QDir(folder).exists()) qputenv("QT_QPA_FONTDIR", QDir::toNativeSeparators(folder).toUtf8());
+}
+
+void UseOffscreenFontAsOnLinux() {
+#ifdef _WIN32
+  if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    QGuiApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+#endif
 }
 
 }  // namespace orvane

@@ -10,4 +10,10 @@ namespace orvane {
 // made.
 void UseFontsBesideProgram();
 
+// On Windows, Qt's offscreen platform takes "MS Shell Dlg" 8.25 point for the application's
+// font, which no font file answers; Linux's takes 9 point Sans Serif, DejaVu Sans. This
+// sets the same there, so that windows and pictures are laid out as on Linux. Call once
+// the application object is made.
+void UseOffscreenFontAsOnLinux();
+
 }  // namespace orvane

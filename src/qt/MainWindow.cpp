@@ -14,6 +14,7 @@
 #include "qt/BoardCanvas.h"
 #include "qt/BoardPrefetch.h"
 #include "qt/FileExists.h"
+#include "qt/FileNameText.h"
 #include "qt/HelpWindow.h"
 #include "qt/KeyPreview.h"
 #include "qt/OpenFileDialog.h"
@@ -38,8 +39,7 @@ std::optional<std::string> DroppedBoard(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls()) return std::nullopt;
   for (const QUrl& url : data->urls()) {
     const QString path = url.toLocalFile();
-    if (path.endsWith(QLatin1String(".ovd"), Qt::CaseInsensitive))
-      return QFile::encodeName(path).toStdString();
+    if (path.endsWith(QLatin1String(".ovd"), Qt::CaseInsensitive)) return FileNameText(path);
   }
   return std::nullopt;
 }

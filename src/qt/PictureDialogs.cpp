@@ -1,4 +1,5 @@
 #include "qt/PictureDialogs.h"
+#include "qt/FileNameText.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -52,7 +53,7 @@ std::optional<PictureFile> ChoosePictureFile(QWidget* owner) {
     grid->addWidget(onWhite, grid->rowCount(), 0, 1, grid->columnCount());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
 
-  std::string path = QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+  std::string path = FileNameText(dialog.selectedFiles().front());
   std::optional<PictureFormat> format = FormatOfFileName(path);
   if (!format) {
     const auto chosen = filters.indexOf(dialog.selectedNameFilter());

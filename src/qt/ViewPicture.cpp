@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "qt/FileNameText.h"
 #include "qt/SvgPicture.h"
 #include "render/NullSurface.h"
 #include "render/Renderer.h"
@@ -157,7 +158,7 @@ void PaintView(QPainter& painter, const ScreenView& view, Colours colours) {
 bool SaveView(const ScreenView& view, const std::string& path, PictureFormat format,
               Colours colours) {
   if (view.canvas.PixelSize().isEmpty()) return false;
-  QFile file(QFile::decodeName(path.c_str()));
+  QFile file(FileNameOf(path));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   bool written = false;
   switch (format) {

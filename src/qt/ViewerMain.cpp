@@ -51,6 +51,7 @@ void RunViewer(int argc, char** argv, const std::function<void(MainWindow&)>& sh
   prefetch->Start(JoinedText(platform::ProgramArguments(argc, argv)), DefaultReaderPath());
   UseFontsBesideProgram();
   QApplication app(argc, argv);
+  UseOffscreenFontAsOnLinux();
   QApplication::setApplicationName(QStringLiteral("Orvane"));
   MainWindow window(JoinedText(ArgumentsLeft()), std::move(prefetch));
   window.ShowMaximized();

@@ -64,7 +64,8 @@ TEST(WindowsRegistryTest, TextsAndNumbersReadAsTheyAreStored) {
     EXPECT_EQ(text, c.text);
   }
   std::string text;
-  EXPECT_FALSE(GetKeyValue(*registry, kHkeyCurrentUser, "Software\\No such key here", "PATH", text));
+  EXPECT_FALSE(
+      GetKeyValue(*registry, kHkeyCurrentUser, "Software\\No such key here", "PATH", text));
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ TEST_F(PictureCommands, SvgAndPdfOfTheChosenType) {
   EXPECT_EQ(SvgElementsNamed(svg, "circle").size(), 4u);     // the top side's pins
   EXPECT_EQ(SvgElementsNamed(svg, "polyline").size(), 12u);  // outline and two nails
   Save("plan", 2);
+  ORVANE_SKIP_WITHOUT_PDF_READER();
   const QImage page = PdfPageImage(out.File("plan.pdf"), out.path().string());
   const QImage canvas = Canvas();
   ASSERT_EQ(page.size(), canvas.size());
@@ -137,6 +138,9 @@ TEST_F(PictureCommands, OnWhiteForPaper) {
 // Printing to a PDF file from the system's print dialog: one page, the view fitted to it,
 // on white when asked.
 TEST_F(PictureCommands, PrintsTheViewFittedToThePage) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows shows its own print dialog, not Qt's widgets that this test fills";
+#endif
   const std::string pdf = out.File("printed.pdf");
   QString tab;
   WhenModal<QPrintDialog>([&](QPrintDialog& dialog) {
@@ -150,6 +154,7 @@ TEST_F(PictureCommands, PrintsTheViewFittedToThePage) {
   });
   Control<QAction>(*form, "mnuFilePrint")->trigger();
   EXPECT_EQ(tab, "Colours");
+  ORVANE_SKIP_WITHOUT_PDF_READER();
   const QImage page = PdfPageImage(pdf, out.path().string(), 30);
   ASSERT_FALSE(page.isNull());
   // A landscape page for the wide view, white, with the red outline on it.

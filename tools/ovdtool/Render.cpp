@@ -309,6 +309,7 @@ int Render(const Args& args) {
   static char* argv[] = {name, nullptr};
   UseFontsBesideProgram();
   QGuiApplication app(argc, argv);
+  UseOffscreenFontAsOnLinux();
   return RunJob(*job);
 }
 

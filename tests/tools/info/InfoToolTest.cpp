@@ -20,8 +20,16 @@ Outcome Info(const std::vector<std::string>& args) {
   return test::RunShellCommand(command + test::kNoErrors);
 }
 
+// s as a JSON string; the paths of the tests hold no character to escape but the
+// backslash of Windows paths.
+std::string JsonText(const std::string& s) {
+  std::string escaped;
+  for (char c : s) escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  return escaped;
+}
+
 std::string Quoted(const std::string& s) {
-  return "\"" + s + "\"";
+  return "\"" + JsonText(s) + "\"";
 }
 
 TEST(OvdtoolInfo, PrintsTheLoadedBoard) {
@@ -65,7 +73,7 @@ TEST(OvdtoolInfo, ReportsAFileThatCannotBeLoaded) {
   std::ofstream(text) << "not a database\n";
   run = Info({text});
   EXPECT_EQ(run.exitCode, 1);
-  const std::string prefix = "\"error\":\"Can't load the board file " + text + ": ";
+  const std::string prefix = "\"error\":\"Can't load the board file " + JsonText(text) + ": ";
   EXPECT_NE(run.out.find(prefix), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\"counts\":{\"Outline\":0,"), std::string::npos) << run.out;
 }
