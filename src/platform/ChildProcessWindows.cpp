@@ -115,8 +115,9 @@ ChildEnd EndOf(DWORD code, double cpuSeconds, const ChildLimits& limits) {
   ChildEnd end;
   end.cpuSeconds = cpuSeconds;
   end.code = static_cast<int>(code);
+  // The job object ends a child at its limit with a code of its own choosing.
   const bool atCpuLimit = limits.cpuSeconds > 0 && cpuSeconds >= limits.cpuSeconds;
-  if (code == kEndedAtProcessorTime || (code == ERROR_NOT_ENOUGH_QUOTA && atCpuLimit)) {
+  if (code == kEndedAtProcessorTime || (code != 0 && atCpuLimit)) {
     end.how = ChildEnd::How::ProcessorTime;
   } else if (code >= 0xC0000000) {  // an NTSTATUS error: an exception nothing handled
     end.how = ChildEnd::How::Crashed;
@@ -143,14 +144,24 @@ struct ChildProcess::State {
   ChildEnd end;
   bool ended = false;
 
-  // Collects the child's end if it has come; ends it at its processor-time limit.
+  ULONGLONG nextLimitCheck = 0;  // when to look at its processor time next
+
+  // Ends the child once it has used its processor time, where the job object has not
+  // (wine keeps no such limit); looks at most every 50 ms.
+  void HoldProcessorTime() {
+    const ULONGLONG now = GetTickCount64();
+    if (limits.cpuSeconds == 0 || now < nextLimitCheck) return;
+    nextLimitCheck = now + 50;
+    if (ProcessorSeconds(process) < limits.cpuSeconds) return;
+    TerminateProcess(process, kEndedAtProcessorTime);
+    WaitForSingleObject(process, INFINITE);
+  }
+
+  // Collects the child's end if it has come.
   bool Reap() {
     if (ended) return true;
-    if (WaitForSingleObject(process, 0) != WAIT_OBJECT_0) {
-      if (limits.cpuSeconds == 0 || ProcessorSeconds(process) < limits.cpuSeconds) return false;
-      TerminateProcess(process, kEndedAtProcessorTime);
-      WaitForSingleObject(process, INFINITE);
-    }
+    HoldProcessorTime();
+    if (WaitForSingleObject(process, 0) != WAIT_OBJECT_0) return false;
     DWORD code = 0;
     GetExitCodeProcess(process, &code);
     end = EndOf(code, ProcessorSeconds(process), limits);
@@ -237,6 +248,7 @@ ChildProcess::Output ChildProcess::Read(std::span<char> buffer, std::chrono::mil
     DWORD available = 0;
     if (!PeekNamedPipe(s.stream, nullptr, 0, nullptr, &available, nullptr)) return Output::Closed;
     if (available > 0) break;
+    s.HoldProcessorTime();
     const ULONGLONG now = GetTickCount64();
     if (now >= until) return Output::NothingYet;
     // A child that has ended has written all it will; its end closes the pipe.
@@ -252,7 +264,7 @@ ChildProcess::Output ChildProcess::Read(std::span<char> buffer, std::chrono::mil
 bool ChildProcess::AwaitEnd(std::chrono::milliseconds wait) {
   State& s = *state_;
   if (s.Reap()) return true;
-  // Wakes at least every 50 ms to watch the processor-time limit.
+  // Wakes at least every 50 ms to hold the processor-time limit.
   const DWORD slice = static_cast<DWORD>(std::min<long long>(wait.count(), 50));
   WaitForSingleObject(s.process, slice);
   return s.Reap();
