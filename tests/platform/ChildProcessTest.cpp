@@ -25,7 +25,7 @@ struct ChildRun {
 
 // Runs the helper with arguments under limits to its end, at most 20 s, collecting its output.
 ChildRun RunHelper(const std::vector<std::string>& arguments, ChildLimits limits = {},
-              std::vector<std::string> environment = CurrentEnvironment()) {
+                   std::vector<std::string> environment = CurrentEnvironment()) {
   ChildLaunch launch{ORVANE_CHILD_HELPER, arguments, std::move(environment), limits};
   auto child = ChildProcess::Start(launch);
   ChildRun run;
@@ -36,7 +36,8 @@ ChildRun RunHelper(const std::vector<std::string>& arguments, ChildLimits limits
   std::vector<char> buffer(kChildPipeBytes);
   const auto until = std::chrono::steady_clock::now() + 20s;
   size_t got = 0;
-  for (ChildProcess::Output o; (o = (*child)->Read(buffer, 50ms, got)) != ChildProcess::Output::Closed;) {
+  for (ChildProcess::Output o;
+       (o = (*child)->Read(buffer, 50ms, got)) != ChildProcess::Output::Closed;) {
     if (o == ChildProcess::Output::Data) run.out.append(buffer.data(), got);
     if (std::chrono::steady_clock::now() > until) break;
   }
@@ -60,8 +61,13 @@ TEST(ChildProcessTest, ItsOutputArrivesWholeAndItsExitStatusWithIt) {
 
 // No shell: arguments arrive as they were given, blanks, quotes and backslashes too.
 TEST(ChildProcessTest, ArgumentsArriveAsGiven) {
-  const std::vector<std::string> words{"plain", "two words", "a \"quoted\" one",
-                                       "back\\slash\\", "", "C:\\Boards\\Pr\xc3\xbc" "fung.ovd"};
+  const std::vector<std::string> words{"plain",
+                                       "two words",
+                                       "a \"quoted\" one",
+                                       "back\\slash\\",
+                                       "",
+                                       "C:\\Boards\\Pr\xc3\xbc"
+                                       "fung.ovd"};
   std::vector<std::string> arguments{"args"};
   arguments.insert(arguments.end(), words.begin(), words.end());
   const ChildRun run = RunHelper(arguments);
