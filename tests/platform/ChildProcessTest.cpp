@@ -101,7 +101,11 @@ TEST(ChildProcessTest, ItIsStoppedAtItsProcessorTime) {
 }
 
 TEST(ChildProcessTest, ACrashIsToldFromAnExit) {
-  const ChildRun run = RunHelper({"crash"});
+  // A sanitizer build's helper crashes as the others do, rather than reporting and exiting.
+  std::vector<std::string> environment = CurrentEnvironment();
+  environment.push_back("ASAN_OPTIONS=handle_segv=0:abort_on_error=1");
+  environment.push_back("UBSAN_OPTIONS=abort_on_error=1");
+  const ChildRun run = RunHelper({"crash"}, {}, environment);
   EXPECT_EQ(run.end.how, ChildEnd::How::Crashed);
   EXPECT_FALSE(run.end.crash.empty());
 }
