@@ -171,6 +171,44 @@ struct ChildProcess::State {
 
 ChildProcess::ChildProcess(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
+namespace {
+
+// Starts launch's program suspended, its standard output out and its input and error
+// null, those two the only handles it inherits.
+Result<PROCESS_INFORMATION> StartSuspended(const ChildLaunch& launch, HANDLE out, HANDLE null) {
+  HANDLE inherited[] = {out, null};
+  SIZE_T listBytes = 0;
+  InitializeProcThreadAttributeList(nullptr, 1, 0, &listBytes);
+  std::vector<char> listMemory(listBytes);
+  auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(listMemory.data());
+  if (!InitializeProcThreadAttributeList(list, 1, 0, &listBytes))
+    return Error{SystemErrorText(GetLastError())};
+  STARTUPINFOEXW startup{};
+  startup.StartupInfo.cb = sizeof startup;
+  startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+  startup.StartupInfo.hStdInput = null;
+  startup.StartupInfo.hStdOutput = out;
+  startup.StartupInfo.hStdError = null;
+  startup.lpAttributeList = list;
+  const std::wstring program = ProgramFile(launch.program);
+  std::wstring commandLine = CommandLine(program, launch.arguments);
+  std::wstring environment = EnvironmentBlock(launch.environment);
+  PROCESS_INFORMATION info{};
+  const DWORD flags = CREATE_SUSPENDED | CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW |
+                      EXTENDED_STARTUPINFO_PRESENT;
+  const BOOL started =
+      UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherited,
+                                sizeof inherited, nullptr, nullptr) &&
+      CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, flags,
+                     environment.data(), nullptr, &startup.StartupInfo, &info);
+  const DWORD startError = GetLastError();
+  DeleteProcThreadAttributeList(list);
+  if (!started) return Error{SystemErrorText(startError)};
+  return info;
+}
+
+}  // namespace
+
 Result<std::unique_ptr<ChildProcess>> ChildProcess::Start(const ChildLaunch& launch) {
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   HANDLE readEnd = nullptr, writeEnd = nullptr;
@@ -184,45 +222,16 @@ Result<std::unique_ptr<ChildProcess>> ChildProcess::Start(const ChildLaunch& lau
   Result<HANDLE> madeJob = MakeJob(launch.limits);
   if (!madeJob) return madeJob.error();
   Handle job(*madeJob);
-
-  // Only the pipe's write end and the null device are inherited.
-  HANDLE inherited[] = {childOut.h, null.h};
-  SIZE_T listBytes = 0;
-  InitializeProcThreadAttributeList(nullptr, 1, 0, &listBytes);
-  std::vector<char> listMemory(listBytes);
-  auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(listMemory.data());
-  if (!InitializeProcThreadAttributeList(list, 1, 0, &listBytes) ||
-      !UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherited,
-                                 sizeof inherited, nullptr, nullptr))
-    return Error{SystemErrorText(GetLastError())};
-  STARTUPINFOEXW startup{};
-  startup.StartupInfo.cb = sizeof startup;
-  startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
-  startup.StartupInfo.hStdInput = null.h;
-  startup.StartupInfo.hStdOutput = childOut.h;
-  startup.StartupInfo.hStdError = null.h;
-  startup.lpAttributeList = list;
-
-  const std::wstring program = ProgramFile(launch.program);
-  std::wstring commandLine = CommandLine(program, launch.arguments);
-  std::wstring environment = EnvironmentBlock(launch.environment);
-  PROCESS_INFORMATION info{};
-  const DWORD flags = CREATE_SUSPENDED | CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW |
-                      EXTENDED_STARTUPINFO_PRESENT;
-  const BOOL started =
-      CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, flags,
-                     environment.data(), nullptr, &startup.StartupInfo, &info);
-  const DWORD startError = GetLastError();
-  DeleteProcThreadAttributeList(list);
-  if (!started) return Error{SystemErrorText(startError)};
-  Handle process(info.hProcess), thread(info.hThread);
+  Result<PROCESS_INFORMATION> info = StartSuspended(launch, childOut.h, null.h);
+  if (!info) return info.error();
+  Handle process(info->hProcess), thread(info->hThread);
+  // In the job before it runs a single instruction.
   if (!AssignProcessToJobObject(job.h, process.h)) {
     const DWORD e = GetLastError();
     TerminateProcess(process.h, 1);
     return Error{"its limits cannot be set: " + SystemErrorText(e)};
   }
   ResumeThread(thread.h);
-
   auto state = std::make_unique<State>();
   state->process = process.Release();
   state->job = job.Release();
