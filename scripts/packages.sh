@@ -30,3 +30,10 @@ install_missing() {
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
+
+# What the Windows build (scripts/build-windows) needs: the MinGW-w64 cross compiler, wine
+# to run its tests, Debian's own Qt as the host tools of the cross-built Qt, dpkg-source for
+# Qt's source package, zip, the fonts shipped beside the programs, and GoogleTest's
+# sources for the tests.
+windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev zip cmake ninja-build
+                  fonts-dejavu-core qt6-base-dev qt6-base-dev-tools googletest)

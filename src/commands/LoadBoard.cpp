@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "model/ReadBoard.h"
+#include "platform/Paths.h"
 #include "render/Renderer.h"
 #include "view/NavigatorPan.h"
 #include "view/Pan.h"
@@ -45,7 +46,7 @@ void ShowLoaded(Viewer& v, const std::string& path, LoadedBoard loaded) {
 
 LoadResult LoadAndShow(Viewer& v, const std::string& path) {
   std::error_code ignored;
-  if (path.empty() || !std::filesystem::is_regular_file(path, ignored))
+  if (path.empty() || !std::filesystem::is_regular_file(platform::PathOf(path), ignored))
     return Fail(v, "Can't find the file " + path);
   BoardReading reading = [&] {
     // The file's contents go before the board is shown: only the records stay.

@@ -23,6 +23,7 @@
 #include "orvane-reader/CadStream.h"
 #include "platform/Files.h"
 #include "platform/Heap.h"
+#include "platform/Program.h"
 #include "platform/Sandbox.h"
 #include "platform/StandardOutput.h"
 #include "reader/JetFileCheck.h"
@@ -105,17 +106,18 @@ std::string ReadTables(std::string bytes, const Command& command) {
   return encoding.encoder.Finish();
 }
 
-// The options come before the file.
-std::optional<Command> ParseCommand(int argc, char** argv) {
-  if (argc < 2) return std::nullopt;
-  Command command{argv[argc - 1]};
-  for (int i = 1; i < argc - 1; ++i) {
-    const std::string_view flag = argv[i];
+// The options come before the file; the arguments as UTF-8 texts (on Windows from its wide
+// command line).
+std::optional<Command> ParseCommand(const std::vector<std::string>& args) {
+  if (args.empty()) return std::nullopt;
+  Command command{args.back()};
+  for (size_t i = 0; i + 1 < args.size(); ++i) {
+    const std::string_view flag = args[i];
     if (flag == "--tables") {
       command.request = Request::Tables;
-    } else if (flag == "--dump" && i + 1 < argc - 1) {
+    } else if (flag == "--dump" && i + 2 < args.size()) {
       command.request = Request::Dump;
-      command.table = argv[++i];
+      command.table = args[++i];
     } else {
       bool known = false;
       for (auto [name, call] :
@@ -146,7 +148,8 @@ std::string Run(const Command& command,
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<Command> command = ParseCommand(argc, argv);
+  const std::optional<Command> command =
+      ParseCommand(orvane::platform::ProgramArguments(argc, argv));
   if (!command) {
     std::fputs("usage: orvane-reader [--tables | --dump TABLE] FILE\n", stderr);
     return orvane::kReaderExitUsage;

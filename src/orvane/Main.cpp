@@ -34,11 +34,13 @@ int CheckOptions(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (const int code = CheckOptions(argc, argv); code >= 0) return code;
+#ifndef _WIN32  // Windows always has its desktop
   const std::string missing = orvane::MissingDisplay(
       std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
   if (!missing.empty()) {
     std::fputs(missing.c_str(), stderr);
     return 1;
   }
+#endif
   orvane::RunViewer(argc, argv);
 }

@@ -16,6 +16,7 @@
 #include "qt/BoardCanvas.h"
 #include "qt/BoardPrefetch.h"
 #include "qt/FileExists.h"
+#include "qt/FileNameText.h"
 #include "qt/HelpWindow.h"
 #include "qt/InputHold.h"
 #include "qt/KeyPreview.h"
@@ -44,7 +45,7 @@ std::optional<std::string> DroppedBoard(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls()) return std::nullopt;
   for (const QUrl& url : data->urls()) {
     const QString path = url.toLocalFile();
-    const std::string name = QFile::encodeName(path).toStdString();
+    const std::string name = FileNameText(path);
     if (path.endsWith(QLatin1String(".ovd"), Qt::CaseInsensitive)) return name;
     if (!path.isEmpty() && CadFormatOfFile(name)) return name;
   }

@@ -1,4 +1,5 @@
 #include "qt/OpenFileDialog.h"
+#include "qt/FileNameText.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -32,7 +33,7 @@ std::optional<std::string> OpenFileDialog::Choose() {
   const std::optional<QString> path = chooser_(&owner_);
   if (!path) return std::nullopt;
   RememberFolder(kOpenKind, boardPath_, *path);
-  return QFile::encodeName(*path).toStdString();
+  return FileNameText(*path);
 }
 
 // Each entry is shown by its pattern; "*.*" matches every file, as it does on Windows.

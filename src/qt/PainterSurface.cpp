@@ -111,8 +111,9 @@ PainterSurface::PainterSurface(QPainter& painter, QRect area, double twipsPerUni
       unitsPerTwip_(1 / twipsPerUnit),
       colours_(colours),
       font_(QStringLiteral("DejaVu Sans")) {
-  // The screen surface's font, in pixels of its DPI.
+  // The screen surface's font, in pixels of its DPI, hinted as it is.
   font_.setBold(true);
+  font_.setHintingPreference(QFont::PreferVerticalHinting);
   font_.setPixelSize(
       static_cast<int>(std::lround(12 * kTwipsPerInch / twipsPerUnit / kPointsPerInch)));
   fontAscent_ = QFontMetrics(font_).ascent();

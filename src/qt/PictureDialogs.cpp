@@ -1,4 +1,5 @@
 #include "qt/PictureDialogs.h"
+#include "qt/FileNameText.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -93,7 +94,7 @@ std::optional<PictureFile> ChoosePictureFile(QWidget* owner, const PictureSubjec
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
 
   const QString chosenPath = dialog.selectedFiles().front();
-  std::string path = QFile::encodeName(chosenPath).toStdString();
+  std::string path = FileNameText(chosenPath);
   std::optional<PictureFormat> format = FormatOfFileName(path);
   if (!format) {
     const auto chosen = filters.indexOf(dialog.selectedNameFilter());

@@ -84,6 +84,9 @@ void QImageSurface::Resize(QSize size) {
 
 void QImageSurface::SetFont(const QFont& font) {
   font_ = font;
+  // Light hinting, as fontconfig sets it on Linux, named here so that Windows draws the
+  // same pixels.
+  font_.setHintingPreference(QFont::PreferVerticalHinting);
   if (font.pointSizeF() > 0)
     font_.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * dpi_ / kPointsPerInch)));
   const QFontMetrics metrics(font_);

@@ -7,11 +7,15 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#ifdef ORVANE_QT_SVG
 #include <QSvgGenerator>
+#endif
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
+#include "qt/FileNameText.h"
+#include "qt/SvgPicture.h"
 #include "render/NullSurface.h"
 #include "render/Renderer.h"
 
@@ -102,12 +106,19 @@ bool SavePng(const ScreenView& view, QFile& file, Colours colours) {
 
 bool SaveSvg(const ScreenView& view, QFile& file, Colours colours) {
   const QSize size = PictureSize(view);
+  const int dpi = static_cast<int>(std::lround(Dpi(view.canvas)));
+#ifdef ORVANE_QT_SVG
   QSvgGenerator svg;
   svg.setOutputDevice(&file);
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
-  svg.setResolution(static_cast<int>(std::lround(Dpi(view.canvas))));
+  svg.setResolution(dpi);
   svg.setTitle(view.title.empty() ? QStringLiteral("Orvane") : QString::fromStdString(view.title));
+#else
+  SvgPicture svg(
+      file, size, dpi,
+      view.title.empty() ? QStringLiteral("Orvane") : QString::fromStdString(view.title));
+#endif
   QPainter painter;
   if (!painter.begin(&svg)) return false;
   PaintPicture(painter, view, colours);
@@ -211,7 +222,7 @@ void PaintView(QPainter& painter, const ScreenView& view, Colours colours) {
 SaveOutcome SaveView(const ScreenView& view, const std::string& path, PictureFormat format,
                      Colours colours) {
   if (view.canvas.PixelSize().isEmpty()) return {false, "the view has no size"};
-  QFile file(QFile::decodeName(path.c_str()));
+  QFile file(FileNameOf(path));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
     return {false, file.errorString().toStdString()};
   bool drawn = false;

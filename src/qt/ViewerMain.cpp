@@ -1,14 +1,19 @@
 #include "qt/ViewerMain.h"
 
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/Program.h"
 #include "qt/BoardPrefetch.h"
+#include "qt/FontFolder.h"
 #include "qt/MainWindow.h"
 #include "reader/BoardFileReader.h"
 
@@ -16,13 +21,18 @@ namespace orvane {
 
 namespace {
 
-std::string CommandLineText(int argc, char** argv) {
+std::string JoinedText(const std::vector<std::string>& arguments) {
   std::string text;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) text += ' ';
-    text += argv[i];
-  }
+  for (size_t i = 0; i < arguments.size(); ++i) text += (i > 0 ? " " : "") + arguments[i];
   return text;
+}
+
+// The arguments after the program's name, as Qt left them (its own options taken out).
+std::vector<std::string> ArgumentsLeft() {
+  std::vector<std::string> arguments;
+  const QStringList all = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < all.size(); ++i) arguments.push_back(all[i].toStdString());
+  return arguments;
 }
 
 }  // namespace
@@ -31,15 +41,19 @@ void RunViewer(int argc, char** argv, const std::function<void(MainWindow&)>& sh
   // Large images (the canvas, its snapshots) come straight from mmap: with the default
   // threshold, glibc copies between images allocated after a freed one run many times
   // slower.
+#if defined(__GLIBC__)
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   // The board named on the command line is read while the toolkit starts. Its name is
   // taken before QApplication takes its own options out of argv, and again after: a
   // name that differs is not the one read ahead and is read at its load.
   auto prefetch = std::make_unique<BoardPrefetch>();
-  prefetch->Start(CommandLineText(argc, argv), DefaultReaderPath());
+  prefetch->Start(JoinedText(platform::ProgramArguments(argc, argv)), DefaultReaderPath());
+  UseFontsBesideProgram();
   QApplication app(argc, argv);
+  UseOffscreenFontAsOnLinux();
   QApplication::setApplicationName(QStringLiteral("Orvane"));
-  MainWindow window(CommandLineText(argc, argv), std::move(prefetch));
+  MainWindow window(JoinedText(ArgumentsLeft()), std::move(prefetch));
   window.ShowMaximized();
   if (shown) shown(window);
   const int code = QApplication::exec();

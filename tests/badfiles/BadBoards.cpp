@@ -1,8 +1,5 @@
 #include "badfiles/BadBoards.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -303,14 +300,11 @@ std::vector<BadBoard> DamagedPages(const std::string& small, const std::string& 
 }  // namespace
 
 std::string BoardBytes(const Tables& tables) {
-  std::string path = (std::filesystem::temp_directory_path() / "orvane-bad-XXXXXX").string();
-  int fd = mkstemp(path.data());
-  if (fd < 0) throw std::runtime_error("cannot make a temporary file");
-  close(fd);
+  const test::TempDir dir;
+  const std::string path = dir.File("bad.ovd");
   auto written = WriteJetFile(path, tables);
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::PathOf(path), std::ios::binary);
   std::string bytes{std::istreambuf_iterator<char>(in), {}};
-  std::filesystem::remove(path);
   if (!written) throw std::runtime_error(written.error().message);
   return bytes;
 }

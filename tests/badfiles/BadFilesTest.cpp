@@ -2,11 +2,10 @@
 // one clear message naming its cause, within the reader's limits, leaves the board shown
 // before it as it was and leaves the file untouched.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <tuple>
@@ -27,14 +26,8 @@ using test::Shown;
 using Clock = std::chrono::steady_clock;
 
 std::string Contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::PathOf(path), std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
-}
-
-timespec ModificationTime(const std::string& path) {
-  struct stat st {};
-  EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
-  return st.st_mtim;
 }
 
 TEST(BadFiles, EachFailsWithItsCauseAndChangesNothing) {
@@ -45,9 +38,10 @@ TEST(BadFiles, EachFailsWithItsCauseAndChangesNothing) {
   for (const test::BadBoard& bad : test::BadBoards()) {
     SCOPED_TRACE(bad.name);
     const std::string path = dir.File(bad.name + ".ovd");
-    std::ofstream(path, std::ios::binary) << bad.bytes;
-    const timespec old[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), old, 0), 0);
+    std::ofstream(platform::PathOf(path), std::ios::binary) << bad.bytes;
+    // Set well back, so that a write now would show.
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    std::filesystem::last_write_time(platform::PathOf(path), old);
     rig.Limit(bad.limits);
     rig.shell.messages.clear();
 
@@ -68,9 +62,9 @@ TEST(BadFiles, EachFailsWithItsCauseAndChangesNothing) {
     EXPECT_LT(took.count(), limit + 1);
     EXPECT_EQ(Shown(rig.v, rig.shell), before);
     EXPECT_EQ(Contents(path), bad.bytes);
-    const timespec after = ModificationTime(path);
-    EXPECT_EQ(after.tv_sec, old[0].tv_sec);
-    EXPECT_EQ(after.tv_nsec, old[0].tv_nsec);
+    // To the file system's precision, which Windows keeps in 100 ns.
+    const auto after = std::filesystem::last_write_time(platform::PathOf(path));
+    EXPECT_LT(after > old ? after - old : old - after, std::chrono::seconds(2));
   }
 }
 
@@ -93,6 +87,9 @@ TEST(BadFiles, TheGoodFilesTheyAreMadeFromLoad) {
 // load says the file could not be read and keeps the board shown. (The reader's hidden flag
 // makes the forbidden call.)
 TEST(BadFiles, AReaderEndedByItsSandboxFailsTheLoadClearly) {
+#ifdef _WIN32
+  GTEST_SKIP() << "on Windows a call the sandbox refuses fails; it does not end the reader";
+#endif
   test::TempDir dir;
   ReaderRig rig;
   const std::string path = test::WriteBoard(dir, test::SmallBoard());

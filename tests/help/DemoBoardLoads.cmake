@@ -1,9 +1,11 @@
 # Loads the demo board BOARD with OVDTOOL as the viewer does and checks that it is the
 # board it claims to be: loaded without a message, a few hundred parts, some thousands
 # of pins and several hundred nails on both sides.
-# Run as: cmake -DOVDTOOL=... -DBOARD=... -P DemoBoardLoads.cmake
+# Run as: cmake -DOVDTOOL=... -DBOARD=... [-DRUNNER=a|b] -P DemoBoardLoads.cmake, RUNNER
+# being what runs the program (wine for the Windows build), its words split by "|".
 
-execute_process(COMMAND "${OVDTOOL}" info "${BOARD}"
+string(REPLACE "|" ";" runner "${RUNNER}")
+execute_process(COMMAND ${runner} "${OVDTOOL}" info "${BOARD}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE info ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "ovdtool info failed (${status}): ${errors}")

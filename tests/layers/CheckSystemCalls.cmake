@@ -11,7 +11,6 @@ set(system_headers "(unistd|fcntl|poll|signal|spawn|dirent|dlfcn|pthread|malloc|
 set(calling_the_system
     help/WindowsRegistry.cpp    # the Windows half of the registry seam (help/Registry.h)
     qt/ViewerMain.cpp           # the allocator's threshold for large images
-    ovdtool/Main.cpp            # runs ovdtool-render in its place
     ovdtool/Render.cpp)         # the allocator's threshold for large images
 
 set(faults "")

@@ -1,17 +1,21 @@
-// The painter surface drawing into an image and into an SVG file, in units of a 96 DPI
-// screen surface (15 twips a unit).
+// The painter surface drawing into an image and into an SVG file (Qt SVG's and our own), in units
+// of a 96 DPI screen surface (15 twips a unit).
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#ifdef ORVANE_QT_SVG
 #include <QSvgGenerator>
+#endif
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "qt/PainterSurface.h"
 #include "qt/QImageSurface.h"
+#include "qt/SvgPicture.h"
 #include "render/Palette.h"
 #include "support/BoardFiles.h"
 #include "support/PictureFiles.h"
@@ -134,39 +138,127 @@ TEST(PainterSurfaceTest, LabelsStandWhereTheScreenPrintsThem) {
   EXPECT_GT(yellow, 10);
 }
 
+// Paints draw on an SVG file at path of size pixels, written by Qt SVG or by our own writer.
+enum class SvgWriter { QtSvg, Ours };
+
+void PaintSvg(SvgWriter writer, const std::string& path, QSize size,
+              const std::function<void(QPainter&)>& draw) {
+  QFile file(QString::fromStdString(path));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  std::unique_ptr<QPaintDevice> device;
+#ifdef ORVANE_QT_SVG
+  if (writer == SvgWriter::QtSvg) {
+    auto svg = std::make_unique<QSvgGenerator>();
+    svg->setOutputDevice(&file);
+    svg->setSize(size);
+    svg->setViewBox(QRect(QPoint(0, 0), size));
+    svg->setResolution(96);
+    device = std::move(svg);
+  }
+#endif
+  if (writer == SvgWriter::Ours)
+    device = std::make_unique<SvgPicture>(file, size, 96, QStringLiteral("Orvane"));
+  ASSERT_NE(device, nullptr);
+  QPainter painter(device.get());
+  draw(painter);
+}
+
+std::vector<SvgWriter> SvgWriters() {
+#ifdef ORVANE_QT_SVG
+  return {SvgWriter::QtSvg, SvgWriter::Ours};
+#else
+  return {SvgWriter::Ours};
+#endif
+}
+
+// Figures of every kind, some cut at the area's edges and some left out.
+void DrawCutFigures(QPainter& painter) {
+  PainterSurface s(painter, QRect(100, 50, 100, 50), 15, Colours::AsOnScreen);
+  s.Line(-1500, 300, 3000, 300, {255, 0, 0});   // across: cut at both edges
+  s.Line(-1500, -300, -15, -300, {255, 0, 0});  // outside
+  s.Box(150, 150, 450, 450, {192, 192, 192});   // inside: one rectangle
+  s.Box(-150, 150, 150, 450, {192, 192, 192});  // across the left edge: three sides
+  s.Circle(-300, 300, 150, {192, 192, 192});    // outside
+  s.Circle(300, 300, 150, {192, 192, 192});     // inside
+  s.Print("far");                               // at the circle's centre: inside
+  s.Line(0, 0, 15000, 15000, {0, 0, 0});
+  s.Print("beyond");  // outside
+}
+
 // The area's edges cut lines and boxes; what lies wholly outside is left out; the area
 // may stand anywhere on the painter.
 TEST(PainterSurfaceTest, OnlyWhatTheAreaShowsIsDrawn) {
   test::TempDir dir;
-  const std::string path = dir.File("cut.svg");
-  {
-    QSvgGenerator svg;
-    svg.setFileName(QString::fromStdString(path));
-    svg.setViewBox(QRect(0, 0, 300, 200));
-    QPainter painter(&svg);
-    PainterSurface s(painter, QRect(100, 50, 100, 50), 15, Colours::AsOnScreen);
-    s.Line(-1500, 300, 3000, 300, {255, 0, 0});   // across: cut at both edges
-    s.Line(-1500, -300, -15, -300, {255, 0, 0});  // outside
-    s.Box(150, 150, 450, 450, {192, 192, 192});   // inside: one rectangle
-    s.Box(-150, 150, 150, 450, {192, 192, 192});  // across the left edge: three sides
-    s.Circle(-300, 300, 150, {192, 192, 192});    // outside
-    s.Circle(300, 300, 150, {192, 192, 192});     // inside
-    s.Print("far");                               // at the circle's centre: inside
-    s.Line(0, 0, 15000, 15000, {0, 0, 0});
-    s.Print("beyond");  // outside
+  for (SvgWriter writer : SvgWriters()) {
+    SCOPED_TRACE(writer == SvgWriter::Ours ? "our SVG writer" : "Qt SVG");
+    const std::string path = dir.File("cut.svg");
+    PaintSvg(writer, path, QSize(300, 200), DrawCutFigures);
+    const auto all = test::ReadSvg(path);
+    const auto lines = test::SvgElementsNamed(all, "polyline");
+    ASSERT_EQ(lines.size(), 5u);  // the cut line, three sides of the cut box, the diagonal
+    EXPECT_EQ(lines[0].attributes.at("points"), "100,70 200,70 ");
+    EXPECT_EQ(lines[4].attributes.at("points"), "100,50 150,100 ");
+    EXPECT_EQ(test::SvgElementsNamed(all, "rect").size(), 1u);  // the box inside
+    EXPECT_EQ(test::SvgElementsNamed(all, "circle").size(), 1u);
+    const auto texts = test::SvgElementsNamed(all, "text");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "far");
+    EXPECT_EQ(texts[0].attributes.at("x"), "120");
   }
-  const auto all = test::ReadSvg(path);
-  const auto lines = test::SvgElementsNamed(all, "polyline");
-  ASSERT_EQ(lines.size(), 5u);  // the cut line, three sides of the cut box, the diagonal
-  EXPECT_EQ(lines[0].attributes.at("points"), "100,70 200,70 ");
-  EXPECT_EQ(lines[4].attributes.at("points"), "100,50 150,100 ");
-  EXPECT_EQ(test::SvgElementsNamed(all, "rect").size(), 1u);  // the box inside
-  EXPECT_EQ(test::SvgElementsNamed(all, "circle").size(), 1u);
-  const auto texts = test::SvgElementsNamed(all, "text");
-  ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0].text, "far");
-  EXPECT_EQ(texts[0].attributes.at("x"), "120");
 }
+
+#ifdef ORVANE_QT_SVG
+// A figure as both writers must agree on it: its kind, where it stands, its colours and
+// its text.
+std::string Figure(const test::SvgElement& e) {
+  static const char* const kKept[] = {"points", "x",  "y", "width", "height",
+                                      "cx",     "cy", "r", "stroke"};
+  static const char* const kFont[] = {"font-family", "font-size", "font-weight"};
+  std::string text = e.name;
+  const auto keep = [&](const char* name) {
+    if (auto it = e.attributes.find(name); it != e.attributes.end())
+      text += std::string(" ") + name + "=" + it->second;
+  };
+  for (const char* name : kKept) keep(name);
+  if (e.name == "text")
+    for (const char* name : kFont) keep(name);
+  if (e.name == "text" || e.name == "rect")  // a text's fill is its colour, a box's its paper
+    text += " fill=" + e.attributes.at("fill");
+  return text + (e.text.empty() ? "" : " '" + e.text + "'");
+}
+
+std::vector<std::string> Figures(const std::string& path) {
+  std::vector<std::string> figures;
+  for (const test::SvgElement& e : test::ReadSvg(path))
+    if (e.name != "svg" && e.name != "g" && e.name != "title" && e.name != "desc" &&
+        e.name != "defs")
+      figures.push_back(Figure(e));
+  return figures;
+}
+
+// Where Qt SVG is there to compare with, our writer holds the same figures in the same
+// order: the view drawn again through the painter surface, its paper, lines, boxes, circles
+// and labels in the palette's colours.
+TEST(PainterSurfaceTest, OurSvgWriterHoldsWhatQtSvgHolds) {
+  test::TempDir dir;
+  const auto draw = [](QPainter& painter) {
+    PainterSurface s(painter, QRect(0, 0, 300, 200), 15, Colours::OnWhite);
+    s.Clear();
+    s.Line(150, 150, 2850, 1350, kPalette[12]);
+    s.Box(300, 300, 1200, 900, kPalette[15]);
+    s.Box(1000, 1000, 1003, 1003, kPalette[14]);  // widened to a pixel
+    s.Circle(2000, 1500, 120, kPalette[10]);
+    s.Line(0, 0, 450, 600, kPalette[7]);
+    s.Print("U1.1 GND");
+    DrawCutFigures(painter);
+  };
+  PaintSvg(SvgWriter::QtSvg, dir.File("qt.svg"), QSize(300, 200), draw);
+  PaintSvg(SvgWriter::Ours, dir.File("ours.svg"), QSize(300, 200), draw);
+  const std::vector<std::string> qt = Figures(dir.File("qt.svg"));
+  ASSERT_GT(qt.size(), 10u);
+  EXPECT_EQ(Figures(dir.File("ours.svg")), qt);
+}
+#endif
 
 }  // namespace
 }  // namespace orvane

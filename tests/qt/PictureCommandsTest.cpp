@@ -195,6 +195,7 @@ TEST_F(PictureCommands, SvgAndPdfOfTheChosenType) {
     return text.text.starts_with(title);
   })) << title;
   Save("plan", 2);
+  ORVANE_SKIP_WITHOUT_PDF_READER();
   const QImage page = PdfPageImage(out.File("plan.pdf"), out.path().string());
   const QImage canvas = Canvas();
   ASSERT_EQ(page.width(), canvas.width());
@@ -269,6 +270,9 @@ TEST_F(PictureCommands, OnWhiteForPaper) {
 // with its title, on white unless turned off. The option is in sight beside the dialog's
 // fields; the file is suggested beside the board, named for it.
 TEST_F(PictureCommands, PrintsTheViewFittedToThePage) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows shows its own print dialog, not Qt's widgets that this test fills";
+#endif
   const std::string pdf = out.File("printed.pdf");
   bool shown = false, checked = false;
   QString suggested;

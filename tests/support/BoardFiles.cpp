@@ -1,7 +1,8 @@
 #include "support/BoardFiles.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
+#include <cstdio>
+#include <random>
 
 #include "jetwriter/JetWriter.h"
 #include "reader/BoardSchema.h"
@@ -36,10 +37,20 @@ Table NailTable(const std::vector<NailRow>& rows) {
   return t;
 }
 
+// A folder of a random name that no other test has, made here.
 TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "orvane-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder";
-  path_ = pattern;
+  std::random_device random;
+  const std::filesystem::path base = std::filesystem::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char name[32];
+    std::snprintf(name, sizeof name, "orvane-test-%08x%08x", random(), random());
+    std::error_code error;
+    if (std::filesystem::create_directory(base / name, error)) {
+      path_ = base / name;
+      return;
+    }
+  }
+  ADD_FAILURE() << "cannot make a temporary folder";
 }
 
 TempDir::~TempDir() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/Table.h"
+#include "platform/Paths.h"
 
 namespace orvane::test {
 
@@ -39,7 +40,7 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
   const std::filesystem::path& path() const { return path_; }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  std::string File(const std::string& name) const { return platform::PathText(path_ / name); }
 
  private:
   std::filesystem::path path_;

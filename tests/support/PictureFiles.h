@@ -54,6 +54,15 @@ inline std::vector<SvgElement> SvgElementsNamed(const std::vector<SvgElement>& a
   return named;
 }
 
+// pdftoppm is a Linux program, which a Windows test under wine cannot start: a test that
+// reads its PDF back ends there, skipped, with what it checked so far.
+#ifdef _WIN32
+#define ORVANE_SKIP_WITHOUT_PDF_READER() \
+  GTEST_SKIP() << "reads its PDF back with pdftoppm, a Linux program"
+#else
+#define ORVANE_SKIP_WITHOUT_PDF_READER() (void)0
+#endif
+
 // The first page of the PDF at path as an image at dpi, through pdftoppm; a null image
 // when it cannot be read.
 inline QImage PdfPageImage(const std::string& pdf, const std::string& dir, int dpi = 96) {

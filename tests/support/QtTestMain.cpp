@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "qt/FontFolder.h"
 #include "support/ModalWatchdog.h"
 
 int main(int argc, char** argv) {
@@ -16,7 +17,9 @@ int main(int argc, char** argv) {
   // starts from settings of its own.
   QTemporaryDir settings;
   if (settings.isValid()) qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
+  orvane::UseFontsBesideProgram();
   QApplication app(argc, argv);
+  orvane::UseOffscreenFontAsOnLinux();
   ::testing::InitGoogleTest(&argc, argv);
   orvane::test::ModalWatchdog watchdog(5000);
   return RUN_ALL_TESTS();

@@ -10,6 +10,7 @@
 
 #include "jetwriter/JetPages.h"
 #include "jetwriter/JetRows.h"
+#include "platform/Paths.h"
 
 namespace orvane {
 
@@ -220,7 +221,7 @@ class PageFile {
   PageFile(const std::string& path, uint32_t databaseKey)
       : path_(path),
         databaseKey_(databaseKey),
-        file_(std::fopen(path.c_str(), "wb")),
+        file_(platform::OpenStdioFile(path, "wb")),
         opened_(file_ != nullptr),
         ok_(opened_),
         error_(opened_ ? 0 : errno) {}
@@ -320,7 +321,7 @@ Result<Written> WriteJetFile(const std::string& path, const Tables& tables,
 }
 
 Result<Written> DamagePage(const std::string& path, uint32_t page, PageDamage how) {
-  std::FILE* file = std::fopen(path.c_str(), "r+b");
+  std::FILE* file = platform::OpenStdioFile(path, "r+b");
   if (!file) return Error{"cannot open the file " + path};
   Page bytes{}, next{};
   const long at = static_cast<long>(page) * static_cast<long>(kPageSize);

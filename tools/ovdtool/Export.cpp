@@ -8,6 +8,7 @@
 #include "Output.h"
 #include "Subcommands.h"
 #include "model/ValueText.h"
+#include "platform/Paths.h"
 #include "reader/BoardFileReader.h"
 
 namespace orvane::ovdtool {
@@ -35,7 +36,7 @@ int Export(const Args& args) {
                                   [](const std::string& a) { return a.rfind("--", 0) == 0; });
   if (args.size() != 2 || option) return PrintUsage(kUsageText, AsksForHelp(args));
   const std::string& file = args[0];
-  const std::filesystem::path dir = args[1];
+  const std::filesystem::path dir = platform::PathOf(args[1]);
   // The board file is read by the reader process, never in this one.
   ReaderOptions options;
   options.readerPath = DefaultReaderPath();

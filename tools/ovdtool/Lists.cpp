@@ -9,6 +9,7 @@
 #include "Output.h"
 #include "Subcommands.h"
 #include "ToolBoard.h"
+#include "platform/Paths.h"
 #include "report/BoardLists.h"
 
 namespace orvane::ovdtool {
@@ -44,7 +45,7 @@ int Lists(const Args& args) {
     (void)OutputWritten("lists");  // a failure either way
     return kFailed;
   }
-  const std::filesystem::path dir = args[1];
+  const std::filesystem::path dir = platform::PathOf(args[1]);
   std::error_code error;
   std::filesystem::create_directories(dir, error);
   if (error) {
@@ -56,8 +57,8 @@ int Lists(const Args& args) {
   for (const ListFile& file : kListFiles) {
     if (const auto why =
             WriteList(dir / file.name, BoardList(file.kind, board.v.board, index, board.v.Frame))) {
-      std::fprintf(stderr, "ovdtool lists: cannot write %s: %s\n", (dir / file.name).c_str(),
-                   why->c_str());
+      std::fprintf(stderr, "ovdtool lists: cannot write %s: %s\n",
+                   platform::PathText(dir / file.name).c_str(), why->c_str());
       return kFailed;
     }
   }

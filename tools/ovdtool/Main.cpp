@@ -1,16 +1,13 @@
 // ovdtool: the viewer without a window, for scripts, tests and a quick look at a board.
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ReportOptions.h"
 #include "Subcommands.h"
+#include "platform/Program.h"
 #include "reader/BoardFileReader.h"
 #include "reader/LargePageHeap.h"
 
@@ -31,16 +28,12 @@ constexpr const char* kUsageText =
     "       ovdtool measure FILE FROM TO [--unit file|inch|mil|mm]\n";
 
 // render draws with Qt, so it is a program of its own: the other subcommands start without
-// loading the toolkit's libraries. It takes the arguments after "render", or "report" and
-// its arguments for a PDF.
-int RunRender(char** args) {
+// loading the toolkit's libraries. It takes the arguments after "render".
+int RunRender(const orvane::ovdtool::Args& args) {
   const std::string program = orvane::HelperProgramPath("ovdtool-render");
-  std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  for (char** a = args; *a != nullptr; ++a) argv.push_back(*a);
-  argv.push_back(nullptr);
-  execv(program.c_str(), argv.data());
+  const orvane::Error failed = orvane::platform::RunInPlace(program, args);
   std::fprintf(stderr, "ovdtool: %s cannot be started: %s\n", program.c_str(),
-               std::strerror(errno));
+               failed.message.c_str());
   return orvane::ovdtool::kFailed;
 }
 
@@ -49,16 +42,18 @@ int RunRender(char** args) {
 int main(int argc, char** argv) {
   using namespace orvane::ovdtool;
   orvane::UseLargePagesForHeap();
-  if (argc < 2) {
+  orvane::platform::UseBinaryStandardOutput();
+  const std::vector<std::string> all = orvane::platform::ProgramArguments(argc, argv);
+  if (all.empty()) {
     std::fputs(kUsageText, stderr);
     return kUsage;
   }
-  const std::string_view name = argv[1];
+  const std::string_view name = all[0];
+  const Args args(all.begin() + 1, all.end());
   if (name == "--help" || name == "-h") return PrintUsage(kUsageText, true);
-  if (name == "render") return RunRender(argv + 2);
+  if (name == "render") return RunRender(args);
   // A report on paper is painted with Qt too: the render program takes "report ...".
-  if (name == "report" && AsksForPdf(Args(argv + 2, argv + argc))) return RunRender(argv + 1);
-  const Args args(argv + 2, argv + argc);
+  if (name == "report" && AsksForPdf(args)) return RunRender(Args(all.begin(), all.end()));
   if (name == "make") return Make(args);
   if (name == "export") return Export(args);
   if (name == "info") return Info(args);

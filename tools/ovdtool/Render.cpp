@@ -24,6 +24,7 @@
 #include "commands/Gestures.h"
 #include "commands/LoadBoard.h"
 #include "commands/MeasureMode.h"
+#include "qt/FontFolder.h"
 #include "qt/QImageSurface.h"
 #include "qt/ViewPicture.h"
 #include "reader/BoardFileReader.h"
@@ -341,7 +342,9 @@ int Render(const Args& args) {
   static int argc = 1;
   static char name[] = "ovdtool";
   static char* argv[] = {name, nullptr};
+  UseFontsBesideProgram();
   QGuiApplication app(argc, argv);
+  UseOffscreenFontAsOnLinux();
   return RunJob(*job);
 }
 

@@ -6,11 +6,14 @@
 
 #include "ReportOptions.h"
 #include "Subcommands.h"
+#include "platform/Program.h"
 #include "reader/LargePageHeap.h"
 
 int main(int argc, char** argv) {
   orvane::UseLargePagesForHeap();
-  if (argc > 1 && std::string_view(argv[1]) == "report")
-    return orvane::ovdtool::ReportPdf(orvane::ovdtool::Args(argv + 2, argv + argc));
-  return orvane::ovdtool::Render(orvane::ovdtool::Args(argv + 1, argv + argc));
+  orvane::platform::UseBinaryStandardOutput();
+  const orvane::ovdtool::Args args = orvane::platform::ProgramArguments(argc, argv);
+  if (!args.empty() && args[0] == "report")
+    return orvane::ovdtool::ReportPdf(orvane::ovdtool::Args(args.begin() + 1, args.end()));
+  return orvane::ovdtool::Render(args);
 }

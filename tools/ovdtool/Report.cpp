@@ -15,6 +15,7 @@
 #include "Subcommands.h"
 #include "ToolBoard.h"
 #include "model/ValueText.h"
+#include "platform/Paths.h"
 #include "report/ReportTables.h"
 
 namespace orvane::ovdtool {

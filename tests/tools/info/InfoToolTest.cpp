@@ -18,11 +18,19 @@ using Outcome = test::ToolOutcome;
 Outcome Info(const std::vector<std::string>& args) {
   std::string command = test::ShellQuoted(OVDTOOL_PATH) + " info";
   for (const auto& a : args) command += " " + test::ShellQuoted(a);
-  return test::RunShellCommand(command + " 2>/dev/null");
+  return test::RunShellCommand(command + test::kNoErrors);
+}
+
+// s as a JSON string; the paths of the tests hold no character to escape but the
+// backslash of Windows paths.
+std::string JsonText(const std::string& s) {
+  std::string escaped;
+  for (char c : s) escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  return escaped;
 }
 
 std::string Quoted(const std::string& s) {
-  return "\"" + s + "\"";
+  return "\"" + JsonText(s) + "\"";
 }
 
 TEST(OvdtoolInfo, PrintsTheLoadedBoard) {
@@ -66,7 +74,7 @@ TEST(OvdtoolInfo, ReportsAFileThatCannotBeLoaded) {
   std::ofstream(text) << "not a database\n";
   run = Info({text});
   EXPECT_EQ(run.exitCode, 1);
-  const std::string prefix = "\"error\":\"Can't load the board file " + text + ": ";
+  const std::string prefix = "\"error\":\"Can't load the board file " + JsonText(text) + ": ";
   EXPECT_NE(run.out.find(prefix), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\"counts\":{\"Outline\":0,"), std::string::npos) << run.out;
 }
@@ -88,8 +96,9 @@ TEST(OvdtoolInfo, AFileNameThatIsNotUtf8StaysValidJson) {
     const std::string path = test::WriteBoard(dir, test::SmallBoard(), name);
     const Outcome run = Info({path});
     EXPECT_EQ(run.exitCode, 0) << written;
+    // The folder's name as JSON, the file's name as written (its escapes already there).
     EXPECT_EQ(run.out.substr(0, run.out.find(",\"loaded\"")),
-              "{\"file\":" + Quoted(dir.File(written)));
+              "{\"file\":\"" + JsonText(dir.File("")) + written + "\"");
   }
 }
 

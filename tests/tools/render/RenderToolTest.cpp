@@ -214,6 +214,7 @@ TEST_F(RenderToolTest, PdfShowsTheOutlineWhereThePngHasIt) {
   ASSERT_EQ(Render("--size 600,400 --key Left").exitCode, 0);
   ASSERT_EQ(RenderTo(pdf, "--size 600,400 --key Left").exitCode, 0);
   const QImage screen = Picture();
+  ORVANE_SKIP_WITHOUT_PDF_READER();
   const QImage page = PdfPageImage(pdf, dir.path().string());
   ASSERT_EQ(page.size(), QSize(600, 400));
   const auto reddish = [](QRgb p) { return qRed(p) > 150 && qGreen(p) < 110 && qBlue(p) < 110; };

@@ -22,7 +22,7 @@ using Outcome = test::ToolOutcome;
 Outcome Tool(const std::string& subcommand, const std::vector<std::string>& args) {
   std::string command = test::ShellQuoted(OVDTOOL_PATH) + " " + subcommand;
   for (const auto& a : args) command += " " + test::ShellQuoted(a);
-  return test::RunShellCommand(command + " 2>/dev/null");
+  return test::RunShellCommand(command + test::kNoErrors);
 }
 
 // The small board and a part C9 whose two pins share a net without a nail: of the four
