@@ -4,7 +4,9 @@
 #include "model/WholeFile.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -25,6 +27,7 @@ TEST(ReadPlainFile, GivesAPlainFileWhole) {
   EXPECT_EQ(*ReadPlainFile(dir.File("empty.csv")), "");
 }
 
+#ifndef _WIN32  // pipes and devices by their POSIX names
 TEST(ReadPlainFile, RefusesWhatIsNotAPlainFileOfASaneSize) {
   test::TempDir dir;
   ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
@@ -48,6 +51,7 @@ TEST(ReadPlainFile, RefusesWhatIsNotAPlainFileOfASaneSize) {
     EXPECT_EQ(bytes.error().message, "cannot read " + c.path + ": " + c.why);
   }
 }
+#endif
 
 }  // namespace
 }  // namespace orvane

@@ -476,6 +476,7 @@ TEST_F(ListsWindowTest, AKeystrokeResolvesOnlyTheTermItChanges) {
   EXPECT_EQ(changed[0][1].toModelIndex().row(), 2);
 }
 
+#ifndef _WIN32  // a pipe and a device by their POSIX names
 // A file that is no plain text file is refused with the reason; the typed text stays.
 TEST_F(ListsWindowTest, OpeningTermsFromAFileThatIsNoTextSaysWhyAndKeepsTheText) {
   const auto form = ShowWindow(board.path);
@@ -511,6 +512,7 @@ TEST_F(ListsWindowTest, OpeningTermsFromAFileThatIsNoTextSaysWhyAndKeepsTheText)
     EXPECT_EQ(WorkRows(lists), (std::vector<std::string>{"CLK|net|3"}));
   }
 }
+#endif
 
 // A list long enough to be resolved apart: the busy bar runs, and the rows come when the
 // work is done, the text typed meanwhile included.

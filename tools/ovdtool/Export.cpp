@@ -49,7 +49,8 @@ int Export(const Args& args) {
   if (error) return Fail("cannot make the folder " + dir.string() + ": " + error.message());
   for (const char* name : kBoardTables) {
     const auto path = dir / (std::string(name) + ".csv");
-    if (const auto why = WriteWholeFile(path, CsvText(*FindTable(*tables, name))))
+    if (const auto why =
+            WriteWholeFile(platform::PathText(path), CsvText(*FindTable(*tables, name))))
       return Fail("cannot write " + path.string() + ": " + *why);
   }
   return kOk;

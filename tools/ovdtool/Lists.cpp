@@ -29,7 +29,7 @@ constexpr ListFile kListFiles[] = {
 std::optional<std::string> WriteList(const std::filesystem::path& path, const BoardList& list) {
   std::vector<uint32_t> rows(list.RowCount());
   std::iota(rows.begin(), rows.end(), 0u);
-  return WriteWholeFile(path, ListCsv(list, rows));
+  return WriteWholeFile(platform::PathText(path), ListCsv(list, rows));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ int WriteCsv(const std::filesystem::path& dir, const BoardReport& report, const 
   tables.insert(tables.begin(), SummaryTable(report.summary));
   for (const TextTable& t : tables) {
     const std::filesystem::path path = dir / (t.name + ".csv");
-    if (const auto why = WriteWholeFile(path, TableCsv(t))) {
+    if (const auto why = WriteWholeFile(platform::PathText(path), TableCsv(t))) {
       std::fprintf(stderr, "ovdtool report: cannot write %s: %s\n", path.c_str(), why->c_str());
       return kFailed;
     }
