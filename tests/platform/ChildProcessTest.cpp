@@ -102,7 +102,11 @@ TEST(ChildProcessTest, ItIsStoppedAtItsProcessorTime) {
 
 TEST(ChildProcessTest, ACrashIsToldFromAnExit) {
   // A sanitizer build's helper crashes as the others do, rather than reporting and exiting.
+  // (The options of the test's own run are replaced: the first of a name is the one read.)
   std::vector<std::string> environment = CurrentEnvironment();
+  std::erase_if(environment, [](const std::string& e) {
+    return e.starts_with("ASAN_OPTIONS=") || e.starts_with("UBSAN_OPTIONS=");
+  });
   environment.push_back("ASAN_OPTIONS=handle_segv=0:abort_on_error=1");
   environment.push_back("UBSAN_OPTIONS=abort_on_error=1");
   const ChildRun run = RunHelper({"crash"}, {}, environment);
