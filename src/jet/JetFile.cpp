@@ -89,13 +89,13 @@ const jet::CatalogTable* JetFile::Find(const std::string& name) const {
   return found;
 }
 
-// Reads one table into sink through the given columns of its definition; stop becomes
-// true when the sink stopped the reading.
 std::optional<Error> JetFile::ReadTable(const jet::CatalogTable& entry, bool board, bool exact,
-                                        TableSink& sink, bool& stop) const {
+                                        TableSink& sink, bool& stop,
+                                        uint32_t* definitionRows) const {
   const jet::JetImage image = Image();
   auto definition = jet::ReadTableDefinition(image, entry.name, entry.definitionPage);
   if (!definition) return definition.error();
+  if (definitionRows) *definitionRows = definition->rowCount;
   jet::TableWalk walk;
   if (auto damaged = walk.Check(image, entry.name, *definition)) return damaged;
   jet::StoredLayout layout = board ? BoardColumns(definition->layout) : definition->layout;
@@ -131,10 +131,9 @@ Result<std::vector<TableSummary>> JetFile::ListTables() const {
     if (entry.system) continue;
     RowCounter counter;
     bool stop = false;
-    if (auto error = ReadTable(entry, false, true, counter, stop)) return *error;
-    auto definition = jet::ReadTableDefinition(Image(), entry.name, entry.definitionPage);
-    summaries.push_back({entry.name, counter.rows, definition ? definition->rowCount : 0,
-                         std::move(counter.columns)});
+    uint32_t stated = 0;
+    if (auto error = ReadTable(entry, false, true, counter, stop, &stated)) return *error;
+    summaries.push_back({entry.name, counter.rows, stated, std::move(counter.columns)});
   }
   return summaries;
 }

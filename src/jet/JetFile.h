@@ -69,8 +69,11 @@ class JetFile {
   JetFile() = default;
   jet::JetImage Image() const { return jet::JetImage(*bytes_, file_, codePage_); }
   const jet::CatalogTable* Find(const std::string& name) const;
+  // Reads one table into sink; stop becomes true when the sink stopped the reading, and
+  // definitionRows, when given, the row count its definition states.
   std::optional<Error> ReadTable(const jet::CatalogTable& entry, bool board, bool exact,
-                                 TableSink& sink, bool& stop) const;
+                                 TableSink& sink, bool& stop,
+                                 uint32_t* definitionRows = nullptr) const;
 
   std::unique_ptr<std::string> bytes_;  // held apart, so that a moved file's image stays valid
   JetFileInfo file_;
