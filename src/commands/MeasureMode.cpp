@@ -66,4 +66,12 @@ void ShowPointerPosition(Viewer& v, float x, float y) {
   v.shell.SetPositionText(prompt.empty() ? position : prompt + "   " + position);
 }
 
+void ChooseUnit(Viewer& v, LengthUnit unit) {
+  v.Unit = unit;
+  // A ruler standing says its measure in the unit now chosen.
+  if (v.Measuring.from && v.Measuring.to)
+    v.shell.SetStatusText(MeasureText(Measure(*v.Measuring.from, *v.Measuring.to), unit));
+  v.shell.SetPositionText(MeasurePrompt(v));
+}
+
 }  // namespace orvane

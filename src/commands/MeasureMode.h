@@ -22,6 +22,10 @@ bool MeasureClick(Viewer& v, float x, float y);
 // the board position in the file's units ("" without a board).
 void ShowPointerPosition(Viewer& v, float x, float y);
 
+// View > Units: what one file unit is, from now on; a ruler standing says its measure
+// again in it.
+void ChooseUnit(Viewer& v, LengthUnit unit);
+
 // What the position panel says of the mode: "" outside it.
 std::string MeasurePrompt(const Viewer& v);
 

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 
+#include "commands/CommandTable.h"
 #include "qt/EtchedRule.h"
 #include "qt/FittingFont.h"
 #include "qt/FixedDialog.h"
@@ -14,45 +16,53 @@
 namespace orvane {
 namespace {
 
+// A line of the list: the help line of a command of the table, or a text of its own for
+// what is done with the mouse and has no command.
 struct CommandLine {
   const char* name;
   int top;  // twips
-  const char* caption;
+  std::string_view command;
+  std::string_view text = {};
 };
 
 // The key list as the users know it, words and dashes as they have always read; the keys
 // that step through what a find marked came last.
 constexpr std::array<CommandLine, 14> kCommands = {{
-    {"Label1", 240, "Find Componet--------[C]"},
-    {"Label2", 600, "Find Nail------------------[A]"},
-    {"Label3", 960, "Find Pin-------------------[P]"},
-    {"Label4", 1320, "Find Net------------------[N]"},
-    {"Label5", 1920, "Zoom in -----------------[=] (Double clike left mouse)"},
-    {"Label6", 2280, "Zoom Out---------------[-] (Double clike left mouse)"},
-    {"Label7", 2640, "Zoom Perfect---------[Z]"},
-    {"Label10", 3000, "Zoom Customer------Right mouse drag box"},
-    {"Label11", 3360, "Drig View----------------Left mouse drag"},
-    {"Label8", 3720, "Turn ----------------------[ ](Space)"},
-    {"Label12", 4320, "Move Wiew window ---------[\u2190,\u2191,\u2192,\u2193]"},
-    {"Label9", 5040, "Help  --------------------[F1]"},
-    {"Label13", 5400, "Open/Close navigator----------[F3]"},
-    {"Label14", 5760, "Next/Previous found----------[PgDn,PgUp]"},
+    {"Label1", 240, "find-component"},
+    {"Label2", 600, "find-nail"},
+    {"Label3", 960, "find-pin"},
+    {"Label4", 1320, "find-net"},
+    {"Label5", 1920, "zoom-in"},
+    {"Label6", 2280, "zoom-out"},
+    {"Label7", 2640, "zoom-perfect"},
+    {"Label10", 3000, "", "Zoom Customer------Right mouse drag box"},
+    {"Label11", 3360, "", "Drig View----------------Left mouse drag"},
+    {"Label8", 3720, "turn"},
+    {"Label12", 4320, "pan-left"},
+    {"Label9", 5040, "help"},
+    {"Label13", 5400, "navigator"},
+    {"Label14", 5760, "next-found"},
 }};
 
 // Below the list and a rule of its own: what the viewer has gained since, in the list's
 // manner, its lines a little closer together.
 constexpr std::array<CommandLine, 10> kAddedCommands = {{
-    {"Label15", 6240, "Lists, report, work list-------[L]"},
-    {"Label16", 6540, "Readout at rest--------Hover the mouse"},
-    {"Label17", 6840, "Copy readout----Select it, right click"},
-    {"Label18", 7140, "Suggestions------[\u2193,\u2191] then Enter/Tab"},
-    {"Label19", 7440, "Save Picture / Print--------File menu"},
-    {"Label20", 7740, "Open board-----[Ctrl+O] or drop a file"},
-    {"Label21", 8040, "Measure two points---[M], Esc ends it"},
-    {"Label22", 8340, "Units of the board----View > Units"},
-    {"Label23", 8640, "Move the view----Click/drag navigator"},
-    {"Label24", 8940, "Boards opened before---File > Recent"},
+    {"Label15", 6240, "lists"},
+    {"Label16", 6540, "", "Readout at rest--------Hover the mouse"},
+    {"Label17", 6840, "", "Copy readout----Select it, right click"},
+    {"Label18", 7140, "", "Suggestions------[\u2193,\u2191] then Enter/Tab"},
+    {"Label19", 7440, "save-picture"},
+    {"Label20", 7740, "file-open"},
+    {"Label21", 8040, "measure"},
+    {"Label22", 8340, "unit-file"},
+    {"Label23", 8640, "", "Move the view----Click/drag navigator"},
+    {"Label24", 8940, "", "Boards opened before---File > Recent"},
 }};
+
+QString Caption(const CommandLine& line) {
+  const std::string_view text = line.command.empty() ? line.text : CommandNamed(line.command)->help;
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 constexpr std::array<std::span<const CommandLine>, 2> kLineGroups = {kCommands, kAddedCommands};
 
@@ -68,12 +78,12 @@ void AddLabels(QDialog& dialog, const TwipScale& twips) {
   const int left = twips.PixelsX(kLabelLeft);
   QStringList captions;
   for (const std::span<const CommandLine> lines : kLineGroups)
-    for (const CommandLine& line : lines) captions << QString::fromUtf8(line.caption);
+    for (const CommandLine& line : lines) captions << Caption(line);
   // One font for all lines, small enough for the longest to fit beside the margin.
   const QFont font = FittingFont(dialog.font(), captions, dialog.width() - left);
   for (const std::span<const CommandLine> lines : kLineGroups)
     for (const CommandLine& line : lines) {
-      auto* label = new QLabel(QString::fromUtf8(line.caption), &dialog);
+      auto* label = new QLabel(Caption(line), &dialog);
       label->setObjectName(line.name);
       label->setFont(font);
       label->move(left, twips.PixelsY(line.top));

@@ -98,6 +98,8 @@ MainWindow::MainWindow(std::string commandFile, std::unique_ptr<BoardPrefetch> p
   viewer_ = std::make_unique<Viewer>(canvas_->Surface(), navigator_->Surface(), *shell_,
                                      std::move(reader));
   viewer_->CommandFile = std::move(commandFile);
+  SupplyActions();
+  ShowCommandStates();
   shell_->SuggestNamesOf(viewer_->board);
   canvas_->Attach(*viewer_, gate_);
   navigator_->Attach(*viewer_, gate_);
@@ -178,17 +180,20 @@ void MainWindow::OnIdle() {
 }
 
 void MainWindow::OnKeyDown(int keyCode) {
-  if (keyCode == kListsKey && shell_->CommandsEnabled()) {
-    ShowLists();
-    return;
-  }
   CoreGate::Scope scope(gate_);
-  HandleKeyDown(*viewer_, keyCode);
+  HandleKeyDown(*viewer_, keyCode, actions_);
 }
 
-void MainWindow::RunBoardCommand(Command command) {
+void MainWindow::RunBoardCommand(const CommandRecord& command) {
   CoreGate::Scope scope(gate_);
-  RunCommand(*viewer_, command);
+  RunCommand(*viewer_, command, actions_);
+}
+
+bool MainWindow::RunCommandNamed(std::string_view name) {
+  const CommandRecord* command = CommandNamed(name);
+  if (command == nullptr) return false;
+  CoreGate::Scope scope(gate_);
+  return RunCommand(*viewer_, *command, actions_);
 }
 
 void MainWindow::FileOpen() {

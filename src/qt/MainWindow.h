@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "commands/Commands.h"
 #include "model/Viewer.h"
@@ -75,6 +76,13 @@ class MainWindow : public QMainWindow {
   // Board > Lists... (and the key L): opens the lists window beside this one.
   void ShowLists();
 
+  // Runs the command of the table named name as its key and menu entry do; false when it
+  // is not enabled or there is no such command.
+  bool RunCommandNamed(std::string_view name);
+
+  // The actions this window supplies for the table's commands that need it.
+  const HostActions& Actions() const { return actions_; }
+
  protected:
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -99,7 +107,11 @@ class MainWindow : public QMainWindow {
   void OnActivated();
   void OnIdle();
   void OnKeyDown(int keyCode);
-  void RunBoardCommand(Command command);
+  void RunBoardCommand(const CommandRecord& command);
+  void AddCommandEntries(QWidget& menu, MenuPlace place);
+  void SupplyActions();
+  void SupplyUnitActions();
+  void ShowCommandStates();
   void ShowHelp();
   void ShowAbout();
   void OpenChosenFile(const std::string& path);
@@ -127,6 +139,7 @@ class MainWindow : public QMainWindow {
   std::string boardPath_;                   // the file of the board shown
   std::unique_ptr<WindowManagerClose> wmClose_;
   CoreGate gate_;
+  HostActions actions_;  // for the commands of the table that need the window
   bool activationPending_ = false;
   bool layoutPending_ = false;
   bool shown_ = false;

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QStatusBar>
 #include <algorithm>
+#include <string_view>
 
 #include "qt/BoardCanvas.h"
 #include "qt/FittingFont.h"
@@ -34,24 +35,6 @@ constexpr TwipRect kBannerPlace{6480, 0, 3900, 555};
 constexpr TwipRect kCanvasPlace{120, 600, 8895, 6135};
 constexpr TwipRect kNavigatorPlace{1320, 720, kNavigatorDesignWidth, kNavigatorDesignHeight};
 constexpr double kStatusBarHeight = 375;
-
-struct CommandEntry {
-  const char* name;
-  const char* caption;
-  Command command;
-};
-
-// The commands that sit on the menu bar itself, in order.
-constexpr CommandEntry kCommandEntries[] = {
-    {"mnuFindComponet", "&Componet(Part)", Command::FindComponent},
-    {"mnuFindNail", "N&ail", Command::FindNail},
-    {"mnuFindPin", "&Pin", Command::FindPin},
-    {"mnuFindNet", "&Net", Command::FindNet},
-    {"mnuZoomin", "Zoom&In", Command::ZoomIn},
-    {"mnuZoomout", "Zoom&Out", Command::ZoomOut},
-    {"mnuZoomPerfect", "&ZoomPerfect", Command::ZoomPerfect},
-    {"mnuTurn", "&Turn", Command::Turn},
-};
 
 // "MS Sans Serif" of the design is not on Linux; DejaVu Sans bold stands in for it.
 QFont LabelFont(double points) {
@@ -99,17 +82,28 @@ void MakeCopyable(QLabel& label) {
   });
 }
 
-QAction* MakeAction(QObject* parent, const char* name, const char* caption) {
-  auto* action = new QAction(QString::fromLatin1(caption), parent);
-  action->setObjectName(QString::fromLatin1(name));
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QAction* MakeAction(QObject* parent, std::string_view name, std::string_view caption) {
+  auto* action = new QAction(Text(caption), parent);
+  action->setObjectName(Text(name));
   return action;
 }
 
 // A separator line without text: some styles draw a separator's text beside its line.
-QAction* MakeSeparator(QObject* parent, const char* name) {
+QAction* MakeSeparator(QObject* parent, std::string_view name) {
   QAction* separator = MakeAction(parent, name, "");
   separator->setSeparator(true);
   return separator;
+}
+
+QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption) {
+  QMenu* menu = bar->addMenu(QString::fromLatin1(caption));
+  menu->setObjectName(QString::fromLatin1(name));
+  menu->menuAction()->setObjectName(QString::fromLatin1(name));
+  return menu;
 }
 
 }  // namespace
@@ -160,62 +154,56 @@ void MainWindow::BuildControls() {
   navigatorLeft_ = kNavigatorPlace.left;
 }
 
+// The menus hold the table's entries, each where its record places it; the Recent
+// submenu, filled from the files opened, stands before Save Picture.
 void MainWindow::BuildMenuBar() {
   QMenuBar* bar = menuBar();
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
-  file->setObjectName(QStringLiteral("mnuFile"));
-  file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-  QAction* open = MakeAction(file, "mnuFileOpen", "&Open");
-  open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  // The view's picture and print need a board.
-  QAction* savePicture = MakeAction(file, "mnuFileSavePicture", "Save &Picture...");
-  QAction* print = MakeAction(file, "mnuFilePrint", "&Print...");
-  savePicture->setEnabled(false);
-  print->setEnabled(false);
-  QAction* exit = MakeAction(file, "mnuFileExit", "E&xit");
-  // Comparing needs a board; its end is Esc while it lasts.
-  QAction* compare = MakeAction(file, "mnuFileCompare", "Compa&re with...");
-  QAction* compareOff = MakeAction(file, "mnuFileCompareOff", "Compare o&ff");
-  compare->setEnabled(false);
-  compareOff->setEnabled(false);
-  file->addActions({open, savePicture, print, MakeSeparator(file, "mnuFileBar2"), compare,
-                    compareOff, MakeSeparator(file, "mnuFileBar1"), exit});
-  BuildRecentMenu(file, savePicture);
-  connect(compare, &QAction::triggered, this, &MainWindow::FileCompareWith);
-  connect(compareOff, &QAction::triggered, this, &MainWindow::CompareOff);
-  connect(open, &QAction::triggered, this, &MainWindow::FileOpen);
-  connect(savePicture, &QAction::triggered, this, &MainWindow::FileSavePicture);
-  connect(print, &QAction::triggered, this, &MainWindow::FilePrint);
-  connect(exit, &QAction::triggered, this, &MainWindow::FileExit);
-
-  for (const CommandEntry& entry : kCommandEntries) {
-    QAction* action = MakeAction(bar, entry.name, entry.caption);
-    action->setEnabled(false);
-    bar->addAction(action);
-    const Command command = entry.command;
-    connect(action, &QAction::triggered, this, [this, command] { RunBoardCommand(command); });
-  }
-
-  QMenu* board = bar->addMenu(QStringLiteral("&Board"));
-  board->setObjectName(QStringLiteral("mnuBoard"));
-  board->menuAction()->setObjectName(QStringLiteral("mnuBoard"));
+  QMenu* file = AddMenu(bar, "mnuFile", "&File");
+  AddCommandEntries(*file, MenuPlace::File);
+  BuildRecentMenu(file, file->findChild<QAction*>(QStringLiteral("mnuFileSavePicture")));
+  AddCommandEntries(*bar, MenuPlace::Bar);
+  QMenu* board = AddMenu(bar, "mnuBoard", "&Board");
   board->menuAction()->setEnabled(false);
-  QAction* lists = MakeAction(board, "mnuBoardLists", "&Lists...");
-  lists->setEnabled(false);
-  board->addAction(lists);
-  connect(lists, &QAction::triggered, this, &MainWindow::ShowLists);
-
+  AddCommandEntries(*board, MenuPlace::Board);
   BuildViewMenu(bar);
+  AddCommandEntries(*AddMenu(bar, "mnuHelp", "&Help"), MenuPlace::Help);
+}
 
-  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
-  help->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
-  QAction* contents = MakeAction(help, "mnuHelpContents", "&Contents...");
-  contents->setShortcut(QKeySequence(Qt::Key_F1));
-  QAction* about = MakeAction(help, "mnuHelpAbout", "&About Orvane...");
-  help->addActions({contents, MakeSeparator(help, "mnuHelpBar1"), about});
-  connect(contents, &QAction::triggered, this, &MainWindow::ShowHelp);
-  connect(about, &QAction::triggered, this, &MainWindow::ShowAbout);
+// Each entry starts disabled; ShowCommandStates enables it as its record says, once the
+// viewer exists.
+void MainWindow::AddCommandEntries(QWidget& menu, MenuPlace place) {
+  for (const CommandRecord& record : CommandTable()) {
+    if (record.menu != place) continue;
+    if (!record.separatorBefore.empty())
+      menu.addAction(MakeSeparator(&menu, record.separatorBefore));
+    QAction* action = MakeAction(&menu, record.entry, record.caption);
+    if (!record.shortcut.empty()) action->setShortcut(QKeySequence(Text(record.shortcut)));
+    action->setEnabled(false);
+    menu.addAction(action);
+    connect(action, &QAction::triggered, this, [this, &record] { RunBoardCommand(record); });
+  }
+}
+
+void MainWindow::ShowCommandStates() {
+  for (const CommandRecord& record : CommandTable()) {
+    if (record.entry.empty()) continue;
+    if (auto* action = findChild<QAction*>(Text(record.entry)))
+      action->setEnabled(record.enabled(*viewer_));
+  }
+}
+
+// What the window does for the commands of the table without an action of their own.
+void MainWindow::SupplyActions() {
+  actions_.Supply("file-open", [this] { FileOpen(); });
+  actions_.Supply("save-picture", [this] { FileSavePicture(); });
+  actions_.Supply("print", [this] { FilePrint(); });
+  actions_.Supply("compare-with", [this] { FileCompareWith(); });
+  actions_.Supply("compare-off", [this] { CompareOff(); });
+  actions_.Supply("exit", [this] { FileExit(); });
+  actions_.Supply("lists", [this] { ShowLists(); });
+  actions_.Supply("help", [this] { ShowHelp(); });
+  actions_.Supply("about", [this] { ShowAbout(); });
+  SupplyUnitActions();
 }
 
 void MainWindow::BuildStatusBar() {

@@ -9,7 +9,6 @@
 #include <QMenuBar>
 
 #include "commands/MeasureMode.h"
-#include "probe/Measure.h"
 #include "qt/BoardMemory.h"
 #include "qt/FileExists.h"
 #include "qt/MainWindow.h"
@@ -24,48 +23,47 @@ namespace {
 
 struct UnitEntry {
   LengthUnit unit;
-  const char* name;
-  const char* caption;
+  const char* command;  // its record in the command table
 };
 
 constexpr UnitEntry kUnitEntries[] = {
-    {LengthUnit::File, "mnuViewUnitFile", "&File units"},
-    {LengthUnit::Inch, "mnuViewUnitInch", "&Inch"},
-    {LengthUnit::Mil, "mnuViewUnitMil", "&Mil"},
-    {LengthUnit::Mm, "mnuViewUnitMm", "Milli&metre"},
+    {LengthUnit::File, "unit-file"},
+    {LengthUnit::Inch, "unit-inch"},
+    {LengthUnit::Mil, "unit-mil"},
+    {LengthUnit::Mm, "unit-mm"},
 };
 
-QAction* NamedAction(QObject* parent, const char* name, const QString& caption) {
-  auto* action = new QAction(caption, parent);
-  action->setObjectName(QString::fromLatin1(name));
-  return action;
+QAction* UnitAction(QObject& form, const UnitEntry& entry) {
+  const std::string_view name = CommandNamed(entry.command)->entry;
+  return form.findChild<QAction*>(
+      QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 }  // namespace
 
+// The table's View entries (Measure; M is the window's key map's, the caption only names
+// it), then the Units submenu, its entries one checked choice.
 void MainWindow::BuildViewMenu(QMenuBar* bar) {
   QMenu* view = bar->addMenu(QStringLiteral("&View"));
   view->setObjectName(QStringLiteral("mnuView"));
   view->menuAction()->setObjectName(QStringLiteral("mnuView"));
-  // M is the window's key map's; the caption only names it.
-  QAction* measure = NamedAction(view, "mnuViewMeasure", QStringLiteral("&Measure\tM"));
-  measure->setEnabled(false);
-  connect(measure, &QAction::triggered, this, [this] { RunBoardCommand(Command::Measure); });
-  view->addAction(measure);
+  AddCommandEntries(*view, MenuPlace::View);
   QMenu* units = view->addMenu(QStringLiteral("&Units"));
   units->setObjectName(QStringLiteral("mnuViewUnits"));
   units->menuAction()->setObjectName(QStringLiteral("mnuViewUnits"));
+  AddCommandEntries(*units, MenuPlace::ViewUnits);
   auto* group = new QActionGroup(units);
   for (const UnitEntry& entry : kUnitEntries) {
-    QAction* action = NamedAction(units, entry.name, QString::fromLatin1(entry.caption));
+    QAction* action = UnitAction(*this, entry);
     action->setCheckable(true);
     action->setChecked(entry.unit == LengthUnit::File);
-    action->setEnabled(false);
     group->addAction(action);
-    units->addAction(action);
-    const LengthUnit unit = entry.unit;
-    connect(action, &QAction::triggered, this, [this, unit] { ChooseUnit(unit); });
   }
+}
+
+void MainWindow::SupplyUnitActions() {
+  for (const UnitEntry& entry : kUnitEntries)
+    actions_.Supply(entry.command, [this, unit = entry.unit] { ChooseUnit(unit); });
 }
 
 void MainWindow::BuildRecentMenu(QMenu* file, QAction* before) {
@@ -100,21 +98,15 @@ void MainWindow::FillRecentMenu(QMenu& recent) {
 
 void MainWindow::ChooseUnit(LengthUnit unit) {
   CoreGate::Scope scope(gate_);
-  Viewer& v = *viewer_;
-  v.Unit = unit;
+  orvane::ChooseUnit(*viewer_, unit);
   if (!boardPath_.empty()) RememberUnit(boardPath_, unit);
   ShowUnitChecked();
   lists_->UnitChanged();
-  // A ruler standing says its measure in the unit now chosen.
-  if (v.Measuring.from && v.Measuring.to)
-    shell_->SetStatusText(MeasureText(Measure(*v.Measuring.from, *v.Measuring.to), unit));
-  shell_->SetPositionText(MeasurePrompt(v));
 }
 
 void MainWindow::ShowUnitChecked() {
   for (const UnitEntry& entry : kUnitEntries)
-    if (auto* action = findChild<QAction*>(QLatin1String(entry.name)))
-      action->setChecked(entry.unit == viewer_->Unit);
+    if (QAction* action = UnitAction(*this, entry)) action->setChecked(entry.unit == viewer_->Unit);
 }
 
 void MainWindow::RememberBoardView() {

@@ -5,7 +5,6 @@
 
 #include <QGuiApplication>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +17,7 @@
 #endif
 
 #include "Output.h"
+#include "RenderCommands.h"
 #include "ScriptShell.h"
 #include "Subcommands.h"
 #include "commands/Commands.h"
@@ -39,6 +39,9 @@ constexpr const char* kRenderUsage =
     "  --size W,H                   canvas in pixels (default 1200,800)\n"
     "  --key NAME                   Left Up Right Down PageUp PageDown = - Space F3 Esc\n"
     "                               or a letter\n"
+    "  --do NAME                    runs the command of that name (--list-commands)\n"
+    "  --move X,Y                   the pointer arrives there, as the wheel's commands\n"
+    "                               zoom about it\n"
     "  --click X,Y  --right-click X,Y  --double-click X,Y   (pixels)\n"
     "  --drag X1,Y1,X2,Y2  --right-drag X1,Y1,X2,Y2\n"
     "  --measure X1,Y1,X2,Y2        measures between two points (pixels), as the M key\n"
@@ -46,7 +49,9 @@ constexpr const char* kRenderUsage =
     "  --check right-mouse|part-names   clicks that check box\n"
     "  --answer TEXT                answers the next prompt (fields split at |)\n"
     "Commands run in order; each is followed by the status-bar text. The answers are\n"
-    "queued before the first command, in their order, for the prompts to come.\n";
+    "queued before the first command, in their order, for the prompts to come;\n"
+    "--do save-picture takes the next as the file to write.\n"
+    "ovdtool render --list-commands prints every command: name, key, menu entry, help.\n";
 
 constexpr double kDpi = 96;
 constexpr int kLargestSide = 16384;
@@ -55,6 +60,7 @@ constexpr int kLargestSide = 16384;
 struct Context {
   Viewer& v;
   ScriptShell& shell;
+  const HostActions& host;
   double twipsPerPixel;
   float Twips(double pixels) const { return static_cast<float>(pixels * twipsPerPixel); }
 };
@@ -93,29 +99,25 @@ bool ParseNumbers(const std::string& text, size_t count, std::vector<double>& ou
   return out.size() == count;
 }
 
-// The virtual-key code of a key name, as the window's key handler sees it.
-std::optional<int> KeyCode(std::string name) {
-  for (auto& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  struct Named {
-    const char* name;
-    int code;
-  };
-  static constexpr Named kKeys[] = {
-      {"LEFT", vk::kLeft},         {"UP", vk::kUp},      {"RIGHT", vk::kRight},
-      {"DOWN", vk::kDown},         {"=", vk::kEquals},   {"-", vk::kMinus},
-      {"SPACE", vk::kSpace},       {"F3", vk::kF3},      {"PAGEUP", vk::kPageUp},
-      {"PAGEDOWN", vk::kPageDown}, {"ESC", vk::kEscape},
-  };
-  for (const Named& key : kKeys)
-    if (name == key.name) return key.code;
-  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return name[0];
-  return std::nullopt;
-}
-
 bool ParseKey(const std::string& argument, Step& step) {
-  const auto code = KeyCode(argument);
+  const auto code = KeyOfName(argument);
   if (code) step.numbers = {static_cast<double>(*code)};
   return code.has_value();
+}
+
+// A command name the table does not have is said with every name it has.
+bool ParseCommandName(const std::string& argument, Step& step) {
+  step.text = argument;
+  if (const CommandRecord* record = CommandNamed(argument)) {
+    if (ToolRuns(*record)) return true;
+    std::fprintf(stderr, "ovdtool render: the command %s needs the window\n", argument.c_str());
+    return false;
+  }
+  std::string known;
+  for (const CommandRecord& record : CommandTable()) known += " " + std::string(record.name);
+  std::fprintf(stderr, "ovdtool render: no command %s; the commands are:%s\n", argument.c_str(),
+               known.c_str());
+  return false;
 }
 bool ParsePoint(const std::string& a, Step& step) {
   return ParseNumbers(a, 2, step.numbers);
@@ -133,7 +135,15 @@ bool ParseText(const std::string& a, Step& step) {
 }
 
 void RunKey(Context& s, const Step& step) {
-  HandleKeyDown(s.v, static_cast<int>(step.numbers[0]));
+  HandleKeyDown(s.v, static_cast<int>(step.numbers[0]), s.host);
+}
+
+void RunDo(Context& s, const Step& step) {
+  RunCommand(s.v, *CommandNamed(step.text), s.host);
+}
+
+void RunMove(Context& s, const Step& step) {
+  MouseMove(s.v, 0, s.Twips(step.numbers[0]), s.Twips(step.numbers[1]));
 }
 
 // A click as a mouse gives it: the pointer arrives, then press and release in place.
@@ -207,6 +217,8 @@ void RunCheck(Context& s, const Step& step) {
 
 constexpr CommandEntry kCommands[] = {
     {"--key", ParseKey, RunKey},
+    {"--do", ParseCommandName, RunDo},
+    {"--move", ParsePoint, RunMove},
     {"--click", ParsePoint, RunClick},
     {"--right-click", ParsePoint, RunRightClick},
     {"--double-click", ParsePoint, RunDoubleClick},
@@ -308,7 +320,10 @@ int RunJob(const Job& job) {
     std::fprintf(stderr, "ovdtool render: %s\n", loaded.error.c_str());
     return kFailed;
   }
-  Context context{v, shell, canvas.TwipsPerPixel()};
+  const HostActions host = ToolActions(v, shell, [&] {
+    return ScreenView{v, canvas, navigator, navigatorAt, shell.NavigatorVisible()};
+  });
+  Context context{v, shell, host, canvas.TwipsPerPixel()};
   for (const Step& step : job.steps) {
     if (step.command->run == nullptr) continue;
     step.command->run(context, step);
@@ -336,6 +351,10 @@ int Render(const Args& args) {
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
   if (AsksForHelp(args)) return PrintUsage(kRenderUsage, true);
+  if (args.size() == 1 && args[0] == "--list-commands") {
+    Print(CommandListing());
+    return OutputWritten("render") ? kOk : kFailed;
+  }
   const std::optional<Job> job = ParseJob(args);
   if (!job) return PrintUsage(kRenderUsage, false);
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
