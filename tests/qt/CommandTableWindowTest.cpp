@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QWheelEvent>
 #include <functional>
 #include <memory>
 #include <set>
@@ -104,9 +106,10 @@ class WindowRun {
   std::string State() {
     const Viewer& v = form_->GetViewer();
     std::ostringstream out;
-    out << "scale " << v.BoardScale << " top " << v.ShowTop << " measuring " << v.Measuring.active
-        << " lists " << form_->Lists().isVisible() << " status " << form_->GetShell().StatusText()
-        << " prompt " << prompt_;
+    out << "scale " << v.BoardScale << " top " << v.ShowTop << " unit " << static_cast<int>(v.Unit)
+        << " x " << v.board.Outline[0].X << " measuring " << v.Measuring.active << " lists "
+        << form_->Lists().isVisible() << " status " << form_->GetShell().StatusText() << " prompt "
+        << prompt_;
     return out.str();
   }
 
@@ -132,6 +135,47 @@ TEST(CommandTableWindowTest, ARecordsKeyAndItsMenuEntryDoTheSame) {
     // Each did something a fresh window does not show.
     EXPECT_NE(state, WindowRun().State());
   }
+}
+
+// The entries without a key (the dialogs, the units) run by name as from the menu.
+TEST(CommandTableWindowTest, AnEntryWithoutAKeyRunsByNameAsFromTheMenu) {
+  for (const CommandRecord& record : CommandTable()) {
+    // Exit ends the program; Compare off without a comparison does nothing to see.
+    if (record.key != 0 || record.entry.empty() || record.name == "exit" ||
+        record.name == "compare-off")
+      continue;
+    SCOPED_TRACE(std::string(record.name));
+    WindowRun byMenu, byName;
+    byMenu.Run(
+        [&] { Control<QAction>(byMenu.Form(), std::string(record.entry).c_str())->trigger(); });
+    byName.Run([&] { EXPECT_TRUE(byName.Form().RunCommandNamed(record.name)); });
+    EXPECT_EQ(byName.State(), byMenu.State());
+    // Each opened its dialog, or chose its unit (the file's, which the board starts with,
+    // shows nothing).
+    if (record.name != "unit-file") {
+      EXPECT_NE(byName.State(), WindowRun().State());
+    }
+  }
+}
+
+// A notch of the real wheel over the canvas zooms as the wheel's command does about the
+// place the pointer moved to.
+TEST(CommandTableWindowTest, TheWheelZoomsAsItsCommandDoes) {
+  WindowRun byWheel, byName;
+  const QPoint at(200, 150);
+  for (WindowRun* run : {&byWheel, &byName}) {
+    QWidget* canvas = Control<QWidget>(run->Form(), "Picture1");
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), canvas->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &move);
+  }
+  QWidget* canvas = Control<QWidget>(byWheel.Form(), "Picture1");
+  QWheelEvent wheel(QPointF(at), canvas->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(canvas, &wheel);
+  EXPECT_TRUE(byName.Form().RunCommandNamed("wheel-in"));
+  EXPECT_EQ(byWheel.State(), byName.State());
+  EXPECT_NE(byWheel.State(), WindowRun().State());
 }
 
 // The inputs that have no menu entry are run by name as their key runs them.
