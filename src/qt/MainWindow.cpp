@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
+#include <new>
 #include <stdexcept>
 
 #include "cad/CadFile.h"
@@ -155,7 +156,7 @@ void MainWindow::OnActivated() {
   try {
     if (LoadShown(path)) BoardShown(path);
   } catch (const ReadAbandoned&) {
-    return;  // closing
+    return;  // the window closed during the read: the program is ending
   }
   ReturnFreedMemory();
   v.CommandFile.clear();
@@ -193,10 +194,12 @@ void MainWindow::RunBoardCommand(Command command) {
 
 void MainWindow::FileOpen() {
   CoreGate::Scope scope(gate_);
-  // A failure of the dialog or of the load ends the command quietly.
   try {
     if (const std::optional<std::string> path = openDialog_->Choose()) OpenChosenFile(*path);
-  } catch (const std::exception&) {
+  } catch (const ReadAbandoned&) {
+    // The window closed during the read: the program is ending, there is no one to tell.
+  } catch (const std::exception& error) {
+    ShowFailure("Can't open the board file", error);
   }
   shell_->SetBusyPointer(false);
 }
@@ -205,7 +208,10 @@ void MainWindow::OpenFile(const std::string& path) {
   CoreGate::Scope scope(gate_);
   try {
     OpenChosenFile(path);
-  } catch (const std::exception&) {
+  } catch (const ReadAbandoned&) {
+    // The window closed during the read: the program is ending, there is no one to tell.
+  } catch (const std::exception& error) {
+    ShowFailure("Can't load the board file " + path, error);
   }
   shell_->SetBusyPointer(false);
 }
@@ -252,6 +258,16 @@ void MainWindow::ShowHelp() {
   } catch (const std::exception& error) {
     shell_->ShowMessage(error.what(), MessageIcon::None);
   }
+}
+
+// A command that failed by an exception (the memory ran out, the dialog failed) says so as
+// its own failures are said: what could not be done, and why. The board shown stays as it
+// was, a load swapping its board in only on success. Once the window closes, nothing is said.
+void MainWindow::ShowFailure(const std::string& what, const std::exception& error) {
+  if (closing_) return;
+  const bool memory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
+  shell_->ShowMessage(what + ": " + (memory ? "there is not enough memory" : error.what()),
+                      MessageIcon::Critical);
 }
 
 void MainWindow::ShowLists() {

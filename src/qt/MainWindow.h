@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -102,6 +103,7 @@ class MainWindow : public QMainWindow {
   void RunBoardCommand(Command command);
   void ShowHelp();
   void ShowAbout();
+  void ShowFailure(const std::string& what, const std::exception& error);
   void OpenChosenFile(const std::string& path);
   void BoardShown(const std::string& path);
   bool LoadShown(const std::string& path);
