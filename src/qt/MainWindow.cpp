@@ -157,6 +157,8 @@ void MainWindow::OnActivated() {
     if (LoadShown(path)) BoardShown(path);
   } catch (const ReadAbandoned&) {
     return;  // the window closed during the read: the program is ending
+  } catch (const std::exception& error) {
+    ShowFailure("Can't load the board file " + path, error);
   }
   ReturnFreedMemory();
   v.CommandFile.clear();
