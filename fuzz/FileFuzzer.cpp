@@ -59,12 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto file = JetFile::Open(std::string(reinterpret_cast<const char*>(data), size));
   if (!file) return 0;
   CheckingSink sink;
+  // Most inputs fail to read, which is right: only the sink's checks and the sanitizers
+  // judge a run, so what the reading says is of no use here.
   (void)file->ReadBoardTables(sink);
   auto tables = file->ListTables();
   if (!tables) return 0;
   for (const auto& t : *tables) {
     CheckingSink dump;
-    (void)file->DumpTable(t.name, dump);
+    (void)file->DumpTable(t.name, dump);  // judged by the sink, as above
   }
   return 0;
 }

@@ -41,12 +41,12 @@ void ReadTable(const jet::JetImage& image, const BoardTableLayout& table) {
   auto definition = jet::ReadTableDefinition(image, table.name, table.definitionPage);
   if (!definition) return;
   jet::TableWalk walk;
-  if (walk.Check(image, table.name, *definition)) return;
+  if (!walk.Check(image, table.name, *definition).ok()) return;
   jet::RowDecoder decoder(image, table.name, table.layout);
   std::vector<Value> row;
   size_t number = 0;
   walk.Visit([&](const jet::StoredRow& stored) {
-    if (decoder.Decode(stored.bytes, ++number, row)) return false;
+    if (!decoder.Decode(stored.bytes, ++number, row).ok()) return false;
     CheckValues(table.layout, row);
     return true;
   });

@@ -474,6 +474,7 @@ bool LooksLikeGenCad(std::string_view head) {
       }
     }
   } catch (const CadFault&) {
+    // A head whose words cannot even be split is no GenCAD file: the answer is no.
   }
   return false;
 }

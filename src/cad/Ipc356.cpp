@@ -259,6 +259,7 @@ bool LooksLikeIpc356(std::string_view head) {
         return true;
     }
   } catch (const CadFault&) {
+    // A head whose lines cannot even be read is no IPC-D-356 file: the answer is no.
   }
   return false;
 }

@@ -58,7 +58,7 @@ void BothAtOnce(First first, Second second) {
   try {
     running = std::async(std::launch::async, first);
   } catch (const std::system_error&) {
-    first();
+    first();  // no thread to be had: this one does it
   }
   second();
   if (running.valid()) running.get();

@@ -54,14 +54,14 @@ bool KnownObjectType(double type) {
 // A catalog whose rows name what no catalog of a sound file names is damaged: an object
 // of no known type, two tables on one definition page. (A definition page that is none is
 // named when its table is read.)
-std::optional<Error> CheckTables(const std::vector<CatalogTable>& tables) {
+Status CheckTables(const std::vector<CatalogTable>& tables) {
   std::unordered_set<uint32_t> pages;
   for (const CatalogTable& t : tables) {
     if (!pages.insert(t.definitionPage).second)
       return CatalogDamaged("two tables have their definition on page " +
                             std::to_string(t.definitionPage));
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
 }  // namespace
@@ -72,20 +72,22 @@ Result<std::vector<CatalogTable>> ReadCatalog(const JetImage& image) {
   auto layout = CatalogColumns(definition->layout);
   if (!layout) return CatalogDamaged("it lacks a column that names a table");
   TableWalk walk;
-  if (auto bad = walk.Check(image, "MSysObjects", *definition)) return CatalogDamaged(bad->message);
+  if (Status bad = walk.Check(image, "MSysObjects", *definition); !bad.ok())
+    return CatalogDamaged(bad.error().message);
   RowDecoder decoder(image, "MSysObjects", std::move(*layout));
   std::vector<CatalogTable> tables;
   std::vector<Value> row;
-  std::optional<Error> error;
+  Status read = Status::Ok();
   size_t rowNumber = 0;
   walk.Visit([&](const StoredRow& stored) {
-    if ((error = decoder.Decode(stored.bytes, ++rowNumber, row))) return false;
+    read = decoder.Decode(stored.bytes, ++rowNumber, row);
+    if (!read.ok()) return false;
     const auto* id = std::get_if<double>(&row[0]);
     const auto* name = std::get_if<std::string>(&row[1]);
     const auto* type = std::get_if<double>(&row[2]);
     if (type && !KnownObjectType(*type)) {
-      error = Error{"row " + std::to_string(rowNumber) + " names an object of the unknown type " +
-                    std::to_string(static_cast<int64_t>(*type))};
+      read = Error{"row " + std::to_string(rowNumber) + " names an object of the unknown type " +
+                   std::to_string(static_cast<int64_t>(*type))};
       return false;
     }
     if (!id || !name || !type || *type != kLocalTable) return true;
@@ -97,8 +99,8 @@ Result<std::vector<CatalogTable>> ReadCatalog(const JetImage& image) {
         {*name, static_cast<uint32_t>(static_cast<int64_t>(*id)) & 0x00FFFFFF, system});
     return true;
   });
-  if (error) return CatalogDamaged(error->message);
-  if (auto bad = CheckTables(tables)) return *bad;
+  if (!read.ok()) return CatalogDamaged(read.error().message);
+  if (Status bad = CheckTables(tables); !bad.ok()) return bad.error();
   return tables;
 }
 

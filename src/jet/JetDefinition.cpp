@@ -85,11 +85,11 @@ class DefinitionParse {
 
  private:
   Error Bad(const std::string& what) const { return Error{Damaged(table_, page_, what)}; }
-  std::optional<Error> Columns(size_t entries, size_t count);
+  Status Columns(size_t entries, size_t count);
   Result<size_t> Names(size_t at, size_t count);
-  std::optional<Error> CheckLength(size_t at, size_t realIndexes) const;
-  std::optional<Error> CheckColumn(const StoredColumn& c, uint8_t flags, uint8_t type);
-  std::optional<Error> CheckFixedArea() const;
+  Status CheckLength(size_t at, size_t realIndexes) const;
+  Status CheckColumn(const StoredColumn& c, uint8_t flags);
+  Status CheckFixedArea() const;
 
   const JetImage& image_;
   const std::string& table_;
@@ -117,11 +117,11 @@ Result<TableDefinition> DefinitionParse::Run() {
   const size_t entries = at_.headerEnd + at_.realIndexEntry * realIndexes;
   if (realIndexes > bytes_.size() || entries + at_.columnEntry * count > bytes_.size())
     return Bad("counts more columns or indexes than it holds");
-  if (auto bad = Columns(entries, count)) return *bad;
+  if (Status bad = Columns(entries, count); !bad.ok()) return bad.error();
   auto namesEnd = Names(entries + at_.columnEntry * count, count);
   if (!namesEnd) return namesEnd.error();
-  if (auto bad = CheckLength(*namesEnd, realIndexes)) return *bad;
-  if (auto bad = CheckFixedArea()) return *bad;
+  if (Status bad = CheckLength(*namesEnd, realIndexes); !bad.ok()) return bad.error();
+  if (Status bad = CheckFixedArea(); !bad.ok()) return bad.error();
   std::sort(definition_.layout.columns.begin(), definition_.layout.columns.end(),
             [](const StoredColumn& a, const StoredColumn& b) { return a.number < b.number; });
   definition_.layout.hasVariableArea = definition_.variableSlots > 0;
@@ -136,7 +136,7 @@ Result<TableDefinition> DefinitionParse::Run() {
   return definition_;
 }
 
-std::optional<Error> DefinitionParse::Columns(size_t entries, size_t count) {
+Status DefinitionParse::Columns(size_t entries, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     const std::string_view e = bytes_.substr(entries + at_.columnEntry * i, at_.columnEntry);
     const auto type = static_cast<uint8_t>(e[at_.type]);
@@ -154,14 +154,13 @@ std::optional<Error> DefinitionParse::Columns(size_t entries, size_t count) {
     c.precision = static_cast<uint8_t>(e[at_.misc]);
     c.scale = static_cast<uint8_t>(e[at_.misc + 1]);
     c.name = "#" + std::to_string(i + 1);  // until the names are read
-    if (auto bad = CheckColumn(c, flags, type)) return bad;
+    if (Status bad = CheckColumn(c, flags); !bad.ok()) return bad;
     definition_.layout.columns.push_back(std::move(c));
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
-std::optional<Error> DefinitionParse::CheckColumn(const StoredColumn& c, uint8_t flags,
-                                                  uint8_t type) {
+Status DefinitionParse::CheckColumn(const StoredColumn& c, uint8_t flags) {
   const std::string which = "column " + std::to_string(definition_.layout.columns.size() + 1);
   if (c.number >= definition_.columnSlots || !numbers_.insert(c.number).second)
     return Bad("gives " + which + " the number " + std::to_string(c.number) +
@@ -179,11 +178,11 @@ std::optional<Error> DefinitionParse::CheckColumn(const StoredColumn& c, uint8_t
       (c.varIndex >= definition_.variableSlots || !varIndexes_.insert(c.varIndex).second))
     return Bad("gives " + which + " the variable-length slot " + std::to_string(c.varIndex) +
                ", which is beyond the slots or taken");
-  return std::nullopt;
+  return Status::Ok();
 }
 
 // Fixed-length columns lie within the space a row can have and do not overlap.
-std::optional<Error> DefinitionParse::CheckFixedArea() const {
+Status DefinitionParse::CheckFixedArea() const {
   std::vector<std::pair<size_t, size_t>> spans;
   for (const StoredColumn& c : definition_.layout.columns)
     if (c.fixed && c.type != ColumnType::Boolean)
@@ -196,7 +195,7 @@ std::optional<Error> DefinitionParse::CheckFixedArea() const {
       return Bad("places two fixed-length columns over each other at offset " +
                  std::to_string(spans[i].first));
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
 Result<size_t> DefinitionParse::Names(size_t at, size_t count) {
@@ -224,7 +223,7 @@ Result<size_t> DefinitionParse::Names(size_t at, size_t count) {
 // The indexes' lists and names, and the list of the long-value columns' pages that ends
 // with FF FF, follow the column names; where they end must be the definition's length,
 // or its counts of columns and indexes do not describe what it holds.
-std::optional<Error> DefinitionParse::CheckLength(size_t at, size_t realIndexes) const {
+Status DefinitionParse::CheckLength(size_t at, size_t realIndexes) const {
   const Error bad = Bad("does not hold what its counts of columns and indexes say");
   const size_t indexes = U32At(bytes_, at_.indexCount);
   if (indexes > bytes_.size()) return bad;
@@ -235,7 +234,7 @@ std::optional<Error> DefinitionParse::CheckLength(size_t at, size_t realIndexes)
   constexpr size_t kLongValueColumnEntry = 10;
   while (at + 2 <= bytes_.size() && U16At(bytes_, at) != 0xFFFF) at += kLongValueColumnEntry;
   if (at + 2 > bytes_.size() || at + 2 != U32At(bytes_, kDefinitionLength)) return bad;
-  return std::nullopt;
+  return Status::Ok();
 }
 
 }  // namespace

@@ -89,40 +89,40 @@ const jet::CatalogTable* JetFile::Find(const std::string& name) const {
   return found;
 }
 
-std::optional<Error> JetFile::ReadTable(const jet::CatalogTable& entry, bool board, bool exact,
-                                        TableSink& sink, bool& stop,
-                                        uint32_t* definitionRows) const {
+Status JetFile::ReadTable(const jet::CatalogTable& entry, bool board, bool exact, TableSink& sink,
+                          bool& stop, uint32_t* definitionRows) const {
   const jet::JetImage image = Image();
   auto definition = jet::ReadTableDefinition(image, entry.name, entry.definitionPage);
   if (!definition) return definition.error();
   if (definitionRows) *definitionRows = definition->rowCount;
   jet::TableWalk walk;
-  if (auto damaged = walk.Check(image, entry.name, *definition)) return damaged;
+  if (Status damaged = walk.Check(image, entry.name, *definition); !damaged.ok()) return damaged;
   jet::StoredLayout layout = board ? BoardColumns(definition->layout) : definition->layout;
-  if ((stop = !sink.BeginTable(entry.name, ColumnsOf(layout)))) return std::nullopt;
+  if ((stop = !sink.BeginTable(entry.name, ColumnsOf(layout)))) return Status::Ok();
   jet::RowDecoder decoder(image, entry.name, std::move(layout), exact);
-  std::optional<Error> error;
+  Status read = Status::Ok();
   size_t rowNumber = 0;
   // One row, its values overwritten in place for each row read.
   std::vector<Value> row;
   walk.Visit([&](const jet::StoredRow& stored) {
-    if ((error = decoder.Decode(stored.bytes, ++rowNumber, row))) return false;
+    read = decoder.Decode(stored.bytes, ++rowNumber, row);
+    if (!read.ok()) return false;
     return !(stop = !sink.Row(row));
   });
-  if (error || stop) return error;
+  if (!read.ok() || stop) return read;
   sink.EndTable();
-  return std::nullopt;
+  return Status::Ok();
 }
 
-std::optional<Error> JetFile::ReadBoardTables(TableSink& sink) const {
+Status JetFile::ReadBoardTables(TableSink& sink) const {
   for (const char* name : kBoardTables) {
     const jet::CatalogTable* entry = Find(name);
     if (!entry) continue;
     bool stop = false;
-    if (auto error = ReadTable(*entry, true, false, sink, stop)) return error;
+    if (Status error = ReadTable(*entry, true, false, sink, stop); !error.ok()) return error;
     if (stop) break;
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
 Result<std::vector<TableSummary>> JetFile::ListTables() const {
@@ -132,13 +132,14 @@ Result<std::vector<TableSummary>> JetFile::ListTables() const {
     RowCounter counter;
     bool stop = false;
     uint32_t stated = 0;
-    if (auto error = ReadTable(entry, false, true, counter, stop, &stated)) return *error;
+    if (Status error = ReadTable(entry, false, true, counter, stop, &stated); !error.ok())
+      return error.error();
     summaries.push_back({entry.name, counter.rows, stated, std::move(counter.columns)});
   }
   return summaries;
 }
 
-std::optional<Error> JetFile::DumpTable(const std::string& table, TableSink& sink) const {
+Status JetFile::DumpTable(const std::string& table, TableSink& sink) const {
   const jet::CatalogTable* entry = Find(table);
   if (!entry) return Error{"the file has no table " + table};
   bool stop = false;

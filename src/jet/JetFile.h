@@ -53,15 +53,15 @@ class JetFile {
 
   // The tables layout, pin and Nail (those the file holds, found without regard to case,
   // in that order), each column of the types a board is read with, values as
-  // jet::RowDecoder gives them. The Error that ends the reading, or nullopt when the file
+  // jet::RowDecoder gives them. The Error that ends the reading, or ok when the file
   // was read to its end or the sink stopped it.
-  std::optional<Error> ReadBoardTables(TableSink& sink) const;
+  Status ReadBoardTables(TableSink& sink) const;
   // Every user table (not the MSys... tables Access keeps for itself), in the catalog's
   // order, each read whole to count its rows.
   Result<std::vector<TableSummary>> ListTables() const;
   // Every row and column of the table (matched without regard to case), values exact
   // (RowDecoder's exact form). An Error names a table the file does not hold.
-  std::optional<Error> DumpTable(const std::string& table, TableSink& sink) const;
+  Status DumpTable(const std::string& table, TableSink& sink) const;
   // The layouts of the board tables, for making fuzz inputs.
   Result<std::vector<BoardTableLayout>> BoardTableLayouts() const;
 
@@ -71,9 +71,8 @@ class JetFile {
   const jet::CatalogTable* Find(const std::string& name) const;
   // Reads one table into sink; stop becomes true when the sink stopped the reading, and
   // definitionRows, when given, the row count its definition states.
-  std::optional<Error> ReadTable(const jet::CatalogTable& entry, bool board, bool exact,
-                                 TableSink& sink, bool& stop,
-                                 uint32_t* definitionRows = nullptr) const;
+  Status ReadTable(const jet::CatalogTable& entry, bool board, bool exact, TableSink& sink,
+                   bool& stop, uint32_t* definitionRows = nullptr) const;
 
   std::unique_ptr<std::string> bytes_;  // held apart, so that a moved file's image stays valid
   JetFileInfo file_;

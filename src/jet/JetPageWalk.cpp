@@ -55,12 +55,11 @@ Result<StoredRow> TableWalk::Follow(std::string_view page, uint32_t pageNumber,
   return StoredRow{bytes, toPage, toSlot};
 }
 
-std::optional<Error> TableWalk::CheckPointer(std::string_view page, uint32_t pageNumber,
-                                             uint32_t slot) {
+Status TableWalk::CheckPointer(std::string_view page, uint32_t pageNumber, uint32_t slot) {
   auto target = Follow(page, pageNumber, slot);
   if (!target) return target.error();
   const auto [it, first] = reached_.emplace(Key(target->page, target->slot), Key(pageNumber, slot));
-  if (first) return std::nullopt;
+  if (first) return Status::Ok();
   const auto other = static_cast<uint32_t>(it->second >> 8);
   const auto otherSlot = static_cast<uint32_t>(it->second & 0xFF);
   return Error{Damaged(RowOfPage(otherSlot, other) + " and " + RowOfPage(slot, pageNumber) +
@@ -85,7 +84,7 @@ Error TableWalk::NotTablePage(uint32_t page) const {
 
 // A data page of the table that its usage map leaves out is where rows would be lost
 // without a word; one that holds only deleted rows loses nothing.
-std::optional<Error> TableWalk::PageOutsideList() const {
+Status TableWalk::PageOutsideList() const {
   for (uint64_t p = 0; p < image_->pageCount(); ++p) {
     const std::string_view page = image_->Page(p);
     if (pageSet_.count(static_cast<uint32_t>(p)) || !IsTablePage(page)) continue;
@@ -95,10 +94,10 @@ std::optional<Error> TableWalk::PageOutsideList() const {
         return Error{Damaged("page " + std::to_string(p) + " holds rows of table " + table_ +
                              " but is not in its list of pages")};
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
-std::optional<Error> TableWalk::CheckRows() {
+Status TableWalk::CheckRows() {
   for (uint32_t p : pages_)
     if (!IsTablePage(image_->Page(p))) return NotTablePage(p);
   uint64_t rows = 0;
@@ -108,7 +107,7 @@ std::optional<Error> TableWalk::CheckRows() {
       const uint32_t flags = Offset(page, s) & (kPointerFlag | kMovedHereFlag);
       if (flags & kMovedHereFlag) continue;
       if (flags == kPointerFlag) {
-        if (auto bad = CheckPointer(page, p, s)) return bad;
+        if (Status bad = CheckPointer(page, p, s); !bad.ok()) return bad;
       } else if (RowBytes(*image_, page, s).empty()) {
         return Error{
             Damaged(RowOfPage(s, p) + " of table " + table_ + " does not lie within its page")};
@@ -147,15 +146,16 @@ std::string_view RowBytes(const JetImage& image, std::string_view page, uint32_t
   return page.substr(start, end - start);
 }
 
-std::optional<Error> TableWalk::Check(const JetImage& image, const std::string& table,
-                                      const TableDefinition& definition) {
+Status TableWalk::Check(const JetImage& image, const std::string& table,
+                        const TableDefinition& definition) {
   image_ = &image;
   table_ = table;
   owner_ = definition.page;
   rowCount_ = definition.rowCount;
   const JetPageSource readPage = [&image](uint64_t n) { return image.Page(n); };
-  if (auto bad =
-          CheckTablePages(table, definition.page, definition.usageMap, image.file(), readPage))
+  if (Status bad =
+          CheckTablePages(table, definition.page, definition.usageMap, image.file(), readPage);
+      !bad.ok())
     return bad;
   auto pages = TablePageList(table, definition.usageMap, image.file(), readPage);
   if (!pages) return pages.error();
@@ -165,12 +165,12 @@ std::optional<Error> TableWalk::Check(const JetImage& image, const std::string& 
   return CheckRows();
 }
 
-std::optional<Error> WalkTableRows(const JetImage& image, const std::string& table,
-                                   const TableDefinition& definition, const RowVisit& visit) {
+Status WalkTableRows(const JetImage& image, const std::string& table,
+                     const TableDefinition& definition, const RowVisit& visit) {
   TableWalk walk;
-  if (auto bad = walk.Check(image, table, definition)) return bad;
+  if (Status bad = walk.Check(image, table, definition); !bad.ok()) return bad;
   walk.Visit(visit);
-  return std::nullopt;
+  return Status::Ok();
 }
 
 }  // namespace orvane::jet

@@ -38,8 +38,7 @@ class TableWalk {
   // Error names the table, the page and the row. The definition's row count is not held
   // against the rows, as Access keeps it loosely; a moved row that no pointer reaches is a
   // copy left behind by a second move, and is skipped.
-  std::optional<Error> Check(const JetImage& image, const std::string& table,
-                             const TableDefinition& definition);
+  Status Check(const JetImage& image, const std::string& table, const TableDefinition& definition);
   // The rows a Visit hands over, known after a Check that found nothing wrong.
   uint64_t rows() const { return rows_; }
   // After a Check that found nothing wrong: hands the rows to visit in order. False when
@@ -51,10 +50,10 @@ class TableWalk {
   uint32_t Offset(std::string_view page, uint32_t slot) const;
   bool IsTablePage(std::string_view page) const;
   Result<StoredRow> Follow(std::string_view page, uint32_t pageNumber, uint32_t slot) const;
-  std::optional<Error> CheckPointer(std::string_view page, uint32_t pageNumber, uint32_t slot);
-  std::optional<Error> CheckRows();
+  Status CheckPointer(std::string_view page, uint32_t pageNumber, uint32_t slot);
+  Status CheckRows();
   Error NotTablePage(uint32_t page) const;
-  std::optional<Error> PageOutsideList() const;
+  Status PageOutsideList() const;
 
   const JetImage* image_ = nullptr;
   std::string table_;
@@ -67,7 +66,7 @@ class TableWalk {
 };
 
 // Checks the table and hands its rows to visit, as TableWalk does.
-std::optional<Error> WalkTableRows(const JetImage& image, const std::string& table,
-                                   const TableDefinition& definition, const RowVisit& visit);
+Status WalkTableRows(const JetImage& image, const std::string& table,
+                     const TableDefinition& definition, const RowVisit& visit);
 
 }  // namespace orvane::jet

@@ -131,8 +131,7 @@ bool RowDecoder::Crack(std::string_view row) {
   return true;
 }
 
-std::optional<Error> RowDecoder::Decode(std::string_view row, size_t rowNumber,
-                                        std::vector<Value>& values) {
+Status RowDecoder::Decode(std::string_view row, size_t rowNumber, std::vector<Value>& values) {
   values.resize(layout_.columns.size());
   if (!Crack(row)) {
     if (layout_.columns.empty())
@@ -145,7 +144,7 @@ std::optional<Error> RowDecoder::Decode(std::string_view row, size_t rowNumber,
     if (!value) return value.error();
     values[i] = std::move(*value);
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
 Result<Value> RowDecoder::Decoded(const StoredColumn& column, Kind kind, const Field& field,

@@ -48,7 +48,7 @@ class RowDecoder {
   // empty text. An Error names the table, row and column of what cannot be read: a row
   // that counts more columns than the definition has slots for, or whose offsets do not
   // ascend within it, or a long value that is not where its pointer says.
-  std::optional<Error> Decode(std::string_view row, size_t rowNumber, std::vector<Value>& values);
+  Status Decode(std::string_view row, size_t rowNumber, std::vector<Value>& values);
 
  private:
   struct Field {

@@ -42,13 +42,13 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return std::move(*bytes);
 }
 
-std::optional<Error> ReadJetTables(const std::string& path, TableSink& sink) {
+Status ReadJetTables(const std::string& path, TableSink& sink) {
   auto file = Open(path);
   if (!file) return file.error();
   return file->ReadBoardTables(sink);
 }
 
-std::optional<Error> ReadJetBytes(std::string bytes, TableSink& sink) {
+Status ReadJetBytes(std::string bytes, TableSink& sink) {
   auto file = JetFile::Open(std::move(bytes));
   if (!file) return file.error();
   return file->ReadBoardTables(sink);
@@ -56,13 +56,13 @@ std::optional<Error> ReadJetBytes(std::string bytes, TableSink& sink) {
 
 Result<Tables> ReadJetBytes(std::string bytes) {
   TableCollector collector;
-  if (auto error = ReadJetBytes(std::move(bytes), collector)) return *error;
+  if (Status error = ReadJetBytes(std::move(bytes), collector); !error.ok()) return error.error();
   return std::move(collector.tables);
 }
 
 Result<Tables> ReadJetTables(const std::string& path) {
   TableCollector collector;
-  if (auto error = ReadJetTables(path, collector)) return *error;
+  if (Status error = ReadJetTables(path, collector); !error.ok()) return error.error();
   return std::move(collector.tables);
 }
 
@@ -72,7 +72,7 @@ Result<std::vector<TableSummary>> ListJetTables(std::string bytes) {
   return file->ListTables();
 }
 
-std::optional<Error> DumpJetTable(std::string bytes, const std::string& table, TableSink& sink) {
+Status DumpJetTable(std::string bytes, const std::string& table, TableSink& sink) {
   auto file = JetFile::Open(std::move(bytes));
   if (!file) return file.error();
   return file->DumpTable(table, sink);

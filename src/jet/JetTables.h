@@ -22,13 +22,13 @@ namespace orvane {
 Result<Tables> ReadJetTables(const std::string& path);
 
 // Reads as ReadJetTables does, handing each table and row to sink as it is read instead of
-// holding them. Gives the Error that ends the reading, or nullopt when the file was read
+// holding them. Gives the Error that ends the reading, or ok when the file was read
 // to its end or the sink stopped it; rows handed over before an Error stay handed over.
-std::optional<Error> ReadJetTables(const std::string& path, TableSink& sink);
+Status ReadJetTables(const std::string& path, TableSink& sink);
 
 // Reads as ReadJetTables does from the bytes of a whole file, touching no file: for a
 // reader that has read its file and may open nothing more.
-std::optional<Error> ReadJetBytes(std::string bytes, TableSink& sink);
+Status ReadJetBytes(std::string bytes, TableSink& sink);
 Result<Tables> ReadJetBytes(std::string bytes);
 
 // The bytes of the regular file at path, read whole; nullopt when it cannot be opened or
@@ -43,7 +43,7 @@ Result<std::vector<TableSummary>> ListJetTables(std::string bytes);
 // file whose bytes are given, every column, in stored order. Values of the types beyond
 // those ReadJetTables reads, and Money, DateTime and BigInt, come as texts of the forms
 // jet::ExactText documents. An Error names a table the file does not hold.
-std::optional<Error> DumpJetTable(std::string bytes, const std::string& table, TableSink& sink);
+Status DumpJetTable(std::string bytes, const std::string& table, TableSink& sink);
 
 // The layouts of the board tables of the file at path (those it holds, in the order
 // ReadJetTables reads them). For making fuzz inputs.

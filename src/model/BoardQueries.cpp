@@ -134,14 +134,14 @@ struct Columns {
 };
 
 // Takes one row into e; an Error when its x or y is a text that is no number.
-std::optional<Error> AddRow(Extents& e, const Table& t, Columns xy, size_t row) {
+Status AddRow(Extents& e, const Table& t, Columns xy, size_t row) {
   auto x = NumberAt(t, xy.x, row);
   if (!x) return x.error();
   auto y = NumberAt(t, xy.y, row);
   if (!y) return y.error();
   if (*x) e.x.Add(**x);
   if (*y) e.negY.Add(-**y);
-  return std::nullopt;
+  return Status::Ok();
 }
 
 Result<Columns> XYColumns(const Table& t) {
@@ -164,7 +164,7 @@ Result<QueryResult> RunExtents(const Table& t, const std::vector<size_t>& rows) 
   Extents e;
   for (size_t i = 0; i < rows.size(); ++i) {
     FetchAhead(t, rows, i, xy->x);
-    if (auto failed = AddRow(e, t, *xy, rows[i])) return *failed;
+    if (Status failed = AddRow(e, t, *xy, rows[i]); !failed.ok()) return failed.error();
   }
   QueryResult r;
   r.table = t.name;
@@ -210,7 +210,7 @@ class PartGrouping {
   size_t PartColumn() const { return part_; }
 
   // Takes row (index from 0) into its part's group.
-  std::optional<Error> Add(const std::vector<Value>& row, size_t index) {
+  Status Add(const std::vector<Value>& row, size_t index) {
     const Value& value = row[part_];
     const std::string* text = std::get_if<std::string>(&value);
     // The pins of a part usually come one after another: a row with the very text of the
@@ -231,7 +231,7 @@ class PartGrouping {
     if (!y) return y.error();
     if (*x) e.x.Add(**x);
     if (*y) e.negY.Add(-**y);
-    return std::nullopt;
+    return Status::Ok();
   }
 
   // The query's rows: name, X1, X2, Y1, Y2 of each group in order.
@@ -268,7 +268,8 @@ Result<QueryResult> RunPartBoxes(const Table& t, const std::vector<size_t>& rows
   if (!grouping) return grouping.error();
   for (size_t i = 0; i < rows.size(); ++i) {
     FetchAhead(t, rows, i, grouping->PartColumn());
-    if (auto failed = grouping->Add(t.rows[rows[i]], rows[i])) return *failed;
+    if (Status failed = grouping->Add(t.rows[rows[i]], rows[i]); !failed.ok())
+      return failed.error();
   }
   return grouping->Grouped();
 }
@@ -314,7 +315,7 @@ Result<bool> RowQuery::Keeps(const std::vector<Value>& row, size_t index) const 
   return KeepsRow(s.header, s.plan, *s.whereColumn, row[*s.whereColumn], index);
 }
 
-std::optional<Error> RowQuery::Group(const std::vector<Value>& row, size_t index) {
+Status RowQuery::Group(const std::vector<Value>& row, size_t index) {
   return state_->grouping->Add(row, index);
 }
 

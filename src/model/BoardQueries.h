@@ -76,7 +76,7 @@ class RowQuery {
 
   // For the part-box queries: takes a kept row into its part's group; the Error of a
   // value that cannot be aggregated.
-  std::optional<Error> Group(const std::vector<Value>& row, size_t index);
+  Status Group(const std::vector<Value>& row, size_t index);
   // For the part-box queries, after the last row: the result.
   QueryResult GroupedResult();
 

@@ -55,11 +55,11 @@ Result<std::vector<OutlinePoint>> ReadOutlineOf(const Tables& tables, const std:
 }
 
 // Fills the six arrays of the two sides in query order; the failure message, if any.
-std::optional<Error> ReadSides(std::vector<std::string>& notices, const Tables& tables,
-                               const std::string& path, const RecordSettings& s, Board& b) {
-  std::optional<Error> failed;
+Status ReadSides(std::vector<std::string>& notices, const Tables& tables, const std::string& path,
+                 const RecordSettings& s, Board& b) {
+  Status failed = Status::Ok();
   auto fill = [&](auto& array, std::string_view query, const char* message, auto read) {
-    if (failed) return;
+    if (!failed.ok()) return;
     using Record = typename std::decay_t<decltype(array)>::value_type;
     auto records = Fill<Record>(notices, tables, query, message, s, read);
     if (records)
@@ -134,7 +134,8 @@ Result<LoadedBoard> ReadAll(std::vector<std::string>& notices, const Tables& tab
   auto out = ReadOutlineAndFit(tables, path, settings);
   if (!out) return out;
   const RecordSettings s = RecordSettingsAt(settings, out->fit.BoardScale);
-  if (auto failed = ReadSides(notices, tables, path, s, out->board)) return *failed;
+  if (Status failed = ReadSides(notices, tables, path, s, out->board); !failed.ok())
+    return failed.error();
   return out;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// A value or the reason it could not be had, for ordinary failures such as a bad file.
+// A value or the reason it could not be had, for ordinary failures such as a bad file;
+// Status for a step that gives no value. Both must be looked at: dropping one is a warning.
 
 #include <cassert>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -11,6 +13,23 @@ namespace orvane {
 
 struct Error {
   std::string message;  // plain words for the user, naming what failed
+};
+
+// The outcome of a step that gives no value: ok, or the reason it failed.
+class [[nodiscard]] Status {
+ public:
+  Status(Error error) : error_(std::move(error)) {}
+  static Status Ok() { return Status(); }
+
+  bool ok() const { return !error_.has_value(); }
+  const Error& error() const {
+    assert(!ok());
+    return *error_;
+  }
+
+ private:
+  Status() = default;
+  std::optional<Error> error_;
 };
 
 template <class T>

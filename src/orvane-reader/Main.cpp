@@ -53,7 +53,8 @@ class Encoding : public orvane::TableSink {
 orvane::Result<std::string> ReadFileBytes(const std::string& path) {
   auto file = orvane::platform::ReadOnlyFile::Open(path);
   if (!file) return file.error();
-  if (auto tooLarge = orvane::CheckBoardFileSize(file->Size())) return *tooLarge;
+  if (orvane::Status size = orvane::CheckBoardFileSize(file->Size()); !size.ok())
+    return size.error();
   return file->ReadWhole();
 }
 
@@ -67,7 +68,7 @@ struct Command {
 };
 
 // The listing of the file's tables as one table of a row per column.
-std::optional<orvane::Error> ListTables(const orvane::JetFile& file, orvane::TableSink& sink) {
+orvane::Status ListTables(const orvane::JetFile& file, orvane::TableSink& sink) {
   using orvane::ColumnType;
   auto tables = file.ListTables();
   if (!tables) return tables.error();
@@ -83,7 +84,7 @@ std::optional<orvane::Error> ListTables(const orvane::JetFile& file, orvane::Tab
       sink.Row({t.name, rows, stated, c.name, static_cast<double>(c.type)});
   }
   sink.EndTable();
-  return std::nullopt;
+  return orvane::Status::Ok();
 }
 
 // The stream of what the command asks of the bytes of its file. Every kind of board file is
@@ -96,13 +97,13 @@ std::string ReadTables(std::string bytes, const Command& command) {
   if (!file) return orvane::EncodeError(file.error().message);
   Encoding encoding(
       size, command.request == Request::Board ? orvane::StreamLimits{} : orvane::TableDumpLimits());
-  std::optional<orvane::Error> error;
+  orvane::Status read = orvane::Status::Ok();
   switch (command.request) {
-    case Request::Board: error = file->ReadBoardTables(encoding); break;
-    case Request::Tables: error = ListTables(*file, encoding); break;
-    case Request::Dump: error = file->DumpTable(command.table, encoding); break;
+    case Request::Board: read = file->ReadBoardTables(encoding); break;
+    case Request::Tables: read = ListTables(*file, encoding); break;
+    case Request::Dump: read = file->DumpTable(command.table, encoding); break;
   }
-  if (error) return orvane::EncodeError(error->message);
+  if (!read.ok()) return orvane::EncodeError(read.error().message);
   return encoding.encoder.Finish();
 }
 
@@ -110,7 +111,8 @@ std::string ReadTables(std::string bytes, const Command& command) {
 // command line).
 std::optional<Command> ParseCommand(const std::vector<std::string>& args) {
   if (args.empty()) return std::nullopt;
-  Command command{args.back()};
+  Command command;
+  command.path = args.back();
   for (size_t i = 0; i + 1 < args.size(); ++i) {
     const std::string_view flag = args[i];
     if (flag == "--tables") {
@@ -135,8 +137,9 @@ std::string Run(const Command& command,
                 [[maybe_unused]] const orvane::platform::OutputChannel& stream, const char* self) {
   orvane::Result<std::string> bytes = ReadFileBytes(command.path);
 #ifndef ORVANE_READER_WITHOUT_SANDBOX  // defined by the fuzz targets' diagnostic build alone
-  if (auto failed = orvane::platform::EnterSandbox(stream))
-    return orvane::EncodeError("the board reader cannot enter its sandbox: " + failed->message);
+  if (orvane::Status sandbox = orvane::platform::EnterSandbox(stream); !sandbox.ok())
+    return orvane::EncodeError("the board reader cannot enter its sandbox: " +
+                               sandbox.error().message);
 #endif
   if (command.forbidden)
     orvane::platform::MakeForbiddenCall(

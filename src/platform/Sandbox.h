@@ -14,9 +14,9 @@ namespace orvane::platform {
 // Confines the calling process to writing to out and to the null device of its standard
 // output and error, managing its memory, and ending. Any other call ends the process at
 // once, which the process that started it sees as ChildEnd::How::Forbidden. Linux: a
-// seccomp filter, besides the limits the process was started under. nullopt once
+// seccomp filter, besides the limits the process was started under. Ok once
 // confined; otherwise the Error says why it could not be, and nothing is confined.
-std::optional<Error> EnterSandbox(const OutputChannel& out);
+Status EnterSandbox(const OutputChannel& out);
 
 // A call the sandbox forbids, for the tests that prove it holds.
 enum class ForbiddenCall { Open, Socket, Execute };

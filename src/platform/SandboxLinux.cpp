@@ -106,7 +106,7 @@ void AddRules(Rules& rules, int out) {
 
 }  // namespace
 
-std::optional<Error> EnterSandbox(const OutputChannel& out) {
+Status EnterSandbox(const OutputChannel& out) {
 #ifdef ORVANE_ADDRESS_SANITIZER
   // The sanitizers read the program's memory map and modules now, by which their reports
   // name frames: told of the sandbox, and asked once where a function lies.
@@ -129,7 +129,7 @@ std::optional<Error> EnterSandbox(const OutputChannel& out) {
   if (rc == 0) rc = seccomp_load(ctx);
   if (rc != 0)
     return Error{std::string("the system call filter cannot be installed: ") + std::strerror(-rc)};
-  return std::nullopt;
+  return Status::Ok();
 }
 
 void MakeForbiddenCall(ForbiddenCall call, const std::string& path) {

@@ -46,7 +46,7 @@ void SetMitigations() {
 
 }  // namespace
 
-std::optional<Error> EnterSandbox(const OutputChannel&) {
+Status EnterSandbox(const OutputChannel&) {
   HANDLE token = nullptr;
   if (!OpenProcessToken(GetCurrentProcess(),
                         TOKEN_ADJUST_PRIVILEGES | TOKEN_ADJUST_DEFAULT | TOKEN_QUERY, &token))
@@ -55,7 +55,7 @@ std::optional<Error> EnterSandbox(const OutputChannel&) {
   LowerIntegrity(token);
   CloseHandle(token);
   SetMitigations();
-  return std::nullopt;
+  return Status::Ok();
 }
 
 // Windows loads no conversion tables from files.

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
+#include <new>
 #include <stdexcept>
 
 #include "cad/CadFile.h"
@@ -157,7 +158,9 @@ void MainWindow::OnActivated() {
   try {
     if (LoadShown(path)) BoardShown(path);
   } catch (const ReadAbandoned&) {
-    return;  // closing
+    return;  // the window closed during the read: the program is ending
+  } catch (const std::exception& error) {
+    ShowFailure("Can't load the board file " + path, error);
   }
   ReturnFreedMemory();
   v.CommandFile.clear();
@@ -198,10 +201,12 @@ bool MainWindow::RunCommandNamed(std::string_view name) {
 
 void MainWindow::FileOpen() {
   CoreGate::Scope scope(gate_);
-  // A failure of the dialog or of the load ends the command quietly.
   try {
     if (const std::optional<std::string> path = openDialog_->Choose()) OpenChosenFile(*path);
-  } catch (const std::exception&) {
+  } catch (const ReadAbandoned&) {
+    // The window closed during the read: the program is ending, there is no one to tell.
+  } catch (const std::exception& error) {
+    ShowFailure("Can't open the board file", error);
   }
   shell_->SetBusyPointer(false);
 }
@@ -210,7 +215,10 @@ void MainWindow::OpenFile(const std::string& path) {
   CoreGate::Scope scope(gate_);
   try {
     OpenChosenFile(path);
-  } catch (const std::exception&) {
+  } catch (const ReadAbandoned&) {
+    // The window closed during the read: the program is ending, there is no one to tell.
+  } catch (const std::exception& error) {
+    ShowFailure("Can't load the board file " + path, error);
   }
   shell_->SetBusyPointer(false);
 }
@@ -257,6 +265,16 @@ void MainWindow::ShowHelp() {
   } catch (const std::exception& error) {
     shell_->ShowMessage(error.what(), MessageIcon::None);
   }
+}
+
+// A command that failed by an exception (the memory ran out, the dialog failed) says so as
+// its own failures are said: what could not be done, and why. The board shown stays as it
+// was, a load swapping its board in only on success. Once the window closes, nothing is said.
+void MainWindow::ShowFailure(const std::string& what, const std::exception& error) {
+  if (closing_) return;
+  const bool memory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
+  shell_->ShowMessage(what + ": " + (memory ? "there is not enough memory" : error.what()),
+                      MessageIcon::Critical);
 }
 
 void MainWindow::ShowLists() {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -114,6 +115,7 @@ class MainWindow : public QMainWindow {
   void ShowCommandStates();
   void ShowHelp();
   void ShowAbout();
+  void ShowFailure(const std::string& what, const std::exception& error);
   void OpenChosenFile(const std::string& path);
   void BoardShown(const std::string& path);
   bool LoadShown(const std::string& path);

@@ -42,7 +42,10 @@ void MainWindow::FileCompareWith() {
   CoreGate::Scope scope(gate_);
   try {
     if (const std::optional<std::string> path = openDialog_->Choose()) CompareWithFile(*path);
-  } catch (const std::exception&) {  // the dialog failed, or the window closed during a read
+  } catch (const ReadAbandoned&) {
+    // The window closed during a read: the program is ending, there is no one to tell.
+  } catch (const std::exception& error) {
+    ShowFailure("Can't compare with the board file", error);
   }
   shell_->SetBusyPointer(false);
 }
@@ -52,6 +55,9 @@ void MainWindow::CompareWith(const std::string& path) {
   try {
     CompareWithFile(path);
   } catch (const ReadAbandoned&) {
+    // The window closed during a read: the program is ending, there is no one to tell.
+  } catch (const std::exception& error) {
+    ShowFailure("Can't compare with the board file " + path, error);
   }
   shell_->SetBusyPointer(false);
 }

@@ -157,8 +157,8 @@ std::string MiB(uint64_t bytes) {
   return std::to_string(bytes / kMiB) + " MiB";
 }
 
-// The failure of a reader that did not exit, or nullopt.
-std::optional<Error> EndError(const ChildEnd& end, const ReaderLimits& limits) {
+// The failure of a reader that did not exit, or ok.
+Status EndError(const ChildEnd& end, const ReaderLimits& limits) {
   switch (end.how) {
     case ChildEnd::How::ProcessorTime:
       return Error{"the file could not be read: the board reader used up its " +
@@ -174,7 +174,7 @@ std::optional<Error> EndError(const ChildEnd& end, const ReaderLimits& limits) {
                    (end.perhapsOutOfMemory
                         ? ", perhaps at its memory limit of " + MiB(limits.memoryBytes)
                         : "")};
-    default: return std::nullopt;
+    default: return Status::Ok();
   }
 }
 
@@ -186,7 +186,7 @@ Result<std::string> Judge(Outcome& out, const ReaderOptions& options, const Read
   if (out.timedOut)
     return Error{"the file could not be read: the board reader did not finish within " +
                  Seconds(l.timeoutSeconds) + " and was stopped (the file may be damaged)"};
-  if (auto failed = EndError(out.end, l)) return *failed;
+  if (Status failed = EndError(out.end, l); !failed.ok()) return failed.error();
   const int code = out.end.how == ChildEnd::How::Exited ? out.end.code : 0;
   if (code == kReaderExitOutOfMemory)
     return Error{"the file could not be read: the board reader ran out of memory (limit " +
@@ -222,7 +222,7 @@ ReaderLimits ScaledReaderLimits(uint64_t fileSize) {
 Result<std::string> ReadReaderStream(const std::string& path, const ReaderOptions& options) {
   const Result<uint64_t> fileSize = platform::FileSize(path);
   if (!fileSize) return fileSize.error();
-  if (auto tooLarge = CheckBoardFileSize(*fileSize)) return *tooLarge;
+  if (Status tooLarge = CheckBoardFileSize(*fileSize); !tooLarge.ok()) return tooLarge.error();
   const ReaderLimits limits = EffectiveLimits(options, *fileSize);
   const std::string reader = options.readerPath.empty() ? DefaultReaderPath() : options.readerPath;
   auto child = ChildProcess::Start(MakeLaunch(reader, path, options, limits));

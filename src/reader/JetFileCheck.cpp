@@ -38,12 +38,12 @@ std::string Damaged(const std::string& what) {
 // Follows one table's usage map, handing each page it marks to visit as it is found.
 class UsageMapWalk {
  public:
-  using Visit = std::function<std::optional<Error>(uint64_t page)>;
+  using Visit = std::function<Status(uint64_t page)>;
   UsageMapWalk(const std::string& table, const JetFileInfo& file, const JetPageSource& readPage,
                const Visit& visit)
       : table_(table), file_(file), readPage_(readPage), visit_(visit) {}
 
-  std::optional<Error> Run(std::string_view usageMap) {
+  Status Run(std::string_view usageMap) {
     constexpr size_t kInlineHead = 5;  // the map type and the first page it covers
     if (usageMap.empty() || (usageMap[0] == 0 && usageMap.size() < kInlineHead))
       return Error{Damaged("the list of pages of table " + table_ + " is empty or cut short")};
@@ -60,9 +60,9 @@ class UsageMapWalk {
       if ((*bytes)[0] != '\x05')
         return Error{Damaged("the list of pages of table " + table_ + " names page " +
                              std::to_string(bitmapPage) + ", which is not a page list")};
-      if (auto bad = Bitmap(bytes->substr(4), i * perBitmapPage)) return bad;
+      if (Status bad = Bitmap(bytes->substr(4), i * perBitmapPage); !bad.ok()) return bad;
     }
-    return std::nullopt;
+    return Status::Ok();
   }
 
   // The bytes of a page that must exist, or the Error of a file that ends before it.
@@ -80,7 +80,7 @@ class UsageMapWalk {
 
  private:
   // The pages marked in bitmap, bit i standing for page first + i.
-  std::optional<Error> Bitmap(std::string_view bitmap, uint64_t first) const {
+  Status Bitmap(std::string_view bitmap, uint64_t first) const {
     for (size_t byte = 0; byte < bitmap.size(); ++byte) {
       const auto bits = static_cast<unsigned char>(bitmap[byte]);
       for (int bit = 0; bit < 8; ++bit)
@@ -90,10 +90,10 @@ class UsageMapWalk {
             return Error{Damaged("table " + table_ + " has rows on page " + std::to_string(page) +
                                  ", beyond its last page " + std::to_string(file_.pageCount - 1) +
                                  " (the file may be cut short)")};
-          if (auto bad = visit_(page)) return bad;
+          if (Status bad = visit_(page); !bad.ok()) return bad;
         }
     }
-    return std::nullopt;
+    return Status::Ok();
   }
 
   const std::string& table_;
@@ -103,9 +103,9 @@ class UsageMapWalk {
 };
 
 // Checks one data page of the table whose definition is on page owner.
-std::optional<Error> CheckDataPage(std::string_view b, uint64_t page, const std::string& table,
-                                   uint32_t owner, const JetFileInfo& file) {
-  if (b[0] != '\x01' || U32(b, 4) != owner) return std::nullopt;
+Status CheckDataPage(std::string_view b, uint64_t page, const std::string& table, uint32_t owner,
+                     const JetFileInfo& file) {
+  if (b[0] != '\x01' || U32(b, 4) != owner) return Status::Ok();
   // The row count is followed by one offset per row; rows lie behind the offsets.
   const size_t countAt = file.version == 0 ? 8 : 12;
   const size_t rows = U16(b, countAt), rowsStart = countAt + 2 + 2 * rows;
@@ -121,23 +121,22 @@ std::optional<Error> CheckDataPage(std::string_view b, uint64_t page, const std:
       return Error{Damaged("row " + std::to_string(r + 1) + " of " + where +
                            " does not lie within its page")};
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
 }  // namespace
 
-std::optional<Error> CheckTablePages(const std::string& table, uint32_t definitionPage,
-                                     std::string_view usageMap, const JetFileInfo& file,
-                                     const JetPageSource& readPage) {
+Status CheckTablePages(const std::string& table, uint32_t definitionPage, std::string_view usageMap,
+                       const JetFileInfo& file, const JetPageSource& readPage) {
   UsageMapWalk::Visit visit;
   UsageMapWalk walk(table, file, readPage, visit);
-  visit = [&](uint64_t page) -> std::optional<Error> {
+  visit = [&](uint64_t page) -> Status {
     auto bytes = walk.Read(page, "rows");
     if (!bytes) return bytes.error();
     return CheckDataPage(*bytes, page, table, definitionPage, file);
   };
   // A kind of map this check does not know is the page list's to refuse.
-  if (usageMap.size() > 0 && static_cast<unsigned char>(usageMap[0]) > 1) return std::nullopt;
+  if (usageMap.size() > 0 && static_cast<unsigned char>(usageMap[0]) > 1) return Status::Ok();
   return walk.Run(usageMap);
 }
 
@@ -145,16 +144,17 @@ Result<std::vector<uint32_t>> TablePageList(const std::string& table, std::strin
                                             const JetFileInfo& file,
                                             const JetPageSource& readPage) {
   std::vector<uint32_t> pages;
-  const UsageMapWalk::Visit visit = [&](uint64_t page) -> std::optional<Error> {
+  const UsageMapWalk::Visit visit = [&](uint64_t page) -> Status {
     pages.push_back(static_cast<uint32_t>(page));
-    return std::nullopt;
+    return Status::Ok();
   };
-  if (auto bad = UsageMapWalk(table, file, readPage, visit).Run(usageMap)) return *bad;
+  if (Status bad = UsageMapWalk(table, file, readPage, visit).Run(usageMap); !bad.ok())
+    return bad.error();
   return pages;
 }
 
-std::optional<Error> CheckBoardFileSize(uint64_t fileSize) {
-  if (fileSize <= kMaxBoardFileBytes) return std::nullopt;
+Status CheckBoardFileSize(uint64_t fileSize) {
+  if (fileSize <= kMaxBoardFileBytes) return Status::Ok();
   return Error{"the file is too large to be a board file (" + Bytes(fileSize) + "; at most " +
                Bytes(kMaxBoardFileBytes) + ")"};
 }
@@ -163,7 +163,7 @@ Result<JetFileInfo> CheckJetHeader(std::string_view head, uint64_t fileSize) {
   if (fileSize == 0) return Error{"the file is empty"};
   if (fileSize < kJetHeaderBytes)
     return Error{"the file is too short to be a board file (" + Bytes(fileSize) + ")"};
-  if (auto tooLarge = CheckBoardFileSize(fileSize)) return *tooLarge;
+  if (Status tooLarge = CheckBoardFileSize(fileSize); !tooLarge.ok()) return tooLarge.error();
   if (!HasSignature(head))
     return Error{"the file is not a board file: it does not start like a Jet database"};
   JetFileInfo info;

@@ -24,9 +24,9 @@ struct JetFileInfo {
 // 52 MB), so that a huge file is refused before it is read into memory.
 inline constexpr uint64_t kMaxBoardFileBytes = uint64_t{2} << 30;
 
-// nullopt for a file of fileSize bytes that is not too large to be a board file; otherwise
+// Ok for a file of fileSize bytes that is not too large to be a board file; otherwise
 // the Error that says so.
-std::optional<Error> CheckBoardFileSize(uint64_t fileSize);
+Status CheckBoardFileSize(uint64_t fileSize);
 
 // The number of leading bytes CheckJetHeader needs to see.
 inline constexpr size_t kJetHeaderBytes = 0x15;
@@ -55,10 +55,9 @@ using JetPageSource = std::function<std::string_view(uint64_t n)>;
 // the row offsets.
 // Pages that are not data pages of the table are left to the walk over its rows, which
 // refuses them.
-// nullopt when nothing is wrong; otherwise an Error naming the table and the page.
-std::optional<Error> CheckTablePages(const std::string& table, uint32_t definitionPage,
-                                     std::string_view usageMap, const JetFileInfo& file,
-                                     const JetPageSource& readPage);
+// Ok when nothing is wrong; otherwise an Error naming the table and the page.
+Status CheckTablePages(const std::string& table, uint32_t definitionPage, std::string_view usageMap,
+                       const JetFileInfo& file, const JetPageSource& readPage);
 
 // The pages the usage map of the table marks, in the map's order, each within the file
 // (which the map's bitmap pages must be too). An Error names the table and the page when

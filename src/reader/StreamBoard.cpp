@@ -175,7 +175,8 @@ class OnePass : public StreamRowSink {
 
   static bool Group(PartBoxes& p, const std::vector<Value>& row, size_t index) {
     auto keep = p.query.Keeps(row, index);
-    return keep && (!*keep || !p.query.Group(row, index));
+    // A failing row gives up the one pass; the long way reads the board again and reports it.
+    return keep && (!*keep || p.query.Group(row, index).ok());
   }
 
   // The part groups read the row before the pins take its values.

@@ -52,8 +52,8 @@ struct Pages {
     };
   }
   std::string Check(std::string_view map) const {
-    auto bad = CheckTablePages("pin", kOwner, map, file, Source());
-    return bad ? bad->message : "";
+    const Status checked = CheckTablePages("pin", kOwner, map, file, Source());
+    return checked.ok() ? "" : checked.error().message;
   }
 };
 

@@ -20,7 +20,7 @@ std::string Bytes(std::initializer_list<int> bytes) {
 }
 
 struct Decoded {
-  std::optional<Error> error;
+  Status status = Status::Ok();
   std::vector<Value> values;
 };
 
@@ -29,7 +29,7 @@ Decoded Decode(int version, const StoredLayout& layout, const std::string& row) 
   const JetImage image(std::string_view(), file);
   RowDecoder decoder(image, "t", layout);
   Decoded out;
-  out.error = decoder.Decode(row, 1, out.values);
+  out.status = decoder.Decode(row, 1, out.values);
   return out;
 }
 
@@ -50,11 +50,11 @@ std::string Jet4Row(int mask) {
 
 TEST(JetRowDecode, Jet4RowsGiveEachValueByItsOffsets) {
   Decoded d = Decode(1, Jet4Layout(), Jet4Row(0x0F));
-  ASSERT_FALSE(d.error) << d.error->message;
+  ASSERT_TRUE(d.status.ok()) << d.status.error().message;
   EXPECT_EQ(d.values, (std::vector<Value>{42.0, std::string("ab"), std::string(), -1.0}));
   // Mask bits cleared: A and C NULL, D false; the empty text told apart from NULL.
   d = Decode(1, Jet4Layout(), Jet4Row(0x02));
-  ASSERT_FALSE(d.error) << d.error->message;
+  ASSERT_TRUE(d.status.ok()) << d.status.error().message;
   EXPECT_EQ(d.values, (std::vector<Value>{Null{}, std::string("ab"), Null{}, 0.0}));
 }
 
@@ -70,8 +70,8 @@ TEST(JetRowDecode, ARowWhoseOwnLayoutIsDamagedIsAnError) {
        {std::pair{Jet4Layout(), offsetsDescend}, std::pair{Jet4Layout(), countTooHigh},
         std::pair{wideA, fixedPastEnd}, std::pair{Jet4Layout(), std::string(1, '\x04')}}) {
     const Decoded d = Decode(1, layout, row);
-    ASSERT_TRUE(d.error);
-    EXPECT_EQ(d.error->message, "table t, row 1, column A: the row is damaged");
+    ASSERT_FALSE(d.status.ok());
+    EXPECT_EQ(d.status.error().message, "table t, row 1, column A: the row is damaged");
   }
 }
 
@@ -96,8 +96,8 @@ TEST(JetRowDecode, ARowBeyondWhatItsDefinitionAllowsIsAnError) {
   };
   for (const auto& [layout, row, says] : cases) {
     const Decoded d = Decode(1, layout, row);
-    ASSERT_TRUE(d.error) << says;
-    EXPECT_EQ(d.error->message, says);
+    ASSERT_FALSE(d.status.ok()) << says;
+    EXPECT_EQ(d.status.error().message, says);
   }
 }
 
@@ -110,18 +110,18 @@ TEST(JetRowDecode, Jet3RowsPast256BytesFindTheirOffsetsThroughTheJumpTable) {
   std::string row = Bytes({2}) + std::string(300, 'a') + "bc";
   row += Bytes({303 - 256, 301 - 256, 1, 1, 2, 0x03});
   Decoded d = Decode(0, layout, row);
-  ASSERT_FALSE(d.error) << d.error->message;
+  ASSERT_TRUE(d.status.ok()) << d.status.error().message;
   EXPECT_EQ(d.values, (std::vector<Value>{std::string(300, 'a'), std::string("bc")}));
   // A short row needs no jump table.
   d = Decode(0, layout, Bytes({2, 0xE9, 'z', 3, 2, 1, 2, 0x03}));
-  ASSERT_FALSE(d.error) << d.error->message;
+  ASSERT_TRUE(d.status.ok()) << d.status.error().message;
   EXPECT_EQ(d.values, (std::vector<Value>{std::string("\xC3\xA9"), std::string("z")}));
 }
 
 TEST(JetRowDecode, ColumnsAddedAfterARowWasStoredAreNull) {
   // The row holds only A: the table gained B, C and D since.
   const Decoded d = Decode(1, Jet4Layout(), Bytes({1, 0, 7, 0, 0, 0, 6, 0, 0, 0, 0x01}));
-  ASSERT_FALSE(d.error) << d.error->message;
+  ASSERT_TRUE(d.status.ok()) << d.status.error().message;
   EXPECT_EQ(d.values, (std::vector<Value>{7.0, Null{}, Null{}, 0.0}));
 }
 

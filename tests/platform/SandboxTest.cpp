@@ -35,7 +35,7 @@ Ended InSandbox(const std::function<void(const OutputChannel&)>& inside) {
     close(pipeFds[0]);
     close(pipeFds[1]);
     auto channel = TakeStandardOutput();
-    if (!channel || EnterSandbox(*channel)) _exit(1);
+    if (!channel || !EnterSandbox(*channel).ok()) _exit(1);
     inside(*channel);
     _exit(0);
   }

@@ -14,6 +14,10 @@
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <vector>
 
 #include "AppTestSupport.h"
 #include "qt/DialogMemory.h"
@@ -254,6 +258,62 @@ TEST(Drop, OtherFilesAreRefused) {
   enter.setAccepted(false);
   QApplication::sendEvent(form.get(), &enter);
   EXPECT_FALSE(enter.isAccepted());
+}
+
+// A command whose dialog or read fails by an exception says why, as its other failures
+// are said, and the board shown stays.
+TEST(FileCommands, AFailureByAnExceptionIsSaidAndChangesNothing) {
+  struct Case {
+    const char* name;
+    bool dialogFails;  // else the read runs out of memory
+    std::function<void(MainWindow&, const std::string&)> run;
+    std::string said;  // PATH for the file's path
+  };
+  const auto menu = [](const char* action) {
+    return [action](MainWindow& form, const std::string&) {
+      Control<QAction>(form, action)->trigger();
+    };
+  };
+  const std::vector<Case> cases = {
+      {"File > Open", true, menu("mnuFileOpen"), "Can't open the board file: the dialog failed"},
+      {"a dropped file", false,
+       [](MainWindow& form, const std::string& path) { form.OpenFile(path); },
+       "Can't load the board file PATH: there is not enough memory"},
+      {"File > Compare with", true, menu("mnuFileCompare"),
+       "Can't compare with the board file: the dialog failed"},
+      {"comparing with a file", false,
+       [](MainWindow& form, const std::string& path) { form.CompareWith(path); },
+       "Can't compare with the board file PATH: there is not enough memory"},
+  };
+  const BoardFile shown, other;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto form = ShowWindow(shown.path);
+    ASSERT_EQ(form->windowTitle().toStdString(), shown.path);
+    if (c.dialogFails)
+      form->FileDialog().SetChooser(
+          [](QWidget*) -> QString { throw std::runtime_error("the dialog failed"); });
+    else
+      form->GetViewer().readBoardFile = [](const std::string&) -> Result<orvane::BoardFile> {
+        throw std::bad_alloc();
+      };
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    WhenModal<QMessageBox>([&](QMessageBox& box) {
+      text = box.text();
+      icon = box.icon();
+      QTest::keyClick(&box, Qt::Key_Return);
+    });
+    c.run(*form, other.path);
+    std::string said = c.said;
+    if (const size_t at = said.find("PATH"); at != std::string::npos)
+      said.replace(at, 4, other.path);
+    EXPECT_EQ(text.toStdString(), said);
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(form->windowTitle().toStdString(), shown.path);
+    EXPECT_EQ(form->ComparisonShown(), nullptr);
+    EXPECT_FALSE(form->GetShell().BusyPointer());
+  }
 }
 
 // The program's end is the end of its event loop; the window ends it even while another
