@@ -59,7 +59,7 @@ void AddRows(const Comparison& c, const ItemChanges& changes, std::vector<Change
 }
 
 bool OnSideShown(const Viewer& v, Sides side) {
-  return side == Sides::Both || side == (v.ShowTop ? Sides::Top : Sides::Bottom);
+  return side == Sides::Both || side == (v.view.ShowTop ? Sides::Top : Sides::Bottom);
 }
 
 // One mark: a diamond for a nail, a circle for a pin, a box for a part.
@@ -139,7 +139,7 @@ bool ShowChange(Viewer& v, const Comparison& c, size_t k) {
   const ChangeRow& row = c.rows[k];
   v.shell.SetStatusText(row.text + "  " + std::to_string(k + 1) + " of " +
                         std::to_string(c.rows.size()));
-  TurnAndZoomToFind(v, row.side == Sides::Both ? v.ShowTop : row.side == Sides::Top);
+  TurnAndZoomToFind(v, row.side == Sides::Both ? v.view.ShowTop : row.side == Sides::Top);
   const FileToCanvas map(c.shown, v.board);  // where the turn and zoom have put the board
   CentreOn(v, map.X(row.at->x), map.Y(row.at->y));
   return true;

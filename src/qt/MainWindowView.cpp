@@ -101,20 +101,21 @@ void MainWindow::FillRecentMenu(QMenu& recent) {
 void MainWindow::ChooseUnit(LengthUnit unit) {
   CoreGate::Scope scope(gate_);
   Viewer& v = *viewer_;
-  v.Unit = unit;
+  v.view.Unit = unit;
   if (!boardPath_.empty()) RememberUnit(boardPath_, unit);
   ShowUnitChecked();
   lists_->UnitChanged();
   // A ruler standing says its measure in the unit now chosen.
-  if (v.Measuring.from && v.Measuring.to)
-    shell_->SetStatusText(MeasureText(Measure(*v.Measuring.from, *v.Measuring.to), unit));
+  if (v.marks.Measuring.from && v.marks.Measuring.to)
+    shell_->SetStatusText(
+        MeasureText(Measure(*v.marks.Measuring.from, *v.marks.Measuring.to), unit));
   shell_->SetPositionText(MeasurePrompt(v));
 }
 
 void MainWindow::ShowUnitChecked() {
   for (const UnitEntry& entry : kUnitEntries)
     if (auto* action = findChild<QAction*>(QLatin1String(entry.name)))
-      action->setChecked(entry.unit == viewer_->Unit);
+      action->setChecked(entry.unit == viewer_->view.Unit);
 }
 
 void MainWindow::RememberBoardView() {
@@ -126,7 +127,7 @@ void MainWindow::RememberBoardView() {
 // shown before keeps the fit of its load.
 void MainWindow::RestoreBoardMemory(const std::string& path) {
   Viewer& v = *viewer_;
-  v.Unit = RememberedUnit(path);
+  v.view.Unit = RememberedUnit(path);
   ShowUnitChecked();
   lists_->UnitChanged();
   shell_->SetPositionText("");  // the load ended a measure of the board before

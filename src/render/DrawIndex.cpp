@@ -247,10 +247,10 @@ void DrawFigure(DrawingSurface& canvas, DrawLayer layer, const Figure& fig, Rgb 
 }
 
 FrameKey KeyOf(const Viewer& v, const PixelGrid& grid) {
-  return {static_cast<double>(v.BoardScale),
-          static_cast<double>(v.MarkSizeDivisor),
-          v.CentreX,
-          v.CentreY,
+  return {static_cast<double>(v.view.BoardScale),
+          static_cast<double>(v.settings.MarkSizeDivisor),
+          v.view.CentreX,
+          v.view.CentreY,
           v.Picture1.Width(),
           v.Picture1.Height(),
           grid.pixelsPerTwip,
@@ -334,7 +334,7 @@ void DrawRecords(Viewer& v, DrawLayer layer, std::vector<Record>& records, std::
                  int16_t normal, bool labelAll, const std::function<void(size_t)>& draw) {
   if (!v.drawIndexes) v.drawIndexes = std::make_shared<DrawIndexes>();
   DrawIndexes& all = *v.drawIndexes;
-  ArrayIndex& index = all.arrays[static_cast<size_t>(layer) * 2 + (v.ShowTop ? 1 : 0)];
+  ArrayIndex& index = all.arrays[static_cast<size_t>(layer) * 2 + (v.view.ShowTop ? 1 : 0)];
   const PixelGrid grid = v.Picture1.Pixels();
   index.indexed = false;
   if (records.size() < kSmallestArray || !(grid.pixelsPerTwip > 0) || labelAll ||
@@ -364,14 +364,14 @@ void DrawLayerRecords(Viewer& v, DrawLayer layer, bool labelAll,
   using draw_index::DrawRecords;
   switch (layer) {
     case DrawLayer::Pins:
-      return DrawRecords(v, layer, ShownPins(v), ShownPinHighlights(v), v.PinNailColour, labelAll,
-                         draw);
+      return DrawRecords(v, layer, ShownPins(v), ShownPinHighlights(v), v.settings.PinNailColour,
+                         labelAll, draw);
     case DrawLayer::Parts:
-      return DrawRecords(v, layer, ShownParts(v), ShownPartHighlights(v), v.PartColour, labelAll,
-                         draw);
+      return DrawRecords(v, layer, ShownParts(v), ShownPartHighlights(v), v.settings.PartColour,
+                         labelAll, draw);
     case DrawLayer::Nails:
-      return DrawRecords(v, layer, ShownNails(v), ShownNailHighlights(v), v.PinNailColour, labelAll,
-                         draw);
+      return DrawRecords(v, layer, ShownNails(v), ShownNailHighlights(v), v.settings.PinNailColour,
+                         labelAll, draw);
   }
 }
 
@@ -385,8 +385,9 @@ void VisitColoured(Viewer& v, DrawLayer layer, const std::function<void(size_t)>
     return 0;
   };
   const draw_index::ArrayIndex* index =
-      v.drawIndexes ? &v.drawIndexes->arrays[static_cast<size_t>(layer) * 2 + (v.ShowTop ? 1 : 0)]
-                    : nullptr;
+      v.drawIndexes
+          ? &v.drawIndexes->arrays[static_cast<size_t>(layer) * 2 + (v.view.ShowTop ? 1 : 0)]
+          : nullptr;
   if (index != nullptr && index->indexed) {
     for (const int32_t i : index->labelled) visit(static_cast<size_t>(i));
     return;

@@ -33,7 +33,8 @@ void DrawPin(Viewer& v, const PinRecord& pin, float radius, bool labelled, Label
   DrawingSurface& canvas = v.Picture1;
   if (!PinShown(canvas, pin)) return;
   canvas.Circle(F(pin.X), F(pin.Y), radius, PaletteColour(pin.Colour));
-  if (labelled && pin.Colour != v.PinNailColour) Label(canvas, labels, pin.Part + "." + pin.Name);
+  if (labelled && pin.Colour != v.settings.PinNailColour)
+    Label(canvas, labels, pin.Part + "." + pin.Name);
 }
 
 // One nail: its diamond, from the top corner anticlockwise, ending at the top corner where
@@ -41,7 +42,7 @@ void DrawPin(Viewer& v, const PinRecord& pin, float radius, bool labelled, Label
 void DrawNail(Viewer& v, const NailRecord& nail, double d, bool labelled, Labels labels) {
   DrawingSurface& canvas = v.Picture1;
   DrawNailFigure(canvas, NailFigureOf(nail, d), PaletteColour(nail.Colour));
-  if (labelled && nail.Colour != v.PinNailColour) Label(canvas, labels, nail.Nail);
+  if (labelled && nail.Colour != v.settings.PinNailColour) Label(canvas, labels, nail.Nail);
 }
 
 void DrawPinsLabelled(Viewer& v, Labels labels) {
@@ -61,7 +62,7 @@ void DrawPartsLabelled(Viewer& v, Labels labels) {
     const PartBox& part = parts[i];
     // Drawn towards (X1, Y1) so that the name starts at that corner.
     DrawBoxFigure(canvas, BoxFigureOf(part), PaletteColour(part.Colour));
-    if (part.Colour != v.PartColour)
+    if (part.Colour != v.settings.PartColour)
       Label(canvas, labels, part.Name);
     else if (showNames)
       canvas.Print(part.Name);
@@ -78,11 +79,11 @@ void DrawNailsLabelled(Viewer& v, Labels labels) {
 // A ring and a cross on the item the step keys brought to the middle, so that it stands
 // out among the other marks.
 void DrawStepRing(Viewer& v) {
-  if (v.StepRingItem < 0 || v.StepRingTop != v.ShowTop) return;
+  if (v.marks.StepRingItem < 0 || v.marks.StepRingTop != v.view.ShowTop) return;
   const Board& b = v.board;
-  const auto index = static_cast<size_t>(v.StepRingItem);
+  const auto index = static_cast<size_t>(v.marks.StepRingItem);
   double x = 0, y = 0, r = 3 * MarkSize(v);
-  switch (v.StepRingKind) {
+  switch (v.marks.StepRingKind) {
     case StepKind::Pin: {
       const auto& pins = ShownPins(v);
       if (index >= pins.size()) return;
@@ -117,9 +118,10 @@ void DrawStepRing(Viewer& v) {
 // Whether a pin or nail carries a colour that a probe or find gives (the highlight colour
 // or a term colour), rather than its normal colour or the placeholder's colour 0.
 bool Marked(const Viewer& v, int16_t colour) {
-  if (colour == v.PinNailColour) return false;
-  return colour == v.PinNailHighlightColour ||
-         std::find(v.TermColours.begin(), v.TermColours.end(), colour) != v.TermColours.end();
+  if (colour == v.settings.PinNailColour) return false;
+  return colour == v.settings.PinNailHighlightColour ||
+         std::find(v.settings.TermColours.begin(), v.settings.TermColours.end(), colour) !=
+             v.settings.TermColours.end();
 }
 
 // The marks of the marked pins and nails once more (their labels stand already), over the

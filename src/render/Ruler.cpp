@@ -13,9 +13,9 @@ void Cross(DrawingSurface& s, double x, double y, double arm) {
 }  // namespace
 
 void DrawRuler(Viewer& v) {
-  const MeasureState& m = v.Measuring;
+  const MeasureState& m = v.marks.Measuring;
   if (!m.from) return;
-  const FileFrame& f = v.Frame;
+  const FileFrame& f = v.view.Frame;
   // The cross keeps its size on the screen: an eightieth of the canvas width.
   const double arm = v.Picture1.Width() / 80.0;
   const double x1 = f.CanvasX(m.from->at.x), y1 = f.CanvasY(m.from->at.y);

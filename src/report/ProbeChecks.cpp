@@ -94,7 +94,8 @@ void CheckParts(const Board& board, double scale, double d, double margin, Probe
 }  // namespace
 
 double PartBoxMargin(const Viewer& v) {
-  return static_cast<double>(v.PartMargin) / static_cast<double>(v.MarkSizeDivisor);
+  return static_cast<double>(v.settings.PartMargin) /
+         static_cast<double>(v.settings.MarkSizeDivisor);
 }
 
 KeepOuts KeepOutsOf(const ProbeSettings& s) {

@@ -16,18 +16,18 @@ std::string ZoomLevelText(const Viewer& v) {
 }
 
 ViewPlace PlaceOf(const Viewer& v) {
-  const FilePoint centre = v.Frame.ToFile(v.Picture1.Width() / 2.0, v.Picture1.Height() / 2.0);
-  return {v.ShowTop, ZoomLevel(v), centre};
+  const FilePoint centre = v.view.Frame.ToFile(v.Picture1.Width() / 2.0, v.Picture1.Height() / 2.0);
+  return {v.view.ShowTop, ZoomLevel(v), centre};
 }
 
 void CentreOnFilePoint(Viewer& v, const FilePoint& at) {
-  const double dx = v.Picture1.Width() / 2.0 - v.Frame.CanvasX(at.x);
-  const double dy = v.Picture1.Height() / 2.0 - v.Frame.CanvasY(at.y);
+  const double dx = v.Picture1.Width() / 2.0 - v.view.Frame.CanvasX(at.x);
+  const double dy = v.Picture1.Height() / 2.0 - v.view.Frame.CanvasY(at.y);
   PanBy(v, static_cast<float>(dx), static_cast<float>(dy));
 }
 
 void GoToPlace(Viewer& v, const ViewPlace& place) {
-  if (place.top != v.ShowTop) TurnBoard(v);
+  if (place.top != v.view.ShowTop) TurnBoard(v);
   if (std::isfinite(place.zoom) && place.zoom > 0) {
     const double factor = place.zoom / ZoomLevel(v);
     ZoomAt(v, static_cast<float>(factor), v.Picture1.Width() / 2, v.Picture1.Height() / 2);

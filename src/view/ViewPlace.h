@@ -15,7 +15,7 @@ struct ViewPlace {
 
 // The scale against the load's fit: 2 after a zoom in from the fit.
 inline double ZoomLevel(const Viewer& v) {
-  return v.Frame.ZoomLevel();
+  return v.view.Frame.ZoomLevel();
 }
 
 // "Zoom 2x", "Zoom 0.5x", "Zoom 1.37x".

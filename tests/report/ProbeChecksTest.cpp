@@ -63,7 +63,7 @@ Found FoundIn(const ProbeReport& r, const Board& b) {
 
 ProbeReport ReportOf(LoadedBoard& loaded, const ProbeSettings& settings) {
   const Board& b = loaded.board();
-  return MakeProbeReport(b, BoardIndex(b), loaded.viewer().BoardScale, settings);
+  return MakeProbeReport(b, BoardIndex(b), loaded.viewer().view.BoardScale, settings);
 }
 
 ProbeSettings InInches() {
@@ -239,7 +239,7 @@ TEST(ProbeChecksTest, FindingsDoNotDependOnTheView) {
       {{10, 10, 1, "1", "U1", 1, "A", "(T)"}, {20, 10, 2, "2", "U1", 1, "B", "(T)"}},
       {{20, 10.25, "T1", "S", "G1", "A", "(T)"}, {0.5, 25, "E1", "S", "G2", "A", "(T)"}});
   Viewer& v = loaded.viewer();
-  const FileUnits units(v.board, v.BoardScale);
+  const FileUnits units(v.board, v.view.BoardScale);
   ZoomAt(v, 3.7f, 1234, 567);
   TurnBoard(v);
   ProbeSettings s;

@@ -183,15 +183,15 @@ void RunRightDrag(Context& s, const Step& step) {
 // The ends snap as far as the window's do: the toolkit's drag distance of 10 pixels.
 void RunMeasure(Context& s, const Step& step) {
   constexpr double kSnapPixels = 10;
-  const float clickDistance = s.v.ClickDistance;
-  s.v.ClickDistance = s.Twips(kSnapPixels);
+  const float clickDistance = s.v.gesture.ClickDistance;
+  s.v.gesture.ClickDistance = s.Twips(kSnapPixels);
   StartMeasure(s.v);
   for (const size_t end : {0u, 2u}) {
     Step click;
     click.numbers = {step.numbers[end], step.numbers[end + 1]};
     RunClick(s, click);
   }
-  s.v.ClickDistance = clickDistance;
+  s.v.gesture.ClickDistance = clickDistance;
 }
 
 // A click on a check box: it changes state, then does what the window's click does.

@@ -91,7 +91,7 @@ int Report(const Args& args) {
   ProbeSettings probes = options->probes;
   probes.partMargin = PartBoxMargin(board.v);
   const BoardReport report =
-      MakeBoardReport(b, BoardIndex(b), board.v.BoardScale, options->spacing, 20, probes);
+      MakeBoardReport(b, BoardIndex(b), board.v.view.BoardScale, options->spacing, 20, probes);
   if (options->csvDir) return WriteCsv(*options->csvDir, report, b);
   if (options->json)
     Print(ReportJson(options->file, board.shell.Messages(), report, b));
