@@ -85,7 +85,9 @@ bool HandleKeyDown(Viewer& v, int keyCode) {
   return true;
 }
 
-void CheckBoxClicked(Viewer& v, CheckBox box) {
+void CheckBoxClicked(Viewer& v, CheckBox box, bool checked) {
+  (box == CheckBox::ShowPartName ? v.controls.chkShowPartName : v.controls.chkEnableRightMouse) =
+      checked;
   if (box == CheckBox::ShowPartName) RedrawBoard(v);
   v.shell.FocusCanvas();
 }

@@ -24,9 +24,10 @@ enum class Command {
 // The two check boxes of the main window.
 enum class CheckBox { ShowPartName, EnableRightMouse };
 
-// What a click on a check box does once the box has its new state: the part names box
-// redraws (its state changes what is printed); both hand the focus back to the canvas.
-void CheckBoxClicked(Viewer& v, CheckBox box);
+// What a click on a check box does once the box has its new state, checked: the controls
+// keep it; the part names box redraws (its state changes what is printed); both hand the
+// focus back to the canvas.
+void CheckBoxClicked(Viewer& v, CheckBox box, bool checked);
 
 // Runs one board command as its menu entry (or key) does.
 void RunCommand(Viewer& v, Command command);

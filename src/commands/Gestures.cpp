@@ -52,7 +52,7 @@ void ZoomToBox(Viewer& v, float x, float y) {
 }
 
 void ReleaseRightClick(Viewer& v) {
-  if (!v.shell.RightMouseEnabled()) {
+  if (!v.controls.chkEnableRightMouse) {
     RedrawBoard(v);
     return;
   }

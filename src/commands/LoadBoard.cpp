@@ -35,7 +35,7 @@ void ShowLoaded(Viewer& v, const std::string& path, LoadedBoard loaded) {
   v.marks.Measuring = {};  // a ruler stood on the board before
   v.shell.SetSideCaption("TOP");
   v.shell.SetWindowCaption(path);
-  v.shell.SetStatusText("");  // the readout named a pin or nail of the board before
+  ShowStatus(v, "");  // the readout named a pin or nail of the board before
   const float W = v.Picture1.Width(), H = v.Picture1.Height();
   PanBy(v, static_cast<float>(W / 2 - v.view.CentreX), static_cast<float>(H / 2 - v.view.CentreY));
   DrawNavigatorThumbnail(v);

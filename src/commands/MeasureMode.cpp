@@ -49,10 +49,10 @@ bool MeasureClick(Viewer& v, float x, float y) {
   const MeasureEnd end = SnapEnd(v, x, y, SnapReach(v));
   if (!m.from || m.to) {
     m.from = end, m.to.reset();
-    v.shell.SetStatusText("Measure from " + EndText(end, v.view.Unit));
+    ShowStatus(v, "Measure from " + EndText(end, v.view.Unit));
   } else {
     m.to = end;
-    v.shell.SetStatusText(MeasureText(Measure(*m.from, *m.to), v.view.Unit));
+    ShowStatus(v, MeasureText(Measure(*m.from, *m.to), v.view.Unit));
   }
   v.shell.SetPositionText(MeasurePrompt(v));
   RedrawBoard(v);

@@ -81,13 +81,13 @@ std::string JoinStatus(std::initializer_list<std::string> parts) {
 void SetFindStatus(Viewer& v, std::initializer_list<std::string> parts) {
   v.marks.FindStatusParts = JoinStatus(parts);
   v.marks.FindStatusText = JoinStatus({v.marks.FindStatusParts, HiddenSideNote(v)});
-  v.shell.SetStatusText(v.marks.FindStatusText);
+  ShowStatus(v, v.marks.FindStatusText);
 }
 
 void RefreshFindStatus(Viewer& v) {
-  if (v.marks.FindStatusText.empty() || v.shell.StatusText() != v.marks.FindStatusText) return;
+  if (v.marks.FindStatusText.empty() || v.controls.StatusText != v.marks.FindStatusText) return;
   v.marks.FindStatusText = JoinStatus({v.marks.FindStatusParts, HiddenSideNote(v)});
-  v.shell.SetStatusText(v.marks.FindStatusText);
+  ShowStatus(v, v.marks.FindStatusText);
 }
 
 void AddOnce(std::vector<std::string>& terms, const std::string& term) {

@@ -113,7 +113,7 @@ void FindNailsNamed(Viewer& v, const Terms& terms) {
   const std::optional<FoundItem> first = scan.First();
   const std::string notFound = NotFoundNote("Nail: ", scan.Missing());
   if (!first) {
-    if (!notFound.empty()) v.shell.SetStatusText(notFound);
+    if (!notFound.empty()) ShowStatus(v, notFound);
     RedrawBoard(v);
     return;
   }
@@ -139,7 +139,7 @@ void FindNailsAt(Viewer& v, bool top, const std::vector<uint32_t>& indices) {
     nails[i].Colour = v.settings.TermColours[static_cast<size_t>(budget)];
     AppendHighlight(top ? v.marks.TopNailHighlights : v.marks.BottomNailHighlights, i);
   }
-  v.shell.SetStatusText(NailStatus(nails[marked.front()]));
+  ShowStatus(v, NailStatus(nails[marked.front()]));
   TurnAndZoomToFind(v, top);
   double x = 0, y = 0;  // where the turn and zoom have moved them
   for (const uint32_t i : marked) x += nails[i].X, y += nails[i].Y;

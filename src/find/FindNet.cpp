@@ -45,7 +45,7 @@ void FindNetNamed(Viewer& v, const std::string& net) {
       MarkNet(v.board.BottomNails, &NailRecord::NetName, v.marks.BottomNailHighlights, net, colour);
   if (marked == 0) {
     // Nothing to show: the view stays where it was.
-    v.shell.SetStatusText(NotFoundNote("Net:", {net}));
+    ShowStatus(v, NotFoundNote("Net:", {net}));
     RedrawBoard(v);
     return;
   }

@@ -1,13 +1,14 @@
 #pragma once
-// All state of the main window in its parts: the board, the view, the settings, the marks
-// and the gesture in progress, with the canvas, navigator and shell that the procedures
-// work through.
-// The main window owns one; every procedure of the core takes it by reference.
+// All state of the main window in its parts: the board, the view, the settings, the marks,
+// what the controls show and the gesture in progress, with the canvas, navigator and shell that the
+// procedures work through. The main window owns one; every procedure of the core takes it by
+// reference.
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "model/Controls.h"
 #include "model/DrawingSurface.h"
 #include "model/Gesture.h"
 #include "model/Marks.h"
@@ -27,6 +28,12 @@ using BoardFileReader = std::function<Result<BoardFile>(const std::string& path)
 
 // What the renderer keeps between redraws of a large board (render/DrawIndex.h).
 struct DrawIndexes;
+// What redraws compute and keep for the next: not state, as a fresh one paints the same
+// picture; checked against the board at each redraw. None until the first redraw of a large
+// board.
+struct DrawCache {
+  std::shared_ptr<DrawIndexes> indexes;
+};
 
 struct Viewer {
   Viewer(DrawingSurface& canvas, DrawingSurface& navigator, Shell& shellOfWindow,
@@ -45,17 +52,17 @@ struct Viewer {
   View view;
   ViewSettings settings;
   Marks marks;
+  Controls controls;
   Gesture gesture;
 
-  std::string CommandFile;
+  std::string CommandFile;  // the board file named on the command line, opened once shown
 
-  // Drawn over the board at the end of every redraw, before the navigator: the marks of a
-  // comparison. None when empty.
-  std::function<void(Viewer&)> DrawOver;
+  // Drawn over the board on the canvas given at the end of every painting, before the
+  // navigator: the marks of a comparison. None when empty.
+  std::function<void(const Viewer&, DrawingSurface& canvas)> DrawOver;
 
-  // Kept by the renderer between redraws, checked against the board at each: none until the
-  // first redraw of a large board.
-  std::shared_ptr<DrawIndexes> drawIndexes;
+  // The screen's: what its redraws keep (render/Renderer.h).
+  DrawCache drawCache;
 };
 
 // The arrays and highlight lists of the side shown, and the highlight lists of the other
@@ -95,6 +102,12 @@ auto& HiddenPartHighlights(V& v) {
 template <class V>
 auto& HiddenNailHighlights(V& v) {
   return v.view.ShowTop ? v.marks.BottomNailHighlights : v.marks.TopNailHighlights;
+}
+
+// Writes the status bar's first panel: held in the controls, shown by the window.
+inline void ShowStatus(Viewer& v, const std::string& text) {
+  v.controls.StatusText = text;
+  v.shell.SetStatusText(text);
 }
 
 // Half the side of a pin or nail mark, divided in double precision: the size drawn and the

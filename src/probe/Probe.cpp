@@ -96,14 +96,14 @@ void ProbePinsAndNails(Viewer& v) {
     PinRecord& pin = ShownPins(v)[static_cast<size_t>(i)];
     pin.Colour = v.settings.PinNailHighlightColour;
     AppendHighlight(ShownPinHighlights(v), i);
-    v.shell.SetStatusText(PinReadout(pin));
+    ShowStatus(v, PinReadout(pin));
   }
   // The nail is looked for whether or not a pin was hit; its readout wins.
   if (const int64_t i = FirstNailHit(v, v.gesture.PressX, v.gesture.PressY); i >= 0) {
     NailRecord& nail = ShownNails(v)[static_cast<size_t>(i)];
     nail.Colour = v.settings.PinNailHighlightColour;
     AppendHighlight(ShownNailHighlights(v), i);
-    v.shell.SetStatusText(NailReadout(nail));
+    ShowStatus(v, NailReadout(nail));
   }
 }
 
@@ -114,7 +114,7 @@ void ProbeParts(Viewer& v) {
   PartBox& box = ShownParts(v)[static_cast<size_t>(i)];
   box.Colour = v.settings.PartHighlightColour;
   AppendHighlight(ShownPartHighlights(v), i);
-  v.shell.SetStatusText(PartReadout(box));
+  ShowStatus(v, PartReadout(box));
 }
 
 }  // namespace orvane

@@ -107,8 +107,7 @@ void MainWindow::ChooseUnit(LengthUnit unit) {
   lists_->UnitChanged();
   // A ruler standing says its measure in the unit now chosen.
   if (v.marks.Measuring.from && v.marks.Measuring.to)
-    shell_->SetStatusText(
-        MeasureText(Measure(*v.marks.Measuring.from, *v.marks.Measuring.to), unit));
+    ShowStatus(v, MeasureText(Measure(*v.marks.Measuring.from, *v.marks.Measuring.to), unit));
   shell_->SetPositionText(MeasurePrompt(v));
 }
 

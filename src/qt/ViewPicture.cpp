@@ -29,36 +29,6 @@ constexpr int kPdfResolution = 1200;
 constexpr double kTitlePoints = 10;
 constexpr int kTitlePadding = 4;
 
-// A viewer in the state of from, drawing on these surfaces instead.
-Viewer DrawingCopy(const Viewer& from, DrawingSurface& canvas, DrawingSurface& navigator) {
-  Viewer v(canvas, navigator, from.shell, from.readBoardFile);
-  v.board = from.board;
-  v.view.ShowTop = from.view.ShowTop;
-  v.view.BoardScale = from.view.BoardScale;
-  v.view.CentreX = from.view.CentreX, v.view.CentreY = from.view.CentreY;
-  v.view.ExtentX = from.view.ExtentX, v.view.ExtentY = from.view.ExtentY;
-  v.view.Frame = from.view.Frame, v.view.Unit = from.view.Unit,
-  v.marks.Measuring = from.marks.Measuring;
-  v.view.ThumbnailFrame = from.view.ThumbnailFrame;
-  v.settings.MarkSizeDivisor = from.settings.MarkSizeDivisor;
-  v.settings.PartMargin = from.settings.PartMargin;
-  v.settings.FindScale = from.settings.FindScale;
-  v.settings.PinNailColour = from.settings.PinNailColour;
-  v.settings.PinNailHighlightColour = from.settings.PinNailHighlightColour;
-  v.settings.PartColour = from.settings.PartColour;
-  v.settings.PartHighlightColour = from.settings.PartHighlightColour;
-  v.settings.TermColours = from.settings.TermColours;
-  v.DrawOver = from.DrawOver;
-  v.marks.TopPinHighlights = from.marks.TopPinHighlights;
-  v.marks.BottomPinHighlights = from.marks.BottomPinHighlights;
-  v.marks.TopNailHighlights = from.marks.TopNailHighlights;
-  v.marks.BottomNailHighlights = from.marks.BottomNailHighlights;
-  v.marks.TopPartHighlights = from.marks.TopPartHighlights;
-  v.marks.BottomPartHighlights = from.marks.BottomPartHighlights;
-  v.view.NavigatorImage = from.view.NavigatorImage;
-  return v;
-}
-
 double Dpi(const QImageSurface& surface) {
   return kTwipsPerInch / surface.TwipsPerPixel();
 }
@@ -206,8 +176,8 @@ void PaintView(QPainter& painter, const ScreenView& view, Colours colours) {
   canvas.SetBackColour(view.canvas.BackColour());
   canvas.SetForeColour(view.canvas.ForeColour());
   NullSurface navigator(view.navigator.Width(), view.navigator.Height());
-  Viewer copy = DrawingCopy(view.viewer, canvas, navigator);
-  RedrawBoard(copy);
+  DrawCache cache;  // of this painting alone: the screen's belongs to its own surface
+  PaintBoard(view.viewer, canvas, navigator, cache);
   if (view.navigatorShown && !view.navigator.Image().isNull()) {
     const QImage& image = view.navigator.Image();
     const QRect place(view.navigatorAt, image.size());

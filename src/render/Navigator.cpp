@@ -5,10 +5,9 @@
 
 namespace orvane {
 
-void DrawNavigator(Viewer& v) {
-  DrawingSurface& nav = v.picNavigate;
+void DrawNavigator(const Viewer& v, const DrawingSurface& canvas, DrawingSurface& nav) {
   const double w = nav.Width(), h = nav.Height();
-  const double W = v.Picture1.Width(), H = v.Picture1.Height();
+  const double W = canvas.Width(), H = canvas.Height();
   nav.Clear();
   if (v.view.ShowTop) {
     nav.SetBackgroundPicture(v.view.NavigatorImage);

@@ -126,7 +126,7 @@ TEST(MouseRelease, EveryReleaseRedrawsAndRemovesTheZoomBoxBackground) {
   };
   for (const auto& c : cases) {
     GestureBoard b;
-    b.shell.rightMouse = c.rightMouse;
+    b.v.controls.chkEnableRightMouse = c.rightMouse;
     MousePress(b.v, c.button, 2000, 3000);
     if (c.toX != 2000 || c.toY != 3000) MouseMove(b.v, c.button, c.toX, c.toY);
     b.canvas.calls.clear();
@@ -212,7 +212,7 @@ TEST(ZoomBox, ZoomsByTheTighterRatio) {
 
 TEST(ZoomBox, AMiddleDragDrawsNoBoxAndProbesAtThePress) {
   GestureBoard b;
-  b.shell.rightMouse = true;
+  b.v.controls.chkEnableRightMouse = true;
   MousePress(b.v, kButtonMiddle, 2000, 3000);
   b.canvas.calls.clear();
   MouseMove(b.v, kButtonMiddle, 6000, 7000);
@@ -247,7 +247,7 @@ TEST(RightRelease, WithoutTheRightMouseFunctionOnlyRedraws) {
 TEST(RightRelease, WithTheFunctionANailHitOpensItsDetail) {
   for (const int button : {kButtonRight, kButtonMiddle}) {
     GestureBoard b;
-    b.shell.rightMouse = true;
+    b.v.controls.chkEnableRightMouse = true;
     b.Click(button, 2000, 3000);
     EXPECT_EQ(b.v.marks.TopNailHighlights, " 0");
     EXPECT_EQ(b.v.board.TopNails[0].Colour, 10);
@@ -261,7 +261,7 @@ TEST(RightRelease, WithTheFunctionANailHitOpensItsDetail) {
 
 TEST(RightRelease, WithTheFunctionAPinAloneIsNamedAndAPartIsNot) {
   GestureBoard b;
-  b.shell.rightMouse = true;
+  b.v.controls.chkEnableRightMouse = true;
   b.Click(kButtonRight, 3000, 3000);
   EXPECT_EQ(b.AllHighlights(), " 1");
   EXPECT_EQ(b.shell.status, "Part:U1  Pin:2  Net:CLK");
@@ -295,7 +295,7 @@ TEST(ClickDistance, NearThePressNothingMovesAndTheReleaseIsAClick) {
   };
   for (const Case& c : cases) {
     GestureBoard b;
-    b.shell.rightMouse = true;
+    b.v.controls.chkEnableRightMouse = true;
     b.v.gesture.ClickDistance = 150;
     MouseMove(b.v, 0, 3000, 3000);
     MousePress(b.v, c.button, 3000, 3000);
@@ -348,7 +348,7 @@ TEST(DoubleClick, LeftSequenceProbesZoomsAndProbesAgain) {
 
 TEST(DoubleClick, RightSequenceZoomsOutBetweenTwoRightClicks) {
   GestureBoard b;
-  b.shell.rightMouse = true;
+  b.v.controls.chkEnableRightMouse = true;
   MouseMove(b.v, 0, 2000, 3000);
   DoubleClickSequence(b, kButtonRight, 2000, 3000);
   EXPECT_EQ(b.v.view.BoardScale, 65);

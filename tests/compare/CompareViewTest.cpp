@@ -38,7 +38,9 @@ class CompareView : public ::testing::Test {
     EXPECT_TRUE(loaded.loaded) << loaded.error;
     comparison = MakeComparison(test::ReadRows(test::WriteRows(dir, test::RevisionA(), "old.ovd")),
                                 test::ReadRows(shownFile));
-    rig.v.DrawOver = [this](Viewer& v) { DrawComparison(v, *comparison); };
+    rig.v.DrawOver = [this](const Viewer& v, DrawingSurface& canvas) {
+      DrawComparison(v, canvas, *comparison);
+    };
   }
 
   std::vector<Call> CallsIn(Op op, Rgb colour) {

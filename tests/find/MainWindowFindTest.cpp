@@ -59,7 +59,7 @@ TEST_F(MainWindowFindTest, ATurnWritesTheHiddenSideNoteForTheSideThenHidden) {
   EXPECT_EQ(Status(), "Net:GND | 2 found on the side not shown: nail 1, pin U1.1");
   Control<QAction>(*form, "mnuTurn")->trigger();
   EXPECT_EQ(Status(), top);
-  form->GetViewer().shell.SetStatusText("something else");
+  ShowStatus(form->GetViewer(), "something else");  // another readout since the find
   PressKey(*form, Qt::Key_Space);
   EXPECT_EQ(Status(), "something else");
 }

@@ -143,7 +143,7 @@ TEST_F(CanvasGestures, ADoubleClickZoomsAndProbesAgainAfterTheZoom) {
 TEST_F(CanvasGestures, PressAndReleaseWithinTheDragDistanceAreAClick) {
   const int d = QApplication::startDragDistance();
   ASSERT_GE(d, 2);
-  shell.rightMouse = true;
+  v.controls.chkEnableRightMouse = true;
   struct Case {
     int distance;
     bool click;

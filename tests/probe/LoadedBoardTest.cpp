@@ -52,7 +52,7 @@ TEST_F(LoadedBoardProbe, AClickNamesThePinAndThenThePartUnderThePointer) {
 }
 
 TEST_F(LoadedBoardProbe, ARightClickOnANailListsItsNetOnBothSides) {
-  shell.rightMouse = true;
+  v.controls.chkEnableRightMouse = true;
   ClickOn(kButtonRight, Nail(v.board.TopNails, "2"));
   ASSERT_EQ(shell.nailDetails.size(), 1u);
   EXPECT_EQ(shell.nailDetails[0].nailLabel, "Nail:2");

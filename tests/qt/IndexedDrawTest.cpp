@@ -112,7 +112,7 @@ class TwoViews {
     step(a_);
     step(b_);
   }
-  void PartNames(bool shown) { shellA_.showPartNames = shellB_.showPartNames = shown; }
+  void PartNames(bool shown) { a_.controls.chkShowPartName = b_.controls.chkShowPartName = shown; }
 
   // Redraws both and compares the canvases.
   void ExpectSame(const std::string& when) {

@@ -171,7 +171,7 @@ TEST_F(MeasureWindowTest, ABoardOpenedAgainComesBackWithItsSideZoomAndPlace) {
   const ViewPlace left = PlaceOf(v_);
   form_->OpenFile(WriteBoard(board_.dir, SmallBoard(), "other.ovd"));
   EXPECT_TRUE(v_.view.ShowTop);  // a board never shown before: the fit of its load
-  EXPECT_NEAR(ZoomLevel(v_), 1, 1e-6);
+  EXPECT_NEAR(ZoomLevel(v_.view), 1, 1e-6);
   form_->OpenFile(board_.path);
   const ViewPlace back = PlaceOf(v_);
   EXPECT_FALSE(v_.view.ShowTop);

@@ -151,7 +151,7 @@ TEST_F(RendererTest, PartBoxRunsFromItsSecondCornerToItsFirstWhereTheNameGoes) {
   EXPECT_EQ(prints[1].text, "OFF");
 
   canvas.calls.clear();
-  shell.showPartNames = true;
+  v.controls.chkShowPartName = true;
   DrawParts(v);
   EXPECT_EQ(canvas.Calls(Op::Print).size(), 3u);
 }
@@ -159,7 +159,7 @@ TEST_F(RendererTest, PartBoxRunsFromItsSecondCornerToItsFirstWhereTheNameGoes) {
 TEST_F(RendererTest, AfterATurnThePartNameStartsAtTheTopRightCorner) {
   v.board.TopParts = {Box(100, 200, 300, 400)};
   v.board.BottomParts = {Box(1000, 2000, 1500, 2500, "R1")};
-  shell.showPartNames = true;
+  v.controls.chkShowPartName = true;
   TurnBoard(v);  // mirrors about X = 4500 and shows the bottom side
   DrawParts(v);
   const auto boxes = canvas.Calls(Op::Box);

@@ -127,7 +127,7 @@ TEST(ProbeChecksTest, NailsInsideOrNearAPartBox) {
   const Board& b = loaded.board();
   ProbeSettings s;
   s.keepOutPart = 5;
-  s.partMargin = PartBoxMargin(loaded.viewer());
+  s.partMargin = PartBoxMargin(loaded.viewer().settings);
   const ProbeReport r = ReportOf(loaded, s);
   EXPECT_EQ(FoundIn(r, b).parts, (V{"P1 U1 inside", "P2 U1", "P4 R1"}));
   // Measured from the box of the part's pins, without the margin drawn round it.

@@ -197,11 +197,9 @@ void RunMeasure(Context& s, const Step& step) {
 // A click on a check box: it changes state, then does what the window's click does.
 void RunCheck(Context& s, const Step& step) {
   if (step.text == "part-names") {
-    s.shell.SetShowPartNames(!s.shell.ShowPartNames());
-    CheckBoxClicked(s.v, CheckBox::ShowPartName);
+    CheckBoxClicked(s.v, CheckBox::ShowPartName, !s.v.controls.chkShowPartName);
   } else {
-    s.shell.SetRightMouseEnabled(!s.shell.RightMouseEnabled());
-    CheckBoxClicked(s.v, CheckBox::EnableRightMouse);
+    CheckBoxClicked(s.v, CheckBox::EnableRightMouse, !s.v.controls.chkEnableRightMouse);
   }
 }
 
@@ -312,7 +310,7 @@ int RunJob(const Job& job) {
   for (const Step& step : job.steps) {
     if (step.command->run == nullptr) continue;
     step.command->run(context, step);
-    Print("status: " + shell.StatusText() + "\n");
+    Print("status: " + v.controls.StatusText + "\n");
   }
   if (!OutputWritten("render")) return kFailed;
   // The picture's format by the output's extension; PNG for any other name.

@@ -89,7 +89,7 @@ int Report(const Args& args) {
   }
   const Board& b = board.v.board;
   ProbeSettings probes = options->probes;
-  probes.partMargin = PartBoxMargin(board.v);
+  probes.partMargin = PartBoxMargin(board.v.settings);
   const BoardReport report =
       MakeBoardReport(b, BoardIndex(b), board.v.view.BoardScale, options->spacing, 20, probes);
   if (options->csvDir) return WriteCsv(*options->csvDir, report, b);

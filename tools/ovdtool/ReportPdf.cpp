@@ -23,7 +23,7 @@ int ReportPdf(const Args& args) {
   }
   const Board& b = board.v.board;
   ProbeSettings probes = options->probes;
-  probes.partMargin = PartBoxMargin(board.v);
+  probes.partMargin = PartBoxMargin(board.v.settings);
   const BoardReport report =
       MakeBoardReport(b, BoardIndex(b), board.v.view.BoardScale, options->spacing, 20, probes);
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

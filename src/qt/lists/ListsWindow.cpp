@@ -284,7 +284,7 @@ void ListsWindow::MarkWork(const std::vector<WorkTerm>& terms) {
 void ListsWindow::RefreshReport() {
   if (!index_) return;
   report_->SetBoardUnit(ReportUnit(v_.view.Unit));
-  report_->SetPartMargin(PartBoxMargin(v_));
+  report_->SetPartMargin(PartBoxMargin(v_.settings));
   report_->ShowReport(v_.board, *index_, v_.view.Frame.CanvasPerFileUnit());
 }
 
