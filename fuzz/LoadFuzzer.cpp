@@ -56,12 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Viewer v(canvas, navigator, shell, [&next](const std::string&) { return std::move(next); });
   if (!LoadBoard(v, StandInFile()).loaded) std::abort();
   const double shownX = v.board.Outline.at(1).X;
-  const int32_t shownScale = v.BoardScale;
+  const int32_t shownScale = v.view.BoardScale;
 
   next = DecodeReaderStream(std::string_view(reinterpret_cast<const char*>(data), size));
   const LoadResult result = LoadBoard(v, StandInFile());
   if (!result.loaded && (result.error.empty() || v.board.Outline.size() != 2 ||
-                         v.board.Outline[1].X != shownX || v.BoardScale != shownScale)) {
+                         v.board.Outline[1].X != shownX || v.view.BoardScale != shownScale)) {
     std::fputs("a failed load changed the board shown or said nothing\n", stderr);
     std::abort();
   }

@@ -18,7 +18,7 @@ constexpr float kPixel = 15;  // twips at 96 DPI
 // A probe that hits nothing scans every pin and nail of the shown side.
 void BM_ProbeMiss(benchmark::State& state) {
   auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
-  view->v.PressX = 1, view->v.PressY = 1;  // the canvas corner, off the board
+  view->v.gesture.PressX = 1, view->v.gesture.PressY = 1;  // the canvas corner, off the board
   for (auto _ : state) ProbePinsAndNails(view->v);
 }
 BENCHMARK(BM_ProbeMiss)->Apply(AtBoardScales)->Unit(benchmark::kMicrosecond);
@@ -27,7 +27,7 @@ BENCHMARK(BM_ProbeMiss)->Apply(AtBoardScales)->Unit(benchmark::kMicrosecond);
 // coordinates (the pan itself is taken outside the timing).
 void BM_ProbeMissAfterPan(benchmark::State& state) {
   auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
-  view->v.PressX = 1, view->v.PressY = 1;
+  view->v.gesture.PressX = 1, view->v.gesture.PressY = 1;
   float d = kPixel;
   for (auto _ : state) {
     state.PauseTiming();
@@ -44,9 +44,10 @@ BENCHMARK(BM_ProbeMissAfterPan)->Apply(AtBoardScales)->Unit(benchmark::kMicrosec
 void BM_ProbeLastPin(benchmark::State& state) {
   auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
   const PinRecord& last = view->v.board.TopPins.back();
-  view->v.PressX = static_cast<float>(last.X), view->v.PressY = static_cast<float>(last.Y);
+  view->v.gesture.PressX = static_cast<float>(last.X),
+  view->v.gesture.PressY = static_cast<float>(last.Y);
   for (auto _ : state) ProbePinsAndNails(view->v);
-  if (view->v.TopPinHighlights.empty()) state.SkipWithError("the last pin was not hit");
+  if (view->v.marks.TopPinHighlights.empty()) state.SkipWithError("the last pin was not hit");
 }
 BENCHMARK(BM_ProbeLastPin)->Apply(AtBoardScales)->Unit(benchmark::kMicrosecond);
 
@@ -96,7 +97,7 @@ void BM_RightDrag100Moves(benchmark::State& state) {
       MouseMove(v, kButtonRight, x0 + i * kPixel, y0 + i * kPixel);
     state.PauseTiming();
     v.Picture1.SetBackgroundPicture(nullptr);
-    v.ZoomBoxShown = false;
+    v.gesture.ZoomBoxShown = false;
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kDragMoves);

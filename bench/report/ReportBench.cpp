@@ -13,7 +13,8 @@ void BM_ClosestNailPairs(benchmark::State& state) {
   const auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
   const Viewer& v = view->v;
   for (auto _ : state)
-    benchmark::DoNotOptimize(CloseNailPairs(v.board, {double(v.BoardScale), std::nullopt, 20}));
+    benchmark::DoNotOptimize(
+        CloseNailPairs(v.board, {double(v.view.BoardScale), std::nullopt, 20}));
 }
 BENCHMARK(BM_ClosestNailPairs)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
 
@@ -26,7 +27,7 @@ void BM_NailPairsBelowThreshold(benchmark::State& state) {
   const double threshold = static_cast<double>(state.range(1));
   for (auto _ : state) {
     const NailPairs pairs =
-        CloseNailPairs(v.board, {double(v.BoardScale), threshold, kSpacingPairsPerSide});
+        CloseNailPairs(v.board, {double(v.view.BoardScale), threshold, kSpacingPairsPerSide});
     state.counters["pairs"] = static_cast<double>(pairs.topCount + pairs.bottomCount);
     state.counters["kept"] = static_cast<double>(pairs.pairs.size());
   }
@@ -55,7 +56,7 @@ void BM_ProbeChecks(benchmark::State& state) {
   const Viewer& v = view->v;
   const BoardIndex index(v.board);
   for (auto _ : state) {
-    const ProbeReport r = MakeProbeReport(v.board, index, v.BoardScale, InMm());
+    const ProbeReport r = MakeProbeReport(v.board, index, v.view.BoardScale, InMm());
     state.counters["findings"] =
         static_cast<double>(r.nearOtherNetPins.size() + r.nearParts.size() + r.nearOutline.size() +
                             r.tooSmallForType.size() + r.oneSidedNets.size() + r.wrongSide.size());
@@ -72,7 +73,7 @@ void BM_ProbeChecksWiderThanTheBoard(benchmark::State& state) {
   ProbeSettings s = InMm();
   s.keepOutPin = s.keepOutPart = s.keepOutOutline = 1e9;
   for (auto _ : state) {
-    const ProbeReport r = MakeProbeReport(v.board, index, v.BoardScale, s);
+    const ProbeReport r = MakeProbeReport(v.board, index, v.view.BoardScale, s);
     state.counters["findings"] =
         static_cast<double>(r.nearOtherNetPins.size() + r.nearParts.size() + r.nearOutline.size());
   }
@@ -87,7 +88,7 @@ void BM_WholeReport(benchmark::State& state) {
   for (auto _ : state) {
     const BoardIndex index(v.board);
     benchmark::DoNotOptimize(
-        MakeBoardReport(v.board, index, v.BoardScale, std::nullopt, 20, InMm()));
+        MakeBoardReport(v.board, index, v.view.BoardScale, std::nullopt, 20, InMm()));
   }
 }
 BENCHMARK(BM_WholeReport)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);

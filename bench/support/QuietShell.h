@@ -13,7 +13,6 @@ class QuietShell : public Shell {
   void ShowNailDetail(const NailDetail&) override {}
   void SetBusyPointer(bool) override {}
   void SetStatusText(const std::string&) override {}
-  std::string StatusText() const override { return {}; }
   void SetWindowCaption(const std::string&) override {}
   void SetSideCaption(const std::string&) override {}
   bool NavigatorVisible() const override { return true; }
@@ -21,8 +20,6 @@ class QuietShell : public Shell {
   void EnableAllControls() override {}
   bool CommandsEnabled() const override { return true; }
   void FocusCanvas() override {}
-  bool ShowPartNames() const override { return false; }
-  bool RightMouseEnabled() const override { return false; }
 };
 
 }  // namespace orvane::bench

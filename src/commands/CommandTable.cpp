@@ -69,10 +69,10 @@ void Escape(Viewer& v) {
 
 // The wheel zooms about the pointer, which is where the last move left it.
 void WheelIn(Viewer& v) {
-  WheelZoom(v, 1, v.LastMouseX, v.LastMouseY);
+  WheelZoom(v, 1, v.gesture.LastMouseX, v.gesture.LastMouseY);
 }
 void WheelOut(Viewer& v) {
-  WheelZoom(v, -1, v.LastMouseX, v.LastMouseY);
+  WheelZoom(v, -1, v.gesture.LastMouseX, v.gesture.LastMouseY);
 }
 
 using M = MenuPlace;

@@ -11,7 +11,9 @@ bool HandleKeyDown(Viewer& v, int keyCode, const HostActions& host) {
   return command != nullptr && RunCommand(v, *command, host);
 }
 
-void CheckBoxClicked(Viewer& v, CheckBox box) {
+void CheckBoxClicked(Viewer& v, CheckBox box, bool checked) {
+  (box == CheckBox::ShowPartName ? v.controls.chkShowPartName : v.controls.chkEnableRightMouse) =
+      checked;
   if (box == CheckBox::ShowPartName) RedrawBoard(v);
   v.shell.FocusCanvas();
 }

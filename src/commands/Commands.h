@@ -10,9 +10,10 @@ namespace orvane {
 // The two check boxes of the main window.
 enum class CheckBox { ShowPartName, EnableRightMouse };
 
-// What a click on a check box does once the box has its new state: the part names box
-// redraws (its state changes what is printed); both hand the focus back to the canvas.
-void CheckBoxClicked(Viewer& v, CheckBox box);
+// What a click on a check box does once the box has its new state, checked: the controls
+// keep it; the part names box redraws (its state changes what is printed); both hand the
+// focus back to the canvas.
+void CheckBoxClicked(Viewer& v, CheckBox box, bool checked);
 
 // Virtual-key codes of the keys the main window handles.
 namespace vk {

@@ -16,17 +16,18 @@ namespace {
 
 // Whether (x, y) lies closer to the press point than the drag distance.
 bool NearThePress(const Viewer& v, float x, float y) {
-  return std::abs(x - v.PressX) + std::abs(y - v.PressY) < v.ClickDistance;
+  return std::abs(x - v.gesture.PressX) + std::abs(y - v.gesture.PressY) < v.gesture.ClickDistance;
 }
 
 void ReleaseLeft(Viewer& v, float x, float y) {
   // A release at the press point, or near it without a drag begun, is a click; otherwise
   // the pointer moved the board.
-  if ((x == v.PressX && y == v.PressY) || (!v.DragBegun && NearThePress(v, x, y))) {
-    if (MeasureClick(v, v.PressX, v.PressY)) return;  // it redraws
+  if ((x == v.gesture.PressX && y == v.gesture.PressY) ||
+      (!v.gesture.DragBegun && NearThePress(v, x, y))) {
+    if (MeasureClick(v, v.gesture.PressX, v.gesture.PressY)) return;  // it redraws
     ProbePinsAndNails(v);
-    if (IsHighlightListEmpty(v.TopPinHighlights + v.BottomPinHighlights + v.TopNailHighlights +
-                             v.BottomNailHighlights))
+    if (IsHighlightListEmpty(v.marks.TopPinHighlights + v.marks.BottomPinHighlights +
+                             v.marks.TopNailHighlights + v.marks.BottomNailHighlights))
       ProbeParts(v);
   }
   RedrawBoard(v);
@@ -35,10 +36,10 @@ void ReleaseLeft(Viewer& v, float x, float y) {
 // Moves the box's top-left corner to the canvas origin and zooms about the origin so the
 // box fills the canvas in its tighter direction.
 void ZoomToBox(Viewer& v, float x, float y) {
-  const float left = std::min(v.PressX, x);
-  const float right = std::max(v.PressX, x);
-  const float top = std::min(v.PressY, y);
-  const float bottom = std::max(v.PressY, y);
+  const float left = std::min(v.gesture.PressX, x);
+  const float right = std::max(v.gesture.PressX, x);
+  const float top = std::min(v.gesture.PressY, y);
+  const float bottom = std::max(v.gesture.PressY, y);
   // A flat box has no zoom factor; the redraw still removes its outline.
   if (right != left && bottom != top) {
     float factor = v.Picture1.Width() / (right - left);
@@ -51,13 +52,13 @@ void ZoomToBox(Viewer& v, float x, float y) {
 }
 
 void ReleaseRightClick(Viewer& v) {
-  if (!v.shell.RightMouseEnabled()) {
+  if (!v.controls.chkEnableRightMouse) {
     RedrawBoard(v);
     return;
   }
   ProbePinsAndNails(v);
   RedrawBoard(v);
-  if (IsHighlightListEmpty(v.TopNailHighlights + v.BottomNailHighlights)) return;
+  if (IsHighlightListEmpty(v.marks.TopNailHighlights + v.marks.BottomNailHighlights)) return;
   ShowNailDetail(v);
   RedrawBoard(v);
 }
@@ -65,62 +66,62 @@ void ReleaseRightClick(Viewer& v) {
 }  // namespace
 
 void MousePress(Viewer& v, int button, float x, float y) {
-  v.PressX = x;
-  v.PressY = y;
-  v.ZoomBoxShown = false;
-  v.DragBegun = false;
-  v.PressButton = static_cast<int16_t>(button);
-  v.PressImage = v.Picture1.Snapshot();
+  v.gesture.PressX = x;
+  v.gesture.PressY = y;
+  v.gesture.ZoomBoxShown = false;
+  v.gesture.DragBegun = false;
+  v.gesture.PressButton = static_cast<int16_t>(button);
+  v.gesture.PressImage = v.Picture1.Snapshot();
   // Clearing the canvas then brings back the board as it looked at the press, under the
   // zoom box.
-  if (button == kButtonRight) v.Picture1.SetBackgroundPicture(v.PressImage);
+  if (button == kButtonRight) v.Picture1.SetBackgroundPicture(v.gesture.PressImage);
 }
 
 // A drag begins only once the pointer has gone the drag distance from the press. Until
 // then nothing moves and the last position stays, so the first pan covers the way.
 bool DragGoesOn(Viewer& v, float x, float y) {
-  if (!v.DragBegun && NearThePress(v, x, y)) return false;
-  v.DragBegun = true;
+  if (!v.gesture.DragBegun && NearThePress(v, x, y)) return false;
+  v.gesture.DragBegun = true;
   return true;
 }
 
 void MouseMove(Viewer& v, int buttons, float x, float y) {
   if ((buttons == kButtonLeft || buttons == kButtonRight) && !DragGoesOn(v, x, y)) return;
   if (buttons == kButtonLeft) {
-    const float dx = x - v.LastMouseX;
-    const float dy = y - v.LastMouseY;
+    const float dx = x - v.gesture.LastMouseX;
+    const float dy = y - v.gesture.LastMouseY;
     PanBy(v, dx, dy);
   } else if (buttons == kButtonRight) {
     v.Picture1.Clear();
-    v.Picture1.Box(v.PressX, v.PressY, x, y, v.Picture1.ForeColour());
-    v.ZoomBoxShown = true;
+    v.Picture1.Box(v.gesture.PressX, v.gesture.PressY, x, y, v.Picture1.ForeColour());
+    v.gesture.ZoomBoxShown = true;
   }
-  v.LastMouseX = x;
-  v.LastMouseY = y;
+  v.gesture.LastMouseX = x;
+  v.gesture.LastMouseY = y;
   ShowPointerPosition(v, x, y);
 }
 
 void LeftMoveBeforeRelease(Viewer& v, float x, float y) {
   if (!DragGoesOn(v, x, y)) return;
-  const float dx = x - v.LastMouseX;
-  const float dy = y - v.LastMouseY;
+  const float dx = x - v.gesture.LastMouseX;
+  const float dy = y - v.gesture.LastMouseY;
   ShiftBy(v, dx, dy);
-  v.LastMouseX = x;
-  v.LastMouseY = y;
+  v.gesture.LastMouseX = x;
+  v.gesture.LastMouseY = y;
 }
 
 void MouseRelease(Viewer& v, int button, float x, float y) {
   if (button == kButtonLeft)
     ReleaseLeft(v, x, y);
-  else if (v.ZoomBoxShown && !NearThePress(v, x, y))  // a smaller box is a click
+  else if (v.gesture.ZoomBoxShown && !NearThePress(v, x, y))  // a smaller box is a click
     ZoomToBox(v, x, y);
   else
     ReleaseRightClick(v);
 }
 
 void MouseDoubleClick(Viewer& v) {
-  const float factor = v.PressButton == kButtonLeft ? 2.0f : 0.5f;
-  ZoomAt(v, factor, v.LastMouseX, v.LastMouseY);
+  const float factor = v.gesture.PressButton == kButtonLeft ? 2.0f : 0.5f;
+  ZoomAt(v, factor, v.gesture.LastMouseX, v.gesture.LastMouseY);
 }
 
 }  // namespace orvane

@@ -18,28 +18,28 @@ LoadResult Fail(Viewer& v, const std::string& message) {
 }
 
 ReadSettings ReadSettingsOf(const Viewer& v) {
-  return {v.Picture1.Width(), v.Picture1.Height(), v.PartMargin,
-          v.MarkSizeDivisor,  v.PinNailColour,     v.PartColour};
+  return {v.Picture1.Width(),         v.Picture1.Height(),      v.settings.PartMargin,
+          v.settings.MarkSizeDivisor, v.settings.PinNailColour, v.settings.PartColour};
 }
 
 // Makes a board read completely the one shown: its top side, fitted and centred.
 void ShowLoaded(Viewer& v, const std::string& path, LoadedBoard loaded) {
   v.board = std::move(loaded.board);
-  v.ShowTop = true;
-  v.BoardScale = loaded.fit.BoardScale;
-  v.CentreX = loaded.fit.CentreX;
-  v.CentreY = loaded.fit.CentreY;
-  v.ExtentX = loaded.fit.ExtentX;
-  v.ExtentY = loaded.fit.ExtentY;
-  v.Frame = FileFrame::AtLoad(loaded.fit.BoardScale);
-  v.Measuring = {};  // a ruler stood on the board before
+  v.view.ShowTop = true;
+  v.view.BoardScale = loaded.fit.BoardScale;
+  v.view.CentreX = loaded.fit.CentreX;
+  v.view.CentreY = loaded.fit.CentreY;
+  v.view.ExtentX = loaded.fit.ExtentX;
+  v.view.ExtentY = loaded.fit.ExtentY;
+  v.view.Frame = FileFrame::AtLoad(loaded.fit.BoardScale);
+  v.marks.Measuring = {};  // a ruler stood on the board before
   v.shell.SetSideCaption("TOP");
   v.shell.SetWindowCaption(path);
-  v.shell.SetStatusText("");  // the readout named a pin or nail of the board before
+  ShowStatus(v, "");  // the readout named a pin or nail of the board before
   const float W = v.Picture1.Width(), H = v.Picture1.Height();
-  PanBy(v, static_cast<float>(W / 2 - v.CentreX), static_cast<float>(H / 2 - v.CentreY));
+  PanBy(v, static_cast<float>(W / 2 - v.view.CentreX), static_cast<float>(H / 2 - v.view.CentreY));
   DrawNavigatorThumbnail(v);
-  v.ThumbnailFrame = ThumbnailFrameOf(v);
+  v.view.ThumbnailFrame = ThumbnailFrameOf(v);
   v.shell.EnableAllControls();
   v.shell.FocusCanvas();
 }

@@ -23,36 +23,36 @@ std::string EndText(const MeasureEnd& end, LengthUnit unit) {
 }  // namespace
 
 std::string MeasurePrompt(const Viewer& v) {
-  const MeasureState& m = v.Measuring;
+  const MeasureState& m = v.marks.Measuring;
   if (!m.active) return "";
   if (m.from && !m.to) return "MEASURE: click the second point";
   return "MEASURE: click the first point";
 }
 
 void StartMeasure(Viewer& v) {
-  v.Measuring = {true, std::nullopt, std::nullopt};
+  v.marks.Measuring = {true, std::nullopt, std::nullopt};
   v.shell.SetPositionText(MeasurePrompt(v));
   RedrawBoard(v);
 }
 
 bool EndMeasure(Viewer& v) {
-  if (!v.Measuring.active && !v.Measuring.from) return false;
-  v.Measuring = {};
+  if (!v.marks.Measuring.active && !v.marks.Measuring.from) return false;
+  v.marks.Measuring = {};
   v.shell.SetPositionText("");
   RedrawBoard(v);
   return true;
 }
 
 bool MeasureClick(Viewer& v, float x, float y) {
-  MeasureState& m = v.Measuring;
+  MeasureState& m = v.marks.Measuring;
   if (!m.active) return false;
   const MeasureEnd end = SnapEnd(v, x, y, SnapReach(v));
   if (!m.from || m.to) {
     m.from = end, m.to.reset();
-    v.shell.SetStatusText("Measure from " + EndText(end, v.Unit));
+    ShowStatus(v, "Measure from " + EndText(end, v.view.Unit));
   } else {
     m.to = end;
-    v.shell.SetStatusText(MeasureText(Measure(*m.from, *m.to), v.Unit));
+    ShowStatus(v, MeasureText(Measure(*m.from, *m.to), v.view.Unit));
   }
   v.shell.SetPositionText(MeasurePrompt(v));
   RedrawBoard(v);
@@ -62,15 +62,15 @@ bool MeasureClick(Viewer& v, float x, float y) {
 void ShowPointerPosition(Viewer& v, float x, float y) {
   if (!v.shell.CommandsEnabled()) return;
   const std::string prompt = MeasurePrompt(v);
-  const std::string position = PositionText(FilePosition(v.Frame, x, y), v.Unit);
+  const std::string position = PositionText(FilePosition(v.view.Frame, x, y), v.view.Unit);
   v.shell.SetPositionText(prompt.empty() ? position : prompt + "   " + position);
 }
 
 void ChooseUnit(Viewer& v, LengthUnit unit) {
-  v.Unit = unit;
+  v.view.Unit = unit;
   // A ruler standing says its measure in the unit now chosen.
-  if (v.Measuring.from && v.Measuring.to)
-    v.shell.SetStatusText(MeasureText(Measure(*v.Measuring.from, *v.Measuring.to), unit));
+  if (v.marks.Measuring.from && v.marks.Measuring.to)
+    ShowStatus(v, MeasureText(Measure(*v.marks.Measuring.from, *v.marks.Measuring.to), unit));
   v.shell.SetPositionText(MeasurePrompt(v));
 }
 

@@ -59,7 +59,7 @@ void AddRows(const Comparison& c, const ItemChanges& changes, std::vector<Change
 }
 
 bool OnSideShown(const Viewer& v, Sides side) {
-  return side == Sides::Both || side == (v.ShowTop ? Sides::Top : Sides::Bottom);
+  return side == Sides::Both || side == (v.view.ShowTop ? Sides::Top : Sides::Bottom);
 }
 
 // One mark: a diamond for a nail, a circle for a pin, a box for a part.
@@ -116,7 +116,7 @@ FileToCanvas::FileToCanvas(const FileBoard& file, const Board& now) {
        [](const OutlinePoint& p) { return p.Y; }, ay_, by_);
 }
 
-void DrawComparison(Viewer& v, const Comparison& c) {
+void DrawComparison(const Viewer& v, DrawingSurface& canvas, const Comparison& c) {
   const FileToCanvas map(c.shown, v.board);
   const double d = 2 * MarkSize(v);
   for (const ChangeRow& row : c.rows) {
@@ -126,20 +126,18 @@ void DrawComparison(Viewer& v, const Comparison& c) {
                        : row.kind == ChangeKind::Removed ? kRemovedColour
                                                          : kMovedColour;
     if (row.from) {
-      v.Picture1.Line(static_cast<float>(map.X(row.from->x)),
-                      static_cast<float>(map.Y(row.from->y)), static_cast<float>(x),
-                      static_cast<float>(y), colour);
+      canvas.Line(static_cast<float>(map.X(row.from->x)), static_cast<float>(map.Y(row.from->y)),
+                  static_cast<float>(x), static_cast<float>(y), colour);
     }
-    DrawMark(v.Picture1, row.item, x, y, d, colour);
+    DrawMark(canvas, row.item, x, y, d, colour);
   }
 }
 
 bool ShowChange(Viewer& v, const Comparison& c, size_t k) {
   if (k >= c.rows.size() || !c.rows[k].at) return false;
   const ChangeRow& row = c.rows[k];
-  v.shell.SetStatusText(row.text + "  " + std::to_string(k + 1) + " of " +
-                        std::to_string(c.rows.size()));
-  TurnAndZoomToFind(v, row.side == Sides::Both ? v.ShowTop : row.side == Sides::Top);
+  ShowStatus(v, row.text + "  " + std::to_string(k + 1) + " of " + std::to_string(c.rows.size()));
+  TurnAndZoomToFind(v, row.side == Sides::Both ? v.view.ShowTop : row.side == Sides::Top);
   const FileToCanvas map(c.shown, v.board);  // where the turn and zoom have put the board
   CentreOn(v, map.X(row.at->x), map.Y(row.at->y));
   return true;

@@ -17,9 +17,9 @@ void ClearAllHighlights(Viewer& v) {
 }
 
 void TurnAndZoomToFind(Viewer& v, bool top) {
-  if (top != v.ShowTop) TurnBoard(v);
+  if (top != v.view.ShowTop) TurnBoard(v);
   // The scales are integers; their quotient is taken in double and handed on as a float.
-  const double factor = static_cast<double>(v.FindScale) / v.BoardScale;
+  const double factor = static_cast<double>(v.settings.FindScale) / v.view.BoardScale;
   ZoomAt(v, static_cast<float>(factor), 0, 0);
 }
 
@@ -49,9 +49,9 @@ std::string NotFoundNote(std::string_view label, const std::vector<std::string>&
 
 std::string HiddenSideNote(const Viewer& v) {
   const Board& b = v.board;
-  const auto& pins = v.ShowTop ? b.BottomPins : b.TopPins;
-  const auto& nails = v.ShowTop ? b.BottomNails : b.TopNails;
-  const auto& parts = v.ShowTop ? b.BottomParts : b.TopParts;
+  const auto& pins = v.view.ShowTop ? b.BottomPins : b.TopPins;
+  const auto& nails = v.view.ShowTop ? b.BottomNails : b.TopNails;
+  const auto& parts = v.view.ShowTop ? b.BottomParts : b.TopParts;
   // A nail can stand several times in its list; it is still one nail.
   std::vector<std::string> names;
   for (const size_t i : DistinctEntries(HiddenNailHighlights(v), nails.size()))
@@ -79,15 +79,15 @@ std::string JoinStatus(std::initializer_list<std::string> parts) {
 }
 
 void SetFindStatus(Viewer& v, std::initializer_list<std::string> parts) {
-  v.FindStatusParts = JoinStatus(parts);
-  v.FindStatusText = JoinStatus({v.FindStatusParts, HiddenSideNote(v)});
-  v.shell.SetStatusText(v.FindStatusText);
+  v.marks.FindStatusParts = JoinStatus(parts);
+  v.marks.FindStatusText = JoinStatus({v.marks.FindStatusParts, HiddenSideNote(v)});
+  ShowStatus(v, v.marks.FindStatusText);
 }
 
 void RefreshFindStatus(Viewer& v) {
-  if (v.FindStatusText.empty() || v.shell.StatusText() != v.FindStatusText) return;
-  v.FindStatusText = JoinStatus({v.FindStatusParts, HiddenSideNote(v)});
-  v.shell.SetStatusText(v.FindStatusText);
+  if (v.marks.FindStatusText.empty() || v.controls.StatusText != v.marks.FindStatusText) return;
+  v.marks.FindStatusText = JoinStatus({v.marks.FindStatusParts, HiddenSideNote(v)});
+  ShowStatus(v, v.marks.FindStatusText);
 }
 
 void AddOnce(std::vector<std::string>& terms, const std::string& term) {

@@ -44,7 +44,7 @@ std::optional<size_t> MarkBox(Viewer& v, std::vector<PartBox>& parts, std::strin
                               const std::string& name) {
   for (size_t i = 0; i < parts.size(); ++i) {
     if (!NameMatches(parts[i].Name, name)) continue;
-    parts[i].Colour = v.PartHighlightColour;
+    parts[i].Colour = v.settings.PartHighlightColour;
     list = std::to_string(i);
     return i;
   }
@@ -53,8 +53,9 @@ std::optional<size_t> MarkBox(Viewer& v, std::vector<PartBox>& parts, std::strin
 
 // The box of the component, top side searched first.
 std::optional<FoundItem> MarkComponent(Viewer& v, const std::string& name) {
-  if (auto i = MarkBox(v, v.board.TopParts, v.TopPartHighlights, name)) return FoundItem{true, *i};
-  if (auto i = MarkBox(v, v.board.BottomParts, v.BottomPartHighlights, name))
+  if (auto i = MarkBox(v, v.board.TopParts, v.marks.TopPartHighlights, name))
+    return FoundItem{true, *i};
+  if (auto i = MarkBox(v, v.board.BottomParts, v.marks.BottomPartHighlights, name))
     return FoundItem{false, *i};
   return std::nullopt;
 }

@@ -47,7 +47,7 @@ class NailScan {
     for (size_t k = 0; k < nails.size() && budget_ != kTermCount; ++k) {
       if (!Matches(nails[k])) continue;
       ++budget_;
-      nails[k].Colour = v_.TermColours[budget_];
+      nails[k].Colour = v_.settings.TermColours[budget_];
       AppendHighlight(highlights, static_cast<int64_t>(k));
       if (!first_) first_ = FoundItem{top, k};
     }
@@ -107,13 +107,13 @@ void FindNailsNamed(Viewer& v, const Terms& terms) {
   ClearAllHighlights(v);  // even when every term is blank
   // Three passes, so that a single nail can take every unit of the budget.
   for (int pass = 0; pass < 3; ++pass) {
-    scan.MarkSide(v.board.TopNails, v.TopNailHighlights, true);
-    scan.MarkSide(v.board.BottomNails, v.BottomNailHighlights, false);
+    scan.MarkSide(v.board.TopNails, v.marks.TopNailHighlights, true);
+    scan.MarkSide(v.board.BottomNails, v.marks.BottomNailHighlights, false);
   }
   const std::optional<FoundItem> first = scan.First();
   const std::string notFound = NotFoundNote("Nail: ", scan.Missing());
   if (!first) {
-    if (!notFound.empty()) v.shell.SetStatusText(notFound);
+    if (!notFound.empty()) ShowStatus(v, notFound);
     RedrawBoard(v);
     return;
   }
@@ -136,10 +136,10 @@ void FindNailsAt(Viewer& v, bool top, const std::vector<uint32_t>& indices) {
   int budget = kTermCount - static_cast<int>(std::min<size_t>(marked.size(), kTermCount));
   for (const uint32_t i : marked) {
     budget = budget % kTermCount + 1;
-    nails[i].Colour = v.TermColours[static_cast<size_t>(budget)];
-    AppendHighlight(top ? v.TopNailHighlights : v.BottomNailHighlights, i);
+    nails[i].Colour = v.settings.TermColours[static_cast<size_t>(budget)];
+    AppendHighlight(top ? v.marks.TopNailHighlights : v.marks.BottomNailHighlights, i);
   }
-  v.shell.SetStatusText(NailStatus(nails[marked.front()]));
+  ShowStatus(v, NailStatus(nails[marked.front()]));
   TurnAndZoomToFind(v, top);
   double x = 0, y = 0;  // where the turn and zoom have moved them
   for (const uint32_t i : marked) x += nails[i].X, y += nails[i].Y;

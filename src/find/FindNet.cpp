@@ -37,15 +37,15 @@ void FindNet(Viewer& v) {
 
 void FindNetNamed(Viewer& v, const std::string& net) {
   ClearAllHighlights(v);
-  const int16_t colour = v.PinNailHighlightColour;
+  const int16_t colour = v.settings.PinNailHighlightColour;
   const size_t marked =
-      MarkNet(v.board.TopPins, &PinRecord::Net, v.TopPinHighlights, net, colour) +
-      MarkNet(v.board.BottomPins, &PinRecord::Net, v.BottomPinHighlights, net, colour) +
-      MarkNet(v.board.TopNails, &NailRecord::NetName, v.TopNailHighlights, net, colour) +
-      MarkNet(v.board.BottomNails, &NailRecord::NetName, v.BottomNailHighlights, net, colour);
+      MarkNet(v.board.TopPins, &PinRecord::Net, v.marks.TopPinHighlights, net, colour) +
+      MarkNet(v.board.BottomPins, &PinRecord::Net, v.marks.BottomPinHighlights, net, colour) +
+      MarkNet(v.board.TopNails, &NailRecord::NetName, v.marks.TopNailHighlights, net, colour) +
+      MarkNet(v.board.BottomNails, &NailRecord::NetName, v.marks.BottomNailHighlights, net, colour);
   if (marked == 0) {
     // Nothing to show: the view stays where it was.
-    v.shell.SetStatusText(NotFoundNote("Net:", {net}));
+    ShowStatus(v, NotFoundNote("Net:", {net}));
     RedrawBoard(v);
     return;
   }

@@ -45,7 +45,7 @@ void FindPinsNamed(Viewer& v, const std::string& list) {
   const std::optional<FoundItem> first = MarkPinList(v, list, &missing);
   const std::string notFound = NotFoundNote("Pin: ", missing);
   if (!first) {
-    if (!notFound.empty()) v.shell.SetStatusText(notFound);
+    if (!notFound.empty()) ShowStatus(v, notFound);
     RedrawBoard(v);
     return;
   }

@@ -26,8 +26,9 @@ void AddItems(std::vector<MarkedItem>& items, Kind kind, bool top, const std::st
 
 // The six lists as one text: stepping starts afresh whenever it changes.
 std::string AllMarks(const Viewer& v) {
-  return v.TopPinHighlights + "|" + v.TopNailHighlights + "|" + v.TopPartHighlights + "|" +
-         v.BottomPinHighlights + "|" + v.BottomNailHighlights + "|" + v.BottomPartHighlights;
+  return v.marks.TopPinHighlights + "|" + v.marks.TopNailHighlights + "|" +
+         v.marks.TopPartHighlights + "|" + v.marks.BottomPinHighlights + "|" +
+         v.marks.BottomNailHighlights + "|" + v.marks.BottomPartHighlights;
 }
 
 struct Point {
@@ -76,7 +77,7 @@ int64_t ItemAtTheMiddle(const Viewer& v, const std::vector<MarkedItem>& items) {
   const double r = MarkSize(v);
   const double midX = v.Picture1.Width() / 2.0, midY = v.Picture1.Height() / 2.0;
   for (size_t k = 0; k < items.size(); ++k) {
-    if (items[k].top != v.ShowTop) continue;
+    if (items[k].top != v.view.ShowTop) continue;
     const Point at = PositionOf(v, items[k]);
     if (std::abs(at.x - midX) < r && std::abs(at.y - midY) < r) return static_cast<int64_t>(k);
   }
@@ -88,12 +89,12 @@ int64_t ItemAtTheMiddle(const Viewer& v, const std::vector<MarkedItem>& items) {
 std::vector<MarkedItem> MarkedItems(const Viewer& v) {
   const Board& b = v.board;
   std::vector<MarkedItem> items;
-  AddItems(items, Kind::Pin, true, v.TopPinHighlights, b.TopPins.size());
-  AddItems(items, Kind::Nail, true, v.TopNailHighlights, b.TopNails.size());
-  AddItems(items, Kind::Part, true, v.TopPartHighlights, b.TopParts.size());
-  AddItems(items, Kind::Pin, false, v.BottomPinHighlights, b.BottomPins.size());
-  AddItems(items, Kind::Nail, false, v.BottomNailHighlights, b.BottomNails.size());
-  AddItems(items, Kind::Part, false, v.BottomPartHighlights, b.BottomParts.size());
+  AddItems(items, Kind::Pin, true, v.marks.TopPinHighlights, b.TopPins.size());
+  AddItems(items, Kind::Nail, true, v.marks.TopNailHighlights, b.TopNails.size());
+  AddItems(items, Kind::Part, true, v.marks.TopPartHighlights, b.TopParts.size());
+  AddItems(items, Kind::Pin, false, v.marks.BottomPinHighlights, b.BottomPins.size());
+  AddItems(items, Kind::Nail, false, v.marks.BottomNailHighlights, b.BottomNails.size());
+  AddItems(items, Kind::Part, false, v.marks.BottomPartHighlights, b.BottomParts.size());
   return items;
 }
 
@@ -101,25 +102,24 @@ bool StepThroughFound(Viewer& v, bool forward) {
   const std::vector<MarkedItem> items = MarkedItems(v);
   const int64_t n = static_cast<int64_t>(items.size());
   if (n < 2) return false;
-  if (const std::string marks = AllMarks(v); marks != v.StepMarks) {
-    v.StepMarks = marks;
-    v.StepPosition = ItemAtTheMiddle(v, items);
+  if (const std::string marks = AllMarks(v); marks != v.marks.StepMarks) {
+    v.marks.StepMarks = marks;
+    v.marks.StepPosition = ItemAtTheMiddle(v, items);
   }
-  int64_t k = v.StepPosition;
+  int64_t k = v.marks.StepPosition;
   if (k < 0 || k >= n)
     k = forward ? 0 : n - 1;
   else
     k = (k + (forward ? 1 : n - 1)) % n;
-  v.StepPosition = k;
+  v.marks.StepPosition = k;
 
   const MarkedItem& item = items[static_cast<size_t>(k)];
-  v.StepRingKind = item.kind == Kind::Pin    ? StepKind::Pin
-                   : item.kind == Kind::Nail ? StepKind::Nail
-                                             : StepKind::Part;
-  v.StepRingTop = item.top;
-  v.StepRingItem = static_cast<int64_t>(item.index);
-  v.shell.SetStatusText(ReadoutOf(v, item) + "  " + std::to_string(k + 1) + " of " +
-                        std::to_string(n));
+  v.marks.StepRingKind = item.kind == Kind::Pin    ? StepKind::Pin
+                         : item.kind == Kind::Nail ? StepKind::Nail
+                                                   : StepKind::Part;
+  v.marks.StepRingTop = item.top;
+  v.marks.StepRingItem = static_cast<int64_t>(item.index);
+  ShowStatus(v, ReadoutOf(v, item) + "  " + std::to_string(k + 1) + " of " + std::to_string(n));
   TurnAndZoomToFind(v, item.top);
   const Point at = PositionOf(v, item);  // where the turn and zoom have moved it
   CentreOn(v, at.x, at.y);

@@ -23,12 +23,14 @@ void MarkTerms(Viewer& v, const std::vector<TermMarks>& terms) {
   ClearAllHighlights(v);
   Board& b = v.board;
   for (size_t k = 0; k < terms.size(); ++k) {
-    const int16_t colour = v.TermColours[terms[k].colourEntry % v.TermColours.size()];
-    Mark(b.TopPins, b.BottomPins, v.TopPinHighlights, v.BottomPinHighlights, terms[k].pins, colour);
-    Mark(b.TopNails, b.BottomNails, v.TopNailHighlights, v.BottomNailHighlights, terms[k].nails,
-         colour);
-    Mark(b.TopParts, b.BottomParts, v.TopPartHighlights, v.BottomPartHighlights, terms[k].boxes,
-         colour);
+    const int16_t colour =
+        v.settings.TermColours[terms[k].colourEntry % v.settings.TermColours.size()];
+    Mark(b.TopPins, b.BottomPins, v.marks.TopPinHighlights, v.marks.BottomPinHighlights,
+         terms[k].pins, colour);
+    Mark(b.TopNails, b.BottomNails, v.marks.TopNailHighlights, v.marks.BottomNailHighlights,
+         terms[k].nails, colour);
+    Mark(b.TopParts, b.BottomParts, v.marks.TopPartHighlights, v.marks.BottomPartHighlights,
+         terms[k].boxes, colour);
   }
   ZoomToFit(v);
 }

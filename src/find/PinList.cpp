@@ -66,7 +66,7 @@ class PinListScan {
       entry->second.found = true;
       ++budget_;
       // Top pins take entry 2; bottom pins walk the term colours with the budget.
-      pins[p].Colour = v_.TermColours[top ? 2 : budget_ % 4];
+      pins[p].Colour = v_.settings.TermColours[top ? 2 : budget_ % 4];
       AppendHighlight(highlights, static_cast<int64_t>(p));
       if (!first_) first_ = FoundItem{top, p};
     }
@@ -117,8 +117,8 @@ std::optional<FoundItem> MarkPinList(Viewer& v, std::string_view list,
   const std::vector<std::string_view> entries = SplitAtBlanks(TrimSpaces(list));
   if (entries.empty()) return std::nullopt;
   PinListScan scan(v, entries);
-  scan.MarkSide(v.board.TopPins, v.TopPinHighlights, true);
-  scan.MarkSide(v.board.BottomPins, v.BottomPinHighlights, false);
+  scan.MarkSide(v.board.TopPins, v.marks.TopPinHighlights, true);
+  scan.MarkSide(v.board.BottomPins, v.marks.BottomPinHighlights, false);
   if (missing) *missing = scan.Missing(entries);
   return scan.First();
 }

@@ -58,9 +58,8 @@ class Shell {
   // The busy (hourglass) or default pointer over every window of the program.
   virtual void SetBusyPointer(bool busy) = 0;
 
-  // The text of the status bar's first panel.
+  // The text of the status bar's first panel (the core holds it: Controls::StatusText).
   virtual void SetStatusText(const std::string& text) = 0;
-  virtual std::string StatusText() const = 0;
 
   // The status bar's panel beside the readout: the pointer's position and the mode.
   virtual void SetPositionText(const std::string& text) { (void)text; }
@@ -82,10 +81,6 @@ class Shell {
 
   // Gives the keyboard focus to the canvas Picture1.
   virtual void FocusCanvas() = 0;
-
-  // The check boxes chkShowPartName and chkEnableRightMouse.
-  virtual bool ShowPartNames() const = 0;
-  virtual bool RightMouseEnabled() const = 0;
 
   // Called now and then during a long wait (the board reader) so that the window still
   // repaints. It must not run user input.

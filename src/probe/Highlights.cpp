@@ -55,16 +55,16 @@ bool IsHighlightListEmpty(std::string_view text) {
 }
 
 void ClearPinNailHighlights(Viewer& v) {
-  v.StepRingItem = -1;  // its mark is going
-  RestoreColours(v.board.TopPins, v.TopPinHighlights, v.PinNailColour);
-  RestoreColours(v.board.BottomPins, v.BottomPinHighlights, v.PinNailColour);
-  RestoreColours(v.board.TopNails, v.TopNailHighlights, v.PinNailColour);
-  RestoreColours(v.board.BottomNails, v.BottomNailHighlights, v.PinNailColour);
+  v.marks.StepRingItem = -1;  // its mark is going
+  RestoreColours(v.board.TopPins, v.marks.TopPinHighlights, v.settings.PinNailColour);
+  RestoreColours(v.board.BottomPins, v.marks.BottomPinHighlights, v.settings.PinNailColour);
+  RestoreColours(v.board.TopNails, v.marks.TopNailHighlights, v.settings.PinNailColour);
+  RestoreColours(v.board.BottomNails, v.marks.BottomNailHighlights, v.settings.PinNailColour);
 }
 
 void ClearPartHighlights(Viewer& v) {
-  RestoreColours(v.board.TopParts, v.TopPartHighlights, v.PartColour);
-  RestoreColours(v.board.BottomParts, v.BottomPartHighlights, v.PartColour);
+  RestoreColours(v.board.TopParts, v.marks.TopPartHighlights, v.settings.PartColour);
+  RestoreColours(v.board.BottomParts, v.marks.BottomPartHighlights, v.settings.PartColour);
 }
 
 }  // namespace orvane

@@ -23,7 +23,7 @@ void Consider(std::optional<Snap>& best, const Viewer& v, double px, double py, 
               double x, double y, EndKind kind, const std::string& name) {
   const double d = std::hypot(x - px, y - py);
   if (d > reach || (best && d >= best->distance)) return;
-  best = Snap{{kind, name, v.ShowTop, FilePosition(v.Frame, x, y)}, x, y, d};
+  best = Snap{{kind, name, v.view.ShowTop, FilePosition(v.view.Frame, x, y)}, x, y, d};
 }
 
 bool SameText(std::string_view a, std::string_view b) {
@@ -52,7 +52,7 @@ std::optional<MeasureEnd> NailNamed(const Viewer& v, std::string_view name) {
   for (const bool top : {true, false})
     for (const NailRecord& n : top ? v.board.TopNails : v.board.BottomNails)
       if (!n.Nail.empty() && SameText(n.Nail, name))
-        return MeasureEnd{EndKind::Nail, n.Nail, top, FilePosition(v.Frame, n.X, n.Y)};
+        return MeasureEnd{EndKind::Nail, n.Nail, top, FilePosition(v.view.Frame, n.X, n.Y)};
   return std::nullopt;
 }
 
@@ -64,7 +64,7 @@ std::optional<MeasureEnd> PinNamed(const Viewer& v, std::string_view text) {
     for (const PinRecord& p : top ? v.board.TopPins : v.board.BottomPins)
       if (SameText(p.Part, part) && SameText(p.Name, pin))
         return MeasureEnd{EndKind::Pin, p.Part + "." + p.Name, top,
-                          FilePosition(v.Frame, p.X, p.Y)};
+                          FilePosition(v.view.Frame, p.X, p.Y)};
   return std::nullopt;
 }
 
@@ -79,7 +79,7 @@ std::string AngleText(double degrees) {
 }  // namespace
 
 double SnapReach(const Viewer& v) {
-  return std::max<double>(v.ClickDistance, MarkSize(v));
+  return std::max<double>(v.gesture.ClickDistance, MarkSize(v));
 }
 
 MeasureEnd SnapEnd(const Viewer& v, double x, double y, double reach) {
@@ -93,7 +93,7 @@ MeasureEnd SnapEnd(const Viewer& v, double x, double y, double reach) {
       for (const double cy : {b.Y1, b.Y2})
         Consider(best, v, x, y, reach, cx, cy, EndKind::PartCorner, b.Name);
   if (best) return best->end;
-  return {EndKind::Point, "", v.ShowTop, FilePosition(v.Frame, x, y)};
+  return {EndKind::Point, "", v.view.ShowTop, FilePosition(v.view.Frame, x, y)};
 }
 
 std::optional<MeasureEnd> EndNamed(const Viewer& v, std::string_view text) {

@@ -46,7 +46,7 @@ void ShowNailDetail(Viewer& v) {
   if (i < 0 || static_cast<uint64_t>(i) >= nails.size()) return;
   const NailRecord& nail = nails[static_cast<size_t>(i)];
   NailDetail detail = BuildNailDetail(v.board, nail);
-  detail.position = PositionText(FilePosition(v.Frame, nail.X, nail.Y), v.Unit);
+  detail.position = PositionText(FilePosition(v.view.Frame, nail.X, nail.Y), v.view.Unit);
   v.shell.ShowNailDetail(detail);
 }
 

@@ -30,7 +30,7 @@ int64_t FirstMarkHit(const Viewer& v, const std::vector<Record>& records, double
     return -1;
   };
   if (records.size() < ProbeGrid::kSmallestArray) return scan();
-  std::optional<ProbeGrid>& grid = GridSlot(std::is_same_v<Record, NailRecord>, v.ShowTop);
+  std::optional<ProbeGrid>& grid = GridSlot(std::is_same_v<Record, NailRecord>, v.view.ShowTop);
   if (grid) {
     if (const auto move = grid->MovedSince(records))
       if (const auto first = grid->FirstHit(records, *move, r, px, py, hit)) return *first;
@@ -57,7 +57,7 @@ int64_t FirstNailHit(const Viewer& v, float px, float py) {
 int64_t FirstPartHit(const Viewer& v, float px, float py) {
   const std::vector<PartBox>& boxes = ShownParts(v);
   for (size_t i = 0; i < boxes.size(); ++i) {
-    if (HitsPartBox(boxes[i], v.ShowTop, px, py)) return static_cast<int64_t>(i);
+    if (HitsPartBox(boxes[i], v.view.ShowTop, px, py)) return static_cast<int64_t>(i);
   }
   return -1;
 }
@@ -92,29 +92,29 @@ std::string PartReadout(const PartBox& box) {
 void ProbePinsAndNails(Viewer& v) {
   ClearPinNailHighlights(v);
   ClearPartHighlights(v);
-  if (const int64_t i = FirstPinHit(v, v.PressX, v.PressY); i >= 0) {
+  if (const int64_t i = FirstPinHit(v, v.gesture.PressX, v.gesture.PressY); i >= 0) {
     PinRecord& pin = ShownPins(v)[static_cast<size_t>(i)];
-    pin.Colour = v.PinNailHighlightColour;
+    pin.Colour = v.settings.PinNailHighlightColour;
     AppendHighlight(ShownPinHighlights(v), i);
-    v.shell.SetStatusText(PinReadout(pin));
+    ShowStatus(v, PinReadout(pin));
   }
   // The nail is looked for whether or not a pin was hit; its readout wins.
-  if (const int64_t i = FirstNailHit(v, v.PressX, v.PressY); i >= 0) {
+  if (const int64_t i = FirstNailHit(v, v.gesture.PressX, v.gesture.PressY); i >= 0) {
     NailRecord& nail = ShownNails(v)[static_cast<size_t>(i)];
-    nail.Colour = v.PinNailHighlightColour;
+    nail.Colour = v.settings.PinNailHighlightColour;
     AppendHighlight(ShownNailHighlights(v), i);
-    v.shell.SetStatusText(NailReadout(nail));
+    ShowStatus(v, NailReadout(nail));
   }
 }
 
 void ProbeParts(Viewer& v) {
-  const int64_t i = FirstPartHit(v, v.PressX, v.PressY);
+  const int64_t i = FirstPartHit(v, v.gesture.PressX, v.gesture.PressY);
   if (i < 0) return;
   ClearPartHighlights(v);
   PartBox& box = ShownParts(v)[static_cast<size_t>(i)];
-  box.Colour = v.PartHighlightColour;
+  box.Colour = v.settings.PartHighlightColour;
   AppendHighlight(ShownPartHighlights(v), i);
-  v.shell.SetStatusText(PartReadout(box));
+  ShowStatus(v, PartReadout(box));
 }
 
 }  // namespace orvane

@@ -98,7 +98,8 @@ void BoardCanvas::RunButtonGesture(const QMouseEvent& event, ButtonGesture gestu
 
 // A press and release closer together than the platform's drag distance make a click.
 void BoardCanvas::mousePressEvent(QMouseEvent* event) {
-  if (viewer_ != nullptr) viewer_->ClickDistance = TwipsX(QApplication::startDragDistance());
+  if (viewer_ != nullptr)
+    viewer_->gesture.ClickDistance = TwipsX(QApplication::startDragDistance());
   RunButtonGesture(*event, MousePress);
 }
 

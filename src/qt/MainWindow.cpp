@@ -109,7 +109,8 @@ MainWindow::MainWindow(std::string commandFile, std::unique_ptr<BoardPrefetch> p
   keyPreview_ = new KeyPreview(*this, [this](int keyCode) { OnKeyDown(keyCode); });
   // Esc ends a measure first, a comparison after.
   keyPreview_->claimsShortcut = [this](int keyCode) {
-    return keyCode == vk::kEscape && (viewer_->Measuring.active || viewer_->Measuring.from);
+    return keyCode == vk::kEscape &&
+           (viewer_->marks.Measuring.active || viewer_->marks.Measuring.from);
   };
   const auto runCore = [this](const std::function<void()>& call) {
     CoreGate::Scope scope(gate_);

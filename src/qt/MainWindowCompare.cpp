@@ -79,9 +79,11 @@ void MainWindow::CompareWithFile(const std::string& path) {
   }
   EndComparison();
   comparison_ = MakeComparison(std::move(*old), std::move(*shown));
-  v.DrawOver = [c = comparison_.get()](Viewer& view) { DrawComparison(view, *c); };
+  v.DrawOver = [c = comparison_.get()](const Viewer& view, DrawingSurface& canvas) {
+    DrawComparison(view, canvas, *c);
+  };
   RedrawBoard(v);
-  shell_->SetStatusText(DiffLines(comparison_->diff).front());
+  ShowStatus(v, DiffLines(comparison_->diff).front());
   CompareOffAction(*this).setShortcut(QKeySequence(Qt::Key_Escape));
   lists_->ShowComparison(comparison_.get());
 }

@@ -225,10 +225,11 @@ void MainWindow::BuildStatusBar() {
 
 void MainWindow::ConnectCheckBoxes() {
   const auto connectBox = [this](const char* name, CheckBox box) {
-    connect(findChild<QCheckBox*>(QLatin1String(name)), &QCheckBox::clicked, this, [this, box] {
-      CoreGate::Scope scope(gate_);
-      CheckBoxClicked(*viewer_, box);
-    });
+    connect(findChild<QCheckBox*>(QLatin1String(name)), &QCheckBox::clicked, this,
+            [this, box](bool checked) {
+              CoreGate::Scope scope(gate_);
+              CheckBoxClicked(*viewer_, box, checked);
+            });
   };
   connectBox("chkShowPartName", CheckBox::ShowPartName);
   connectBox("chkEnableRightMouse", CheckBox::EnableRightMouse);

@@ -22,13 +22,13 @@ ScreenView MainWindow::View() {
                     navigator_->Surface(),
                     QPoint(qRound(offset.x() * ratio), qRound(offset.y() * ratio)),
                     !navigator_->isHidden(),
-                    PictureTitle(boardPath_, viewer_->ShowTop, QDateTime::currentDateTime())};
+                    PictureTitle(boardPath_, viewer_->view.ShowTop, QDateTime::currentDateTime())};
 }
 
 void MainWindow::FileSavePicture() {
   CoreGate::Scope scope(gate_);
   const std::optional<PictureFile> file =
-      ChoosePictureFile(this, {boardPath_, viewer_->ShowTop, QDate::currentDate()});
+      ChoosePictureFile(this, {boardPath_, viewer_->view.ShowTop, QDate::currentDate()});
   if (!file) return;
   const SaveOutcome saved = SaveView(View(), file->path, file->format, file->colours);
   if (!saved)
@@ -44,7 +44,7 @@ void MainWindow::FilePrint() {
   printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape
                                                           : QPageLayout::Portrait);
   const std::optional<Colours> colours =
-      ChoosePrintColours(this, printer, {boardPath_, viewer_->ShowTop, QDate::currentDate()});
+      ChoosePrintColours(this, printer, {boardPath_, viewer_->view.ShowTop, QDate::currentDate()});
   if (!colours) return;
   if (!PrintView(View(), printer, *colours))
     shell_->ShowMessage("Can't print the picture", MessageIcon::Critical);

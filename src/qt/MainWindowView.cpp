@@ -106,7 +106,7 @@ void MainWindow::ChooseUnit(LengthUnit unit) {
 
 void MainWindow::ShowUnitChecked() {
   for (const UnitEntry& entry : kUnitEntries)
-    if (QAction* action = UnitAction(*this, entry)) action->setChecked(entry.unit == viewer_->Unit);
+    if (QAction* action = UnitAction(*this, entry)) action->setChecked(entry.unit == viewer_->view.Unit);
 }
 
 void MainWindow::RememberBoardView() {
@@ -118,7 +118,7 @@ void MainWindow::RememberBoardView() {
 // shown before keeps the fit of its load.
 void MainWindow::RestoreBoardMemory(const std::string& path) {
   Viewer& v = *viewer_;
-  v.Unit = RememberedUnit(path);
+  v.view.Unit = RememberedUnit(path);
   ShowUnitChecked();
   lists_->UnitChanged();
   shell_->SetPositionText("");  // the load ended a measure of the board before

@@ -36,7 +36,7 @@ void NavigatorView::PlaceZoomLabel() {
 void NavigatorView::paintEvent(QPaintEvent* event) {
   SurfaceView::paintEvent(event);
   if (viewer_ == nullptr) return;
-  const QString text = QString::fromStdString(ZoomLevelText(*viewer_));
+  const QString text = QString::fromStdString(ZoomLevelText(viewer_->view));
   if (zoom_->text() != text) {
     zoom_->setText(text);
     PlaceZoomLabel();

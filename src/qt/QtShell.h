@@ -35,7 +35,6 @@ class QtShell : public Shell {
   void ShowNailDetail(const NailDetail& detail) override;
   void SetBusyPointer(bool busy) override;
   void SetStatusText(const std::string& text) override;
-  std::string StatusText() const override;
   void SetPositionText(const std::string& text) override;
   std::string PositionText() const override;
   void SetWindowCaption(const std::string& text) override;
@@ -45,9 +44,13 @@ class QtShell : public Shell {
   void EnableAllControls() override;
   bool CommandsEnabled() const override;
   void FocusCanvas() override;
-  bool ShowPartNames() const override;
-  bool RightMouseEnabled() const override;
   void KeepResponsive() override;
+
+  // What the status bar and the two check boxes show: the window's mirror of the core's
+  // controls, read by tests.
+  std::string StatusText() const;
+  bool ShowPartNames() const;
+  bool RightMouseEnabled() const;
 
   // Whether the busy pointer is set.
   bool BusyPointer() const { return busy_; }

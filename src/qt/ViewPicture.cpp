@@ -29,35 +29,6 @@ constexpr int kPdfResolution = 1200;
 constexpr double kTitlePoints = 10;
 constexpr int kTitlePadding = 4;
 
-// A viewer in the state of from, drawing on these surfaces instead.
-Viewer DrawingCopy(const Viewer& from, DrawingSurface& canvas, DrawingSurface& navigator) {
-  Viewer v(canvas, navigator, from.shell, from.readBoardFile);
-  v.board = from.board;
-  v.ShowTop = from.ShowTop;
-  v.BoardScale = from.BoardScale;
-  v.CentreX = from.CentreX, v.CentreY = from.CentreY;
-  v.ExtentX = from.ExtentX, v.ExtentY = from.ExtentY;
-  v.Frame = from.Frame, v.Unit = from.Unit, v.Measuring = from.Measuring;
-  v.ThumbnailFrame = from.ThumbnailFrame;
-  v.MarkSizeDivisor = from.MarkSizeDivisor;
-  v.PartMargin = from.PartMargin;
-  v.FindScale = from.FindScale;
-  v.PinNailColour = from.PinNailColour;
-  v.PinNailHighlightColour = from.PinNailHighlightColour;
-  v.PartColour = from.PartColour;
-  v.PartHighlightColour = from.PartHighlightColour;
-  v.TermColours = from.TermColours;
-  v.DrawOver = from.DrawOver;
-  v.TopPinHighlights = from.TopPinHighlights;
-  v.BottomPinHighlights = from.BottomPinHighlights;
-  v.TopNailHighlights = from.TopNailHighlights;
-  v.BottomNailHighlights = from.BottomNailHighlights;
-  v.TopPartHighlights = from.TopPartHighlights;
-  v.BottomPartHighlights = from.BottomPartHighlights;
-  v.NavigatorImage = from.NavigatorImage;
-  return v;
-}
-
 double Dpi(const QImageSurface& surface) {
   return kTwipsPerInch / surface.TwipsPerPixel();
 }
@@ -205,8 +176,8 @@ void PaintView(QPainter& painter, const ScreenView& view, Colours colours) {
   canvas.SetBackColour(view.canvas.BackColour());
   canvas.SetForeColour(view.canvas.ForeColour());
   NullSurface navigator(view.navigator.Width(), view.navigator.Height());
-  Viewer copy = DrawingCopy(view.viewer, canvas, navigator);
-  RedrawBoard(copy);
+  DrawCache cache;  // of this painting alone: the screen's belongs to its own surface
+  PaintBoard(view.viewer, canvas, navigator, cache);
   if (view.navigatorShown && !view.navigator.Image().isNull()) {
     const QImage& image = view.navigator.Image();
     const QRect place(view.navigatorAt, image.size());

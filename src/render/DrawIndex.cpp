@@ -198,13 +198,13 @@ void AddDots(ArrayIndex& index, int32_t record, const PixelBox& box, int columns
 }
 
 // How each record is drawn in the frame: as dots, as its figure, or not at all.
-void Classify(ArrayIndex& index, const Viewer& v, const PixelGrid& grid,
+void Classify(ArrayIndex& index, const Paint& p, const PixelGrid& grid,
               const std::vector<PinRecord>& pins) {
-  const float radius = F(MarkSize(v));
+  const float radius = F(MarkSize(p.v));
   MarkPixels mark;
   for (size_t i = 0; i < pins.size(); ++i) {
     const PinRecord& pin = pins[i];
-    if (!PinShown(v.Picture1, pin)) continue;
+    if (!PinShown(p.canvas, pin)) continue;
     const auto record = static_cast<int32_t>(i);
     if (CircleAsPixels(grid, F(pin.X), F(pin.Y), radius, mark))
       AddDots(index, record, mark);
@@ -212,9 +212,9 @@ void Classify(ArrayIndex& index, const Viewer& v, const PixelGrid& grid,
       index.figures.push_back({record, {F(pin.X), F(pin.Y), radius}});
   }
 }
-void Classify(ArrayIndex& index, const Viewer& v, const PixelGrid& grid,
+void Classify(ArrayIndex& index, const Paint& p, const PixelGrid& grid,
               const std::vector<NailRecord>& nails) {
-  const double d = F(MarkSize(v));
+  const double d = F(MarkSize(p.v));
   MarkPixels mark;
   for (size_t i = 0; i < nails.size(); ++i) {
     const NailFigure n = NailFigureOf(nails[i], d);
@@ -225,7 +225,7 @@ void Classify(ArrayIndex& index, const Viewer& v, const PixelGrid& grid,
       index.figures.push_back({record, {n.x, n.y, n.left, n.top, n.right, n.bottom}});
   }
 }
-void Classify(ArrayIndex& index, const Viewer&, const PixelGrid& grid,
+void Classify(ArrayIndex& index, const Paint&, const PixelGrid& grid,
               const std::vector<PartBox>& parts) {
   PixelBox box;
   for (size_t i = 0; i < parts.size(); ++i) {
@@ -246,13 +246,14 @@ void DrawFigure(DrawingSurface& canvas, DrawLayer layer, const Figure& fig, Rgb 
   if (layer == DrawLayer::Parts) DrawBoxFigure(canvas, {f[0], f[1], f[2], f[3]}, colour);
 }
 
-FrameKey KeyOf(const Viewer& v, const PixelGrid& grid) {
-  return {static_cast<double>(v.BoardScale),
-          static_cast<double>(v.MarkSizeDivisor),
-          v.CentreX,
-          v.CentreY,
-          v.Picture1.Width(),
-          v.Picture1.Height(),
+FrameKey KeyOf(const Paint& p, const PixelGrid& grid) {
+  const Viewer& v = p.v;
+  return {static_cast<double>(v.view.BoardScale),
+          static_cast<double>(v.settings.MarkSizeDivisor),
+          v.view.CentreX,
+          v.view.CentreY,
+          p.canvas.Width(),
+          p.canvas.Height(),
           grid.pixelsPerTwip,
           static_cast<double>(grid.columns),
           static_cast<double>(grid.rows)};
@@ -261,10 +262,10 @@ FrameKey KeyOf(const Viewer& v, const PixelGrid& grid) {
 // The frame of the view: each record's pixels or figure, and of the pixels only those
 // that no later record of the array draws over.
 template <class Record>
-void MakeFrame(DrawIndexes& all, ArrayIndex& index, const Viewer& v, const PixelGrid& grid,
+void MakeFrame(DrawIndexes& all, ArrayIndex& index, const Paint& p, const PixelGrid& grid,
                const std::vector<Record>& records) {
   index.dotRecord.clear(), index.dotPixel.clear(), index.figures.clear();
-  Classify(index, v, grid, records);
+  Classify(index, p, grid, records);
   std::vector<int32_t>& winner = all.winner;
   winner.resize(static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows), -1);
   const size_t n = index.dotPixel.size();
@@ -283,7 +284,7 @@ void MakeFrame(DrawIndexes& all, ArrayIndex& index, const Viewer& v, const Pixel
 // Draws the frame in index order: the dots and figures of the records, every one in the
 // normal colour as it carries no label, and in their place the labelled records the plain
 // way.
-void DrawFrame(ArrayIndex& index, Viewer& v, DrawLayer layer,
+void DrawFrame(ArrayIndex& index, const Paint& p, DrawLayer layer,
                const std::function<void(size_t)>& draw) {
   const Rgb colour = PaletteColour(index.normal);
   const std::vector<int32_t>& records = index.dotRecord;
@@ -298,7 +299,7 @@ void DrawFrame(ArrayIndex& index, Viewer& v, DrawLayer layer,
     const size_t upTo = static_cast<size_t>(
         std::lower_bound(records.begin() + static_cast<ptrdiff_t>(d), records.end(), next) -
         records.begin());
-    if (upTo > d) v.Picture1.Dots(index.dotPixel.data() + d, upTo - d, colour);
+    if (upTo > d) p.canvas.Dots(index.dotPixel.data() + d, upTo - d, colour);
     d = upTo;
     if (next == kEnd) break;
     if (lr == next) {
@@ -307,18 +308,18 @@ void DrawFrame(ArrayIndex& index, Viewer& v, DrawLayer layer,
       while (d < records.size() && records[d] == next) ++d;
       if (fr == next) ++f;
     } else {
-      DrawFigure(v.Picture1, layer, figures[f++], colour);
+      DrawFigure(p.canvas, layer, figures[f++], colour);
     }
   }
 }
 
 // Draws the records of the cells on screen and the labelled ones, in index order.
-void DrawVisible(DrawIndexes& all, ArrayIndex& index, const Viewer& v, const PixelGrid& grid,
+void DrawVisible(DrawIndexes& all, ArrayIndex& index, const Paint& p, const PixelGrid& grid,
                  const std::function<void(size_t)>& draw) {
   std::vector<uint64_t>& seen = all.seen;
   seen.assign((index.size + 63) / 64, 0);
-  const double w = v.Picture1.Width(), h = v.Picture1.Height();
-  const double margin = std::abs(MarkSize(v)) + kMarginPixels / grid.pixelsPerTwip +
+  const double w = p.canvas.Width(), h = p.canvas.Height();
+  const double margin = std::abs(MarkSize(p.v)) + kMarginPixels / grid.pixelsPerTwip +
                         1e-6 * (std::abs(w) + std::abs(h));
   index.grid.MarkMeeting(index.move, {-margin, -margin, w + margin, h + margin}, seen);
   for (const int32_t i : index.labelled)
@@ -330,12 +331,13 @@ void DrawVisible(DrawIndexes& all, ArrayIndex& index, const Viewer& v, const Pix
 }
 
 template <class Record>
-void DrawRecords(Viewer& v, DrawLayer layer, std::vector<Record>& records, std::string_view list,
-                 int16_t normal, bool labelAll, const std::function<void(size_t)>& draw) {
-  if (!v.drawIndexes) v.drawIndexes = std::make_shared<DrawIndexes>();
-  DrawIndexes& all = *v.drawIndexes;
-  ArrayIndex& index = all.arrays[static_cast<size_t>(layer) * 2 + (v.ShowTop ? 1 : 0)];
-  const PixelGrid grid = v.Picture1.Pixels();
+void DrawRecords(const Paint& p, DrawLayer layer, const std::vector<Record>& records,
+                 std::string_view list, int16_t normal, bool labelAll,
+                 const std::function<void(size_t)>& draw) {
+  if (!p.cache.indexes) p.cache.indexes = std::make_shared<DrawIndexes>();
+  DrawIndexes& all = *p.cache.indexes;
+  ArrayIndex& index = all.arrays[static_cast<size_t>(layer) * 2 + (p.v.view.ShowTop ? 1 : 0)];
+  const PixelGrid grid = p.canvas.Pixels();
   index.indexed = false;
   if (records.size() < kSmallestArray || !(grid.pixelsPerTwip > 0) || labelAll ||
       records.size() > INT32_MAX) {
@@ -344,38 +346,40 @@ void DrawRecords(Viewer& v, DrawLayer layer, std::vector<Record>& records, std::
   }
   const RecordSample now = Refresh(index, records, list, normal);
   index.indexed = true;
-  if (!(std::abs(MarkSize(v)) * grid.pixelsPerTwip < 0.5)) {
-    DrawVisible(all, index, v, grid, draw);
+  if (!(std::abs(MarkSize(p.v)) * grid.pixelsPerTwip < 0.5)) {
+    DrawVisible(all, index, p, grid, draw);
     return;
   }
-  const FrameKey key = KeyOf(v, grid);
+  const FrameKey key = KeyOf(p, grid);
   if (!index.frameValid || key != index.frameKey || !index.frameSample.SameAs(now)) {
-    MakeFrame(all, index, v, grid, records);
+    MakeFrame(all, index, p, grid, records);
     index.frameValid = true, index.frameKey = key, index.frameSample = now;
   }
-  DrawFrame(index, v, layer, draw);
+  DrawFrame(index, p, layer, draw);
 }
 
 }  // namespace
 }  // namespace draw_index
 
-void DrawLayerRecords(Viewer& v, DrawLayer layer, bool labelAll,
+void DrawLayerRecords(const Paint& p, DrawLayer layer, bool labelAll,
                       const std::function<void(size_t)>& draw) {
   using draw_index::DrawRecords;
+  const Viewer& v = p.v;
   switch (layer) {
     case DrawLayer::Pins:
-      return DrawRecords(v, layer, ShownPins(v), ShownPinHighlights(v), v.PinNailColour, labelAll,
-                         draw);
+      return DrawRecords(p, layer, ShownPins(v), ShownPinHighlights(v), v.settings.PinNailColour,
+                         labelAll, draw);
     case DrawLayer::Parts:
-      return DrawRecords(v, layer, ShownParts(v), ShownPartHighlights(v), v.PartColour, labelAll,
-                         draw);
+      return DrawRecords(p, layer, ShownParts(v), ShownPartHighlights(v), v.settings.PartColour,
+                         labelAll, draw);
     case DrawLayer::Nails:
-      return DrawRecords(v, layer, ShownNails(v), ShownNailHighlights(v), v.PinNailColour, labelAll,
-                         draw);
+      return DrawRecords(p, layer, ShownNails(v), ShownNailHighlights(v), v.settings.PinNailColour,
+                         labelAll, draw);
   }
 }
 
-void VisitColoured(Viewer& v, DrawLayer layer, const std::function<void(size_t)>& visit) {
+void VisitColoured(const Paint& p, DrawLayer layer, const std::function<void(size_t)>& visit) {
+  const Viewer& v = p.v;
   const auto count = [&]() -> size_t {
     switch (layer) {
       case DrawLayer::Pins: return ShownPins(v).size();
@@ -385,8 +389,9 @@ void VisitColoured(Viewer& v, DrawLayer layer, const std::function<void(size_t)>
     return 0;
   };
   const draw_index::ArrayIndex* index =
-      v.drawIndexes ? &v.drawIndexes->arrays[static_cast<size_t>(layer) * 2 + (v.ShowTop ? 1 : 0)]
-                    : nullptr;
+      p.cache.indexes
+          ? &p.cache.indexes->arrays[static_cast<size_t>(layer) * 2 + (v.view.ShowTop ? 1 : 0)]
+          : nullptr;
   if (index != nullptr && index->indexed) {
     for (const int32_t i : index->labelled) visit(static_cast<size_t>(i));
     return;

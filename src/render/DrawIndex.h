@@ -15,7 +15,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "model/Viewer.h"
+#include "render/Paint.h"
 
 namespace orvane {
 
@@ -26,11 +26,11 @@ enum class DrawLayer { Pins, Parts, Nails };
 // order: every record of a small array or of a surface without pixels; otherwise those
 // that may show on the canvas or carry a label, the rest being drawn from the frame.
 // labelAll: every record of the layer carries a label (part names shown).
-void DrawLayerRecords(Viewer& v, DrawLayer layer, bool labelAll,
+void DrawLayerRecords(const Paint& p, DrawLayer layer, bool labelAll,
                       const std::function<void(size_t)>& draw);
 
 // Calls visit(i), in index order, for every record of the layer whose colour may differ
 // from its normal colour: a superset of them. Right after DrawLayerRecords of the layer.
-void VisitColoured(Viewer& v, DrawLayer layer, const std::function<void(size_t)>& visit);
+void VisitColoured(const Paint& p, DrawLayer layer, const std::function<void(size_t)>& visit);
 
 }  // namespace orvane

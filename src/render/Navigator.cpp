@@ -5,27 +5,26 @@
 
 namespace orvane {
 
-void DrawNavigator(Viewer& v) {
-  DrawingSurface& nav = v.picNavigate;
+void DrawNavigator(const Viewer& v, const DrawingSurface& canvas, DrawingSurface& nav) {
   const double w = nav.Width(), h = nav.Height();
-  const double W = v.Picture1.Width(), H = v.Picture1.Height();
+  const double W = canvas.Width(), H = canvas.Height();
   nav.Clear();
-  if (v.ShowTop) {
-    nav.SetBackgroundPicture(v.NavigatorImage);
+  if (v.view.ShowTop) {
+    nav.SetBackgroundPicture(v.view.NavigatorImage);
   } else {
     // The bottom side is held mirrored, so its thumbnail is too.
     nav.SetBackgroundPicture(nullptr);
-    nav.PaintPicture(v.NavigatorImage, 0, 0, static_cast<float>(w), static_cast<float>(h),
+    nav.PaintPicture(v.view.NavigatorImage, 0, 0, static_cast<float>(w), static_cast<float>(h),
                      static_cast<float>(w), 0, static_cast<float>(-w), static_cast<float>(h));
   }
   // One navigator width stands for BoardScale * ExtentX / 0.9 canvas twips, centred on
   // the board's centre: the box is where the canvas's edges fall on the thumbnail.
-  const double spanX = v.BoardScale * v.ExtentX;
-  const double spanY = v.BoardScale * v.ExtentY;
-  const double left = (0.5 - 0.9 * v.CentreX / spanX) * w;
-  const double top = (0.5 - 0.9 * v.CentreY / spanY) * h;
-  const double right = (0.5 - 0.9 * (v.CentreX - W) / spanX) * w;
-  const double bottom = (0.5 - 0.9 * (v.CentreY - H) / spanY) * h;
+  const double spanX = v.view.BoardScale * v.view.ExtentX;
+  const double spanY = v.view.BoardScale * v.view.ExtentY;
+  const double left = (0.5 - 0.9 * v.view.CentreX / spanX) * w;
+  const double top = (0.5 - 0.9 * v.view.CentreY / spanY) * h;
+  const double right = (0.5 - 0.9 * (v.view.CentreX - W) / spanX) * w;
+  const double bottom = (0.5 - 0.9 * (v.view.CentreY - H) / spanY) * h;
   nav.Box(static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
           static_cast<float>(bottom), nav.ForeColour());
 }
@@ -43,7 +42,7 @@ void DrawNavigatorThumbnail(Viewer& v) {
              static_cast<float>(outline[i + 1].X / k), static_cast<float>(outline[i + 1].Y / k),
              kPureRed);
   }
-  v.NavigatorImage = nav.Snapshot();
+  v.view.NavigatorImage = nav.Snapshot();
 }
 
 }  // namespace orvane

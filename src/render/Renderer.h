@@ -5,16 +5,25 @@
 
 namespace orvane {
 
-// Clears the canvas (background picture removed) and draws outline, pins, part boxes and
-// nails of the shown side, then the navigator. The one redraw entry.
+// Paints the viewer's board on canvas and navigator, changing nothing of the viewer: clears
+// the canvas (background picture removed) and draws, in this order, the outline; the pins,
+// part boxes and nails of the shown side; the labels of marked items; the marks again over
+// them; the step ring; DrawOver; the ruler; then the navigator's thumbnail and view box.
+// cache keeps what one painting computes for the next on the same surfaces. The screen,
+// pictures, prints and ovdtool render all paint through it.
+void PaintBoard(const Viewer& v, DrawingSurface& canvas, DrawingSurface& navigator,
+                DrawCache& cache);
+
+// Paints the viewer on its own canvas and navigator with its own cache: the screen's redraw.
 void RedrawBoard(Viewer& v);
 
-// The layers of RedrawBoard, in drawing order.
+// Layers of PaintBoard alone, on the viewer's own canvas.
+void DrawOutline(const Viewer& v, DrawingSurface& canvas);
 void DrawOutline(Viewer& v);
 void DrawPins(Viewer& v);
 void DrawParts(Viewer& v);
 void DrawNails(Viewer& v);
-void DrawNavigator(Viewer& v);
+void DrawNavigator(const Viewer& v, const DrawingSurface& canvas, DrawingSurface& navigator);
 
 // Draws the outline thumbnail of a freshly centred board into picNavigate and keeps it
 // as NavigatorImage; shows the navigator.

@@ -9,6 +9,6 @@ namespace orvane {
 
 inline constexpr Rgb kRulerColour{0, 255, 255};
 
-void DrawRuler(Viewer& v);
+void DrawRuler(const Viewer& v, DrawingSurface& canvas);
 
 }  // namespace orvane

@@ -93,8 +93,8 @@ void CheckParts(const Board& board, double scale, double d, double margin, Probe
 
 }  // namespace
 
-double PartBoxMargin(const Viewer& v) {
-  return static_cast<double>(v.PartMargin) / static_cast<double>(v.MarkSizeDivisor);
+double PartBoxMargin(const ViewSettings& s) {
+  return static_cast<double>(s.PartMargin) / static_cast<double>(s.MarkSizeDivisor);
 }
 
 KeepOuts KeepOutsOf(const ProbeSettings& s) {

@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "model/ViewSettings.h"
 #include "report/BoardIndex.h"
 #include "report/BoardUnit.h"
 
 namespace orvane {
-
-struct Viewer;
 
 // A probe class: the least distance between the centres of two nails of that class.
 struct ProbeClass {
@@ -43,8 +42,8 @@ struct ProbeSettings {
   friend bool operator==(const ProbeSettings&, const ProbeSettings&) = default;
 };
 
-// The margin round the part boxes of a board loaded by v, in file units.
-double PartBoxMargin(const Viewer& v);
+// The margin round the part boxes of a board loaded with these settings, in file units.
+double PartBoxMargin(const ViewSettings& s);
 
 // A keep-out as it was used: in file units, or none (no unit for its default).
 struct KeepOut {

@@ -10,9 +10,9 @@ void ShiftBy(Viewer& v, float dx, float dy) {
   const double x = dx, y = dy;
   RewriteCoordinates(
       v.board, [x](double value) { return value + x; }, [y](double value) { return value + y; });
-  v.CentreX += x;
-  v.CentreY += y;
-  v.Frame.Shift(x, y);
+  v.view.CentreX += x;
+  v.view.CentreY += y;
+  v.view.Frame.Shift(x, y);
 }
 
 void PanBy(Viewer& v, float dx, float dy) {

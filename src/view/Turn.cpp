@@ -10,10 +10,10 @@ void TurnBoard(Viewer& v) {
   const double w = v.Picture1.Width();
   RewriteCoordinates(
       v.board, [w](double x) { return w - x; }, [](double y) { return y; });
-  v.CentreX = w - v.CentreX;
-  v.Frame.Mirror(w);
-  v.ShowTop = !v.ShowTop;
-  v.shell.SetSideCaption(v.ShowTop ? "TOP" : "Bottom");
+  v.view.CentreX = w - v.view.CentreX;
+  v.view.Frame.Mirror(w);
+  v.view.ShowTop = !v.view.ShowTop;
+  v.shell.SetSideCaption(v.view.ShowTop ? "TOP" : "Bottom");
 }
 
 }  // namespace orvane

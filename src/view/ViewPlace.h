@@ -14,12 +14,12 @@ struct ViewPlace {
 };
 
 // The scale against the load's fit: 2 after a zoom in from the fit.
-inline double ZoomLevel(const Viewer& v) {
-  return v.Frame.ZoomLevel();
+inline double ZoomLevel(const View& view) {
+  return view.Frame.ZoomLevel();
 }
 
 // "Zoom 2x", "Zoom 0.5x", "Zoom 1.37x".
-std::string ZoomLevelText(const Viewer& v);
+std::string ZoomLevelText(const View& view);
 
 ViewPlace PlaceOf(const Viewer& v);
 

@@ -22,17 +22,17 @@ void ZoomAboutCanvasCentre(Viewer& v, float factor) {
 }  // namespace
 
 void ZoomAt(Viewer& v, float factor, float cx, float cy) {
-  const double t = static_cast<double>(factor) * v.BoardScale;
+  const double t = static_cast<double>(factor) * v.view.BoardScale;
   if (t >= kScaleCeiling || t <= kScaleFloor) return;
-  v.BoardScale = static_cast<int32_t>(std::nearbyint(t));
+  v.view.BoardScale = static_cast<int32_t>(std::nearbyint(t));
   // Positions scale by the exact factor; BoardScale took the rounded product.
   const double f = factor, x0 = cx, y0 = cy;
   const auto scaleX = [=](double x) { return x0 + (x - x0) * f; };
   const auto scaleY = [=](double y) { return y0 + (y - y0) * f; };
   RewriteCoordinates(v.board, scaleX, scaleY);
-  v.CentreX = scaleX(v.CentreX);
-  v.CentreY = scaleY(v.CentreY);
-  v.Frame.Zoom(f, x0, y0);
+  v.view.CentreX = scaleX(v.view.CentreX);
+  v.view.CentreY = scaleY(v.view.CentreY);
+  v.view.Frame.Zoom(f, x0, y0);
 }
 
 void ZoomIn(Viewer& v) {
@@ -53,12 +53,12 @@ void WheelZoom(Viewer& v, int steps, float x, float y) {
 
 void ZoomToFit(Viewer& v) {
   const double w = v.Picture1.Width(), h = v.Picture1.Height();
-  const double rx = w / v.ExtentX, ry = h / v.ExtentY;
+  const double rx = w / v.view.ExtentX, ry = h / v.view.ExtentY;
   // The tighter direction decides; a tie takes the height.
-  const double factor =
-      ry > rx ? 0.9 * w / (v.BoardScale * v.ExtentX) : 0.9 * h / (v.BoardScale * v.ExtentY);
+  const double factor = ry > rx ? 0.9 * w / (v.view.BoardScale * v.view.ExtentX)
+                                : 0.9 * h / (v.view.BoardScale * v.view.ExtentY);
   ZoomAt(v, static_cast<float>(factor), 0, 0);
-  PanBy(v, static_cast<float>(w / 2 - v.CentreX), static_cast<float>(h / 2 - v.CentreY));
+  PanBy(v, static_cast<float>(w / 2 - v.view.CentreX), static_cast<float>(h / 2 - v.view.CentreY));
 }
 
 }  // namespace orvane

@@ -19,8 +19,8 @@ inline auto Shown(const Viewer& v, const test::FakeShell& shell) {
   const Board& b = v.board;
   return std::make_tuple(b.Outline.size(), b.TopPins.size(), b.BottomPins.size(), b.TopParts.size(),
                          b.BottomParts.size(), b.TopNails.size(), b.BottomNails.size(),
-                         b.Outline.at(1).X, b.TopPins.at(0).Y, v.ShowTop, v.BoardScale, v.CentreX,
-                         v.CentreY, shell.windowCaption, shell.sideCaption);
+                         b.Outline.at(1).X, b.TopPins.at(0).Y, v.view.ShowTop, v.view.BoardScale,
+                         v.view.CentreX, v.view.CentreY, shell.windowCaption, shell.sideCaption);
 }
 
 // Every record of the board, as text.

@@ -25,10 +25,10 @@ struct Rig : ViewFixture {
   std::string State() const {
     std::ostringstream out;
     for (double c : Coordinates()) out << c << ' ';
-    out << "| scale " << v.BoardScale << " top " << v.ShowTop << " status " << shell.status
-        << " navigator " << shell.navigatorVisible << " measuring " << v.Measuring.active
+    out << "| scale " << v.view.BoardScale << " top " << v.view.ShowTop << " status " << shell.status
+        << " navigator " << shell.navigatorVisible << " measuring " << v.marks.Measuring.active
         << " prompts " << shell.inputPrompts.size() << " finds " << shell.findRequests.size()
-        << " redraws " << Redraws() << " marks " << v.TopPinHighlights << v.TopNailHighlights;
+        << " redraws " << Redraws() << " marks " << v.marks.TopPinHighlights << v.marks.TopNailHighlights;
     return out.str();
   }
 };
@@ -112,7 +112,7 @@ TEST(CommandTableTest, AKeyAndItsNameDoTheSame) {
     Rig byKey, byName;
     for (Rig* rig : {&byKey, &byName}) {
       rig->shell.inputAnswers = {"GND"};
-      rig->v.TopPinHighlights = " 0";  // a find's marks, for Esc and the steps
+      rig->v.marks.TopPinHighlights = " 0";  // a find's marks, for Esc and the steps
     }
     EXPECT_TRUE(HandleKeyDown(byKey.v, record.key));
     EXPECT_TRUE(RunCommand(byName.v, record));
@@ -163,23 +163,23 @@ TEST(CommandTableTest, TheWheelZoomsAboutThePointer) {
   EXPECT_TRUE(RunCommand(byName.v, *CommandNamed("wheel-in")));
   WheelZoom(byWheel.v, 1, 3000, 1500);
   EXPECT_EQ(byName.State(), byWheel.State());
-  EXPECT_EQ(byName.v.BoardScale, 2000);
+  EXPECT_EQ(byName.v.view.BoardScale, 2000);
   EXPECT_TRUE(RunCommand(byName.v, *CommandNamed("wheel-out")));
   WheelZoom(byWheel.v, -1, 3000, 1500);
   EXPECT_EQ(byName.State(), byWheel.State());
-  EXPECT_EQ(byName.v.BoardScale, 1000);
+  EXPECT_EQ(byName.v.view.BoardScale, 1000);
 }
 
 // Esc ends a measure and keeps the marks; the next Esc clears them.
 TEST(CommandTableTest, EscapeEndsAMeasureBeforeItClearsTheMarks) {
   Rig rig;
-  rig.v.TopPinHighlights = " 0";
+  rig.v.marks.TopPinHighlights = " 0";
   StartMeasure(rig.v);
   EXPECT_TRUE(RunCommand(rig.v, *CommandNamed("escape")));
-  EXPECT_FALSE(rig.v.Measuring.active);
-  EXPECT_EQ(rig.v.TopPinHighlights, " 0");
+  EXPECT_FALSE(rig.v.marks.Measuring.active);
+  EXPECT_EQ(rig.v.marks.TopPinHighlights, " 0");
   EXPECT_TRUE(RunCommand(rig.v, *CommandNamed("escape")));
-  EXPECT_EQ(rig.v.TopPinHighlights, "");
+  EXPECT_EQ(rig.v.marks.TopPinHighlights, "");
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ TEST_F(KeysTest, NoKeyDoesAnythingBeforeABoardIsLoaded) {
     EXPECT_FALSE(HandleKeyDown(v, key)) << key;
   }
   EXPECT_EQ(Coordinates(), before);
-  EXPECT_EQ(v.BoardScale, 1000);
-  EXPECT_TRUE(v.ShowTop);
+  EXPECT_EQ(v.view.BoardScale, 1000);
+  EXPECT_TRUE(v.view.ShowTop);
   EXPECT_FALSE(shell.navigatorVisible);
   EXPECT_TRUE(shell.inputPrompts.empty());
   EXPECT_TRUE(shell.findRequests.empty());
@@ -38,7 +38,7 @@ TEST_F(KeysTest, ArrowsPanByATenthOfTheCanvas) {
     EXPECT_TRUE(HandleKeyDown(v, c.key));
     EXPECT_EQ(v.board.TopNails[0].X, 400 + c.dx) << c.key;
     EXPECT_EQ(v.board.TopNails[0].Y, 300 + c.dy) << c.key;
-    EXPECT_EQ(v.CentreX, 500 + c.dx) << c.key;
+    EXPECT_EQ(v.view.CentreX, 500 + c.dx) << c.key;
   }
 }
 
@@ -51,18 +51,18 @@ TEST_F(KeysTest, TenLeftArrowsMoveTheBoardOneCanvasWidth) {
 
 TEST_F(KeysTest, ZoomKeysAndZ) {
   HandleKeyDown(v, vk::kEquals);
-  EXPECT_EQ(v.BoardScale, 2000);
+  EXPECT_EQ(v.view.BoardScale, 2000);
   HandleKeyDown(v, vk::kMinus);
   HandleKeyDown(v, vk::kMinus);
-  EXPECT_EQ(v.BoardScale, 500);
+  EXPECT_EQ(v.view.BoardScale, 500);
   HandleKeyDown(v, vk::kZ);
-  EXPECT_EQ(v.BoardScale, 810);
-  EXPECT_NEAR(v.CentreX, 4500, 1e-3);
+  EXPECT_EQ(v.view.BoardScale, 810);
+  EXPECT_NEAR(v.view.CentreX, 4500, 1e-3);
 }
 
 TEST_F(KeysTest, SpaceTurnsAndRedraws) {
   HandleKeyDown(v, vk::kSpace);
-  EXPECT_FALSE(v.ShowTop);
+  EXPECT_FALSE(v.view.ShowTop);
   EXPECT_EQ(shell.sideCaption, "Bottom");
   EXPECT_EQ(Redraws(), 1u);
 }
@@ -100,7 +100,7 @@ TEST_F(KeysTest, PageDownAndPageUpStepThroughWhatWasFound) {
   EXPECT_NEAR(v.board.TopNails[0].X, 4500, 0.01);
   EXPECT_TRUE(HandleKeyDown(v, vk::kPageUp));
   EXPECT_EQ(shell.status, "Pin:U1.1  Net:GND  1 of 2");
-  EXPECT_EQ(v.TopPinHighlights + v.TopNailHighlights, " 0 0");
+  EXPECT_EQ(v.marks.TopPinHighlights + v.marks.TopNailHighlights, " 0 0");
 }
 
 // Esc takes every mark away, on both sides, and the step ring with them.
@@ -108,14 +108,15 @@ TEST_F(KeysTest, EscClearsEveryMark) {
   shell.inputAnswers = {"GND"};
   HandleKeyDown(v, vk::kN);
   HandleKeyDown(v, vk::kPageDown);
-  ASSERT_GE(v.StepRingItem, 0);
+  ASSERT_GE(v.marks.StepRingItem, 0);
   const size_t redraws = Redraws();
   EXPECT_TRUE(HandleKeyDown(v, vk::kEscape));
-  EXPECT_EQ(v.TopPinHighlights + v.BottomPinHighlights + v.TopNailHighlights +
-                v.BottomNailHighlights + v.TopPartHighlights + v.BottomPartHighlights,
+  EXPECT_EQ(v.marks.TopPinHighlights + v.marks.BottomPinHighlights + v.marks.TopNailHighlights +
+                v.marks.BottomNailHighlights + v.marks.TopPartHighlights +
+                v.marks.BottomPartHighlights,
             "");
-  EXPECT_EQ(v.StepRingItem, -1);
-  for (const PinRecord& pin : v.board.TopPins) EXPECT_EQ(pin.Colour, v.PinNailColour);
+  EXPECT_EQ(v.marks.StepRingItem, -1);
+  for (const PinRecord& pin : v.board.TopPins) EXPECT_EQ(pin.Colour, v.settings.PinNailColour);
   EXPECT_EQ(Redraws(), redraws + 1);
 }
 

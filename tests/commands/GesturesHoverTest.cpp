@@ -32,12 +32,12 @@ TEST(HoverReadout, SaysWhatAClickThereWouldSayAndChangesNothing) {
         Case{true, 8000, 6000, "Part:R1"},
         Case{true, 3001, 3000, ""},  // on the edge of the mark: no hit
         Case{true, 100, 100, ""}, Case{false, 2000, 3000, "Part:J1  Pin:1  Net:GND"}}) {
-    b.v.ShowTop = c.top;
+    b.v.view.ShowTop = c.top;
     EXPECT_EQ(HoverReadout(b.v, c.x, c.y), c.readout) << c.x << ", " << c.y;
   }
   EXPECT_EQ(b.shell.status, "before");
-  EXPECT_EQ(b.v.TopPinHighlights + b.v.TopNailHighlights + b.v.TopPartHighlights +
-                b.v.BottomPinHighlights,
+  EXPECT_EQ(b.v.marks.TopPinHighlights + b.v.marks.TopNailHighlights + b.v.marks.TopPartHighlights +
+                b.v.marks.BottomPinHighlights,
             "");
 }
 

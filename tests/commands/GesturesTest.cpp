@@ -32,40 +32,41 @@ struct GestureBoard : ProbeRig {
     MouseRelease(v, button, x2, y2);
   }
   std::string AllHighlights() const {
-    return v.TopPinHighlights + v.BottomPinHighlights + v.TopNailHighlights +
-           v.BottomNailHighlights + v.TopPartHighlights + v.BottomPartHighlights;
+    return v.marks.TopPinHighlights + v.marks.BottomPinHighlights + v.marks.TopNailHighlights +
+           v.marks.BottomNailHighlights + v.marks.TopPartHighlights + v.marks.BottomPartHighlights;
   }
 };
 
 TEST(MousePress, RemembersThePressAndSnapshotsTheCanvas) {
   for (const int button : {kButtonLeft, kButtonRight, kButtonMiddle}) {
     GestureBoard b;
-    b.v.ZoomBoxShown = true;
-    b.v.LastMouseX = 11, b.v.LastMouseY = 12;
+    b.v.gesture.ZoomBoxShown = true;
+    b.v.gesture.LastMouseX = 11, b.v.gesture.LastMouseY = 12;
     MousePress(b.v, button, 400.5f, 700.25f);
-    EXPECT_EQ(b.v.PressX, 400.5f);
-    EXPECT_EQ(b.v.PressY, 700.25f);
-    EXPECT_EQ(b.v.PressButton, button);
-    EXPECT_FALSE(b.v.ZoomBoxShown);
-    EXPECT_EQ(b.v.LastMouseX, 11);  // the press leaves the move position alone
-    EXPECT_EQ(b.v.LastMouseY, 12);
+    EXPECT_EQ(b.v.gesture.PressX, 400.5f);
+    EXPECT_EQ(b.v.gesture.PressY, 700.25f);
+    EXPECT_EQ(b.v.gesture.PressButton, button);
+    EXPECT_FALSE(b.v.gesture.ZoomBoxShown);
+    EXPECT_EQ(b.v.gesture.LastMouseX, 11);  // the press leaves the move position alone
+    EXPECT_EQ(b.v.gesture.LastMouseY, 12);
     ASSERT_EQ(b.canvas.Calls(Op::Snapshot).size(), 1u);
-    ASSERT_NE(b.v.PressImage, nullptr);
+    ASSERT_NE(b.v.gesture.PressImage, nullptr);
     // Only the right button draws its zoom box over the snapshot.
-    EXPECT_EQ(b.canvas.background, button == kButtonRight ? b.v.PressImage : nullptr) << button;
+    EXPECT_EQ(b.canvas.background, button == kButtonRight ? b.v.gesture.PressImage : nullptr)
+        << button;
   }
 }
 
 TEST(LeftRelease, AClickProbesPinsAndNailsBeforeParts) {
   GestureBoard b;
   b.Click(kButtonLeft, 3000, 3000);
-  EXPECT_EQ(b.v.TopPinHighlights, " 1");
-  EXPECT_EQ(b.v.TopPartHighlights, "");  // a pin was hit: the part boxes are not probed
+  EXPECT_EQ(b.v.marks.TopPinHighlights, " 1");
+  EXPECT_EQ(b.v.marks.TopPartHighlights, "");  // a pin was hit: the part boxes are not probed
   EXPECT_EQ(b.shell.status, "Part:U1  Pin:2  Net:CLK");
 
   b.Click(kButtonLeft, 2000, 3000);
-  EXPECT_EQ(b.v.TopPinHighlights, " 0");
-  EXPECT_EQ(b.v.TopNailHighlights, " 0");
+  EXPECT_EQ(b.v.marks.TopPinHighlights, " 0");
+  EXPECT_EQ(b.v.marks.TopNailHighlights, " 0");
   EXPECT_EQ(b.shell.status, "Nail:7  Type:T  Grid:A1  Net:GND");
 
   b.Click(kButtonLeft, 8000, 6000);
@@ -80,15 +81,15 @@ TEST(LeftRelease, ADragDoesNotProbe) {
   const float releases[][2] = {{3100, 3000}, {std::nextafter(pressX, 1e9f), 3000}, {3000, 2999}};
   for (const auto& at : releases) {
     GestureBoard b;
-    b.v.board.TopNails[0].Colour = 10, b.v.TopNailHighlights = " 0";
+    b.v.board.TopNails[0].Colour = 10, b.v.marks.TopNailHighlights = " 0";
     b.shell.status = "before";
     MousePress(b.v, kButtonLeft, pressX, 3000);
     MouseMove(b.v, kButtonLeft, at[0], at[1]);
     MouseRelease(b.v, kButtonLeft, at[0], at[1]);
     EXPECT_EQ(b.AllHighlights(), " 0");  // the earlier highlight stands
     EXPECT_EQ(b.shell.status, "before");
-    EXPECT_EQ(b.v.LastMouseX, at[0]);
-    EXPECT_EQ(b.v.LastMouseY, at[1]);
+    EXPECT_EQ(b.v.gesture.LastMouseX, at[0]);
+    EXPECT_EQ(b.v.gesture.LastMouseY, at[1]);
   }
 }
 
@@ -125,7 +126,7 @@ TEST(MouseRelease, EveryReleaseRedrawsAndRemovesTheZoomBoxBackground) {
   };
   for (const auto& c : cases) {
     GestureBoard b;
-    b.shell.rightMouse = c.rightMouse;
+    b.v.controls.chkEnableRightMouse = c.rightMouse;
     MousePress(b.v, c.button, 2000, 3000);
     if (c.toX != 2000 || c.toY != 3000) MouseMove(b.v, c.button, c.toX, c.toY);
     b.canvas.calls.clear();
@@ -140,8 +141,8 @@ TEST(MouseMove, RightButtonAloneDrawsOnlyTheCurrentBox) {
   MousePress(b.v, kButtonRight, 1000, 2000);
   MouseMove(b.v, kButtonRight, 1500, 2500);
   MouseMove(b.v, kButtonRight, 4000, 900);
-  EXPECT_TRUE(b.v.ZoomBoxShown);
-  EXPECT_EQ(b.v.PressX, 1000);  // the move does not touch the press
+  EXPECT_TRUE(b.v.gesture.ZoomBoxShown);
+  EXPECT_EQ(b.v.gesture.PressX, 1000);  // the move does not touch the press
   std::vector<Op> ops;
   for (const auto& c : b.canvas.calls) ops.push_back(c.op);
   EXPECT_EQ(ops, (std::vector<Op>{Op::Snapshot, Op::SetBackground, Op::Clear, Op::Box, Op::Clear,
@@ -152,8 +153,8 @@ TEST(MouseMove, RightButtonAloneDrawsOnlyTheCurrentBox) {
   EXPECT_EQ(boxes[1].x2, 4000);
   EXPECT_EQ(boxes[1].y2, 900);
   EXPECT_EQ(boxes[1].colour, kYellow);
-  EXPECT_EQ(b.v.LastMouseX, 4000);
-  EXPECT_EQ(b.v.LastMouseY, 900);
+  EXPECT_EQ(b.v.gesture.LastMouseX, 4000);
+  EXPECT_EQ(b.v.gesture.LastMouseY, 900);
 }
 
 TEST(MouseMove, OtherButtonSetsNeitherPanNorDrawABox) {
@@ -163,10 +164,10 @@ TEST(MouseMove, OtherButtonSetsNeitherPanNorDrawABox) {
     b.canvas.calls.clear();
     MouseMove(b.v, buttons, 1500, 2500);
     EXPECT_TRUE(b.canvas.calls.empty()) << buttons;
-    EXPECT_FALSE(b.v.ZoomBoxShown) << buttons;
+    EXPECT_FALSE(b.v.gesture.ZoomBoxShown) << buttons;
     EXPECT_EQ(b.v.board.TopPins[0].X, 2000) << buttons;
-    EXPECT_EQ(b.v.LastMouseX, 1500) << buttons;
-    EXPECT_EQ(b.v.LastMouseY, 2500) << buttons;
+    EXPECT_EQ(b.v.gesture.LastMouseX, 1500) << buttons;
+    EXPECT_EQ(b.v.gesture.LastMouseY, 2500) << buttons;
   }
 }
 
@@ -178,7 +179,7 @@ TEST(ZoomBox, FlatBoxNeitherPansNorZooms) {
     MouseMove(b.v, kButtonRight, 3000, 3000);
     MouseMove(b.v, kButtonRight, end[0], end[1]);
     MouseRelease(b.v, kButtonRight, end[0], end[1]);
-    EXPECT_EQ(b.v.BoardScale, 130);
+    EXPECT_EQ(b.v.view.BoardScale, 130);
     EXPECT_EQ(b.v.board.TopPins[0].X, 2000);
     EXPECT_EQ(b.v.board.TopPins[0].Y, 3000);
     EXPECT_EQ(b.AllHighlights(), "");  // a box gesture never probes
@@ -200,7 +201,7 @@ TEST(ZoomBox, ZoomsByTheTighterRatio) {
   for (const auto& c : cases) {
     GestureBoard b;
     b.Drag(c.button, c.x1, c.y1, c.x2, c.y2);
-    EXPECT_EQ(b.v.BoardScale, c.scaleAfter);
+    EXPECT_EQ(b.v.view.BoardScale, c.scaleAfter);
     // The box's top-left corner goes to the canvas origin, then everything scales.
     const double factor = c.scaleAfter / 130.0;
     const double left = std::min(c.x1, c.x2), top = std::min(c.y1, c.y2);
@@ -211,22 +212,22 @@ TEST(ZoomBox, ZoomsByTheTighterRatio) {
 
 TEST(ZoomBox, AMiddleDragDrawsNoBoxAndProbesAtThePress) {
   GestureBoard b;
-  b.shell.rightMouse = true;
+  b.v.controls.chkEnableRightMouse = true;
   MousePress(b.v, kButtonMiddle, 2000, 3000);
   b.canvas.calls.clear();
   MouseMove(b.v, kButtonMiddle, 6000, 7000);
   EXPECT_TRUE(b.canvas.calls.empty());
   MouseRelease(b.v, kButtonMiddle, 6000, 7000);
-  EXPECT_EQ(b.v.BoardScale, 130);
-  EXPECT_EQ(b.v.TopNailHighlights, " 0");
+  EXPECT_EQ(b.v.view.BoardScale, 130);
+  EXPECT_EQ(b.v.marks.TopNailHighlights, " 0");
   EXPECT_EQ(b.shell.nailDetails.size(), 1u);
 }
 
 TEST(ZoomBox, RefusedZoomStillPans) {
   GestureBoard b;
-  b.v.BoardScale = 200000;
+  b.v.view.BoardScale = 200000;
   b.Drag(kButtonRight, 1500, 1500, 3000, 4500);
-  EXPECT_EQ(b.v.BoardScale, 200000);
+  EXPECT_EQ(b.v.view.BoardScale, 200000);
   EXPECT_EQ(b.v.board.TopPins[0].X, 500);  // the pan to the origin stands
   EXPECT_EQ(b.v.board.TopPins[0].Y, 1500);
 }
@@ -234,7 +235,7 @@ TEST(ZoomBox, RefusedZoomStillPans) {
 TEST(RightRelease, WithoutTheRightMouseFunctionOnlyRedraws) {
   for (const int button : {kButtonRight, kButtonMiddle}) {
     GestureBoard b;
-    b.v.board.TopParts[0].Colour = 10, b.v.TopPartHighlights = " 0";
+    b.v.board.TopParts[0].Colour = 10, b.v.marks.TopPartHighlights = " 0";
     b.shell.status = "before";
     b.Click(button, 2000, 3000);
     EXPECT_EQ(b.AllHighlights(), " 0");
@@ -246,9 +247,9 @@ TEST(RightRelease, WithoutTheRightMouseFunctionOnlyRedraws) {
 TEST(RightRelease, WithTheFunctionANailHitOpensItsDetail) {
   for (const int button : {kButtonRight, kButtonMiddle}) {
     GestureBoard b;
-    b.shell.rightMouse = true;
+    b.v.controls.chkEnableRightMouse = true;
     b.Click(button, 2000, 3000);
-    EXPECT_EQ(b.v.TopNailHighlights, " 0");
+    EXPECT_EQ(b.v.marks.TopNailHighlights, " 0");
     EXPECT_EQ(b.v.board.TopNails[0].Colour, 10);
     EXPECT_EQ(b.shell.status, "Nail:7  Type:T  Grid:A1  Net:GND");
     ASSERT_EQ(b.shell.nailDetails.size(), 1u) << button;
@@ -260,7 +261,7 @@ TEST(RightRelease, WithTheFunctionANailHitOpensItsDetail) {
 
 TEST(RightRelease, WithTheFunctionAPinAloneIsNamedAndAPartIsNot) {
   GestureBoard b;
-  b.shell.rightMouse = true;
+  b.v.controls.chkEnableRightMouse = true;
   b.Click(kButtonRight, 3000, 3000);
   EXPECT_EQ(b.AllHighlights(), " 1");
   EXPECT_EQ(b.shell.status, "Part:U1  Pin:2  Net:CLK");
@@ -294,16 +295,16 @@ TEST(ClickDistance, NearThePressNothingMovesAndTheReleaseIsAClick) {
   };
   for (const Case& c : cases) {
     GestureBoard b;
-    b.shell.rightMouse = true;
-    b.v.ClickDistance = 150;
+    b.v.controls.chkEnableRightMouse = true;
+    b.v.gesture.ClickDistance = 150;
     MouseMove(b.v, 0, 3000, 3000);
     MousePress(b.v, c.button, 3000, 3000);
     for (const auto& [x, y] : c.moves) MouseMove(b.v, c.button, x, y);
-    EXPECT_EQ(b.v.LastMouseX, c.lastMouseX) << c.name;
+    EXPECT_EQ(b.v.gesture.LastMouseX, c.lastMouseX) << c.name;
     MouseRelease(b.v, c.button, c.moves.back().first, c.moves.back().second);
-    EXPECT_EQ(b.v.TopPinHighlights, c.probed ? " 1" : "") << c.name;
+    EXPECT_EQ(b.v.marks.TopPinHighlights, c.probed ? " 1" : "") << c.name;
     EXPECT_EQ(b.v.board.TopPins[1].X, 3000 + c.panned) << c.name;
-    EXPECT_EQ(b.v.BoardScale, 130) << c.name << ": no zoom";
+    EXPECT_EQ(b.v.view.BoardScale, 130) << c.name << ": no zoom";
   }
 }
 
@@ -319,7 +320,7 @@ TEST(DoubleClick, ZoomsAboutTheLastMovePosition) {
     MouseMove(b.v, 0, 2000, 3000);
     MousePress(b.v, c.button, 7000, 8000);
     MouseDoubleClick(b.v);
-    EXPECT_EQ(b.v.BoardScale, c.scaleAfter) << c.button;
+    EXPECT_EQ(b.v.view.BoardScale, c.scaleAfter) << c.button;
     EXPECT_EQ(b.v.board.TopPins[0].X, 2000) << c.button;
     EXPECT_EQ(b.v.board.TopPins[0].Y, 3000) << c.button;
     EXPECT_EQ(b.v.board.TopPins[1].X, c.pin2X) << c.button;
@@ -338,7 +339,7 @@ TEST(DoubleClick, LeftSequenceProbesZoomsAndProbesAgain) {
   GestureBoard b;
   MouseMove(b.v, 0, 3000, 3000);
   DoubleClickSequence(b, kButtonLeft, 3000, 3000);
-  EXPECT_EQ(b.v.BoardScale, 260);
+  EXPECT_EQ(b.v.view.BoardScale, 260);
   EXPECT_EQ(b.v.board.TopPins[1].X, 3000);  // the pin under the pointer stays there
   EXPECT_EQ(b.v.board.TopPins[0].X, 1000);
   EXPECT_EQ(b.AllHighlights(), " 1");
@@ -347,11 +348,11 @@ TEST(DoubleClick, LeftSequenceProbesZoomsAndProbesAgain) {
 
 TEST(DoubleClick, RightSequenceZoomsOutBetweenTwoRightClicks) {
   GestureBoard b;
-  b.shell.rightMouse = true;
+  b.v.controls.chkEnableRightMouse = true;
   MouseMove(b.v, 0, 2000, 3000);
   DoubleClickSequence(b, kButtonRight, 2000, 3000);
-  EXPECT_EQ(b.v.BoardScale, 65);
-  EXPECT_EQ(b.v.TopNailHighlights, " 0");
+  EXPECT_EQ(b.v.view.BoardScale, 65);
+  EXPECT_EQ(b.v.marks.TopNailHighlights, " 0");
   EXPECT_EQ(b.shell.nailDetails.size(), 2u);
 }
 

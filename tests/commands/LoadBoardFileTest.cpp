@@ -54,7 +54,7 @@ TEST(LoadBoardFile, ReadsARealFileAndLeavesItUntouched) {
   const LoadResult result = LoadBoard(rig.v, path);
   ASSERT_TRUE(result.loaded) << result.error;
   const Board& b = rig.v.board;
-  EXPECT_EQ(rig.v.BoardScale, 81);
+  EXPECT_EQ(rig.v.view.BoardScale, 81);
   EXPECT_EQ(b.Outline.size(), 5u);
   EXPECT_EQ(b.Outline[2].X, 8550);
   ASSERT_EQ(b.TopPins.size(), 4u);
@@ -85,7 +85,7 @@ TEST(LoadBoardFile, BadFilesFailWithOneMessageAndKeepTheBoard) {
   };
   FileRig rig;
   ASSERT_TRUE(LoadBoard(rig.v, good).loaded);
-  const double centreX = rig.v.CentreX;
+  const double centreX = rig.v.view.CentreX;
   for (const auto& [name, content] : bad) {
     const std::string path = dir.File(name);
     std::ofstream(path, std::ios::binary) << content;
@@ -98,7 +98,7 @@ TEST(LoadBoardFile, BadFilesFailWithOneMessageAndKeepTheBoard) {
     EXPECT_EQ(result.error.rfind("Can't load the board file " + path + ": ", 0), 0u)
         << result.error;
     EXPECT_EQ(rig.v.board.TopPins.size(), 4u) << name;
-    EXPECT_EQ(rig.v.CentreX, centreX) << name;
+    EXPECT_EQ(rig.v.view.CentreX, centreX) << name;
     EXPECT_EQ(rig.shell.windowCaption, good) << name;
   }
 }

@@ -25,8 +25,8 @@ std::string State(const LoadRig& rig) {
     std::snprintf(buffer, sizeof buffer, "%a ", x);
     s += buffer;
   };
-  for (double x :
-       {double(v.ShowTop), double(v.BoardScale), v.CentreX, v.CentreY, v.ExtentX, v.ExtentY})
+  for (double x : {double(v.view.ShowTop), double(v.view.BoardScale), v.view.CentreX,
+                   v.view.CentreY, v.view.ExtentX, v.view.ExtentY})
     add(x);
   for (const auto& p : v.board.Outline) add(p.X), add(p.Y), add(p.R);
   for (const auto* pins : {&v.board.TopPins, &v.board.BottomPins})
@@ -53,16 +53,16 @@ TEST(LoadBoard, FitsAndCentresTheWorkedExample) {
   const LoadResult result = rig.Load(SmallBoard());
   ASSERT_TRUE(result.loaded) << result.error;
   const Viewer& v = rig.v;
-  EXPECT_EQ(v.BoardScale, 81);
-  EXPECT_EQ(v.ExtentX, 100);
-  EXPECT_EQ(v.ExtentY, 6000.0 / 90);
-  EXPECT_EQ(v.CentreX, 4050 + 450);
-  EXPECT_EQ(v.CentreY, -2025 + 5025);
+  EXPECT_EQ(v.view.BoardScale, 81);
+  EXPECT_EQ(v.view.ExtentX, 100);
+  EXPECT_EQ(v.view.ExtentY, 6000.0 / 90);
+  EXPECT_EQ(v.view.CentreX, 4050 + 450);
+  EXPECT_EQ(v.view.CentreY, -2025 + 5025);
   EXPECT_EQ(v.board.Outline[0].X, 450);  // file point (0, 0)
   EXPECT_EQ(v.board.Outline[0].Y, 5025);
   EXPECT_EQ(v.board.Outline[2].X, 8550);  // file point (100, 50)
   EXPECT_EQ(v.board.Outline[2].Y, 975);
-  EXPECT_TRUE(v.ShowTop);
+  EXPECT_TRUE(v.view.ShowTop);
   EXPECT_TRUE(rig.shell.messages.empty());
   EXPECT_EQ(rig.shell.pointerChanges, (std::vector<bool>{true, false}));
   EXPECT_EQ(rig.shell.sideCaption, "TOP");
@@ -76,7 +76,7 @@ TEST(LoadBoard, FitsAndCentresTheWorkedExample) {
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[0].x1, 90);  // 450 / 5
   EXPECT_EQ(lines[0].y1, 1005);
-  EXPECT_NE(v.NavigatorImage, nullptr);
+  EXPECT_NE(v.view.NavigatorImage, nullptr);
 }
 
 TEST(LoadBoard, RoundsTheFitHalfToEvenBeforeAndAfterTheMargin) {
@@ -96,9 +96,9 @@ TEST(LoadBoard, RoundsTheFitHalfToEvenBeforeAndAfterTheMargin) {
     LoadRig rig(c.W, c.H);
     ASSERT_TRUE(
         rig.Load({LayoutTable({{0, 0}, {c.width, c.height}}), PinTable({}), NailTable({})}).loaded);
-    EXPECT_EQ(rig.v.BoardScale, c.scale) << c.W << "x" << c.H;
-    EXPECT_EQ(rig.v.ExtentX, c.extentX) << c.W << "x" << c.H;
-    EXPECT_EQ(rig.v.ExtentY, c.extentY) << c.W << "x" << c.H;
+    EXPECT_EQ(rig.v.view.BoardScale, c.scale) << c.W << "x" << c.H;
+    EXPECT_EQ(rig.v.view.ExtentX, c.extentX) << c.W << "x" << c.H;
+    EXPECT_EQ(rig.v.view.ExtentY, c.extentY) << c.W << "x" << c.H;
   }
 }
 
@@ -299,13 +299,13 @@ TEST(LoadBoard, ASecondLoadAfterATurnShowsTheNewTopSideWithoutTheOldReadout) {
   LoadRig rig;
   ASSERT_TRUE(rig.Load(SmallBoard()).loaded);
   TurnBoard(rig.v);
-  ASSERT_FALSE(rig.v.ShowTop);
+  ASSERT_FALSE(rig.v.view.ShowTop);
   rig.shell.status = "Part:U1  Pin:1  Net:N";  // names a pin of the board before
   Tables other = SmallBoard();
   other[1].rows.resize(1);
   ASSERT_TRUE(rig.Load(other).loaded);
   EXPECT_EQ(rig.shell.status, "");
-  EXPECT_TRUE(rig.v.ShowTop);
+  EXPECT_TRUE(rig.v.view.ShowTop);
   EXPECT_EQ(rig.shell.sideCaption, "TOP");
   ASSERT_EQ(rig.v.board.TopPins.size(), 1u);
   EXPECT_EQ(rig.v.board.TopPins[0].X, 10 * 81 + 450);

@@ -38,7 +38,9 @@ class CompareView : public ::testing::Test {
     EXPECT_TRUE(loaded.loaded) << loaded.error;
     comparison = MakeComparison(test::ReadRows(test::WriteRows(dir, test::RevisionA(), "old.ovd")),
                                 test::ReadRows(shownFile));
-    rig.v.DrawOver = [this](Viewer& v) { DrawComparison(v, *comparison); };
+    rig.v.DrawOver = [this](const Viewer& v, DrawingSurface& canvas) {
+      DrawComparison(v, canvas, *comparison);
+    };
   }
 
   std::vector<Call> CallsIn(Op op, Rgb colour) {
@@ -93,18 +95,18 @@ TEST_F(CompareView, MarksStandWhereTheViewHasTheItems) {
   const std::vector<Call> removed = CallsIn(Op::Circle, kRemovedColour);
   ASSERT_EQ(removed.size(), 1u);
   const PinRecord& r12 = rig.v.board.BottomPins[0];  // R1.2, 10 file units right of R1.1
-  EXPECT_NEAR(std::abs(removed[0].x1 - r12.X), 10 * rig.v.BoardScale, 1);
+  EXPECT_NEAR(std::abs(removed[0].x1 - r12.X), 10 * rig.v.view.BoardScale, 1);
   EXPECT_NEAR(removed[0].y1, r12.Y, 0.01);
 }
 
 TEST_F(CompareView, AChangeComesToTheMiddleOfTheView) {
   ASSERT_TRUE(ShowChange(rig.v, *comparison, 1));  // pin C9.1
   EXPECT_EQ(rig.shell.status, "pin C9.1 (top): added at (40.5, 40.5)  2 of 4");
-  EXPECT_EQ(rig.v.BoardScale, rig.v.FindScale);
+  EXPECT_EQ(rig.v.view.BoardScale, rig.v.settings.FindScale);
   EXPECT_NEAR(PinC9().X, rig.v.Picture1.Width() / 2, 1);
   EXPECT_NEAR(PinC9().Y, rig.v.Picture1.Height() / 2, 1);
   ASSERT_TRUE(ShowChange(rig.v, *comparison, 2));  // R1.1, below
-  EXPECT_FALSE(rig.v.ShowTop);
+  EXPECT_FALSE(rig.v.view.ShowTop);
   EXPECT_FALSE(ShowChange(rig.v, *comparison, 4));
 }
 

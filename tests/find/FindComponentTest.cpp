@@ -21,7 +21,7 @@ struct ComponentBoard : FindRig {
   }
 
   const PartBox& ShownBox(size_t i) const {
-    return (v.ShowTop ? v.board.TopParts : v.board.BottomParts)[i];
+    return (v.view.ShowTop ? v.board.TopParts : v.board.BottomParts)[i];
   }
 };
 
@@ -61,21 +61,21 @@ TEST(FindComponent, FindsTheBoxMarksItsPinsAndCentresItsCorner) {
     ComponentBoard rig;
     rig.shell.inputAnswers = {c.answer};
     FindComponent(rig.v);
-    EXPECT_EQ(rig.v.ShowTop, c.topShown);
-    EXPECT_EQ(rig.v.TopPartHighlights, c.topParts);
-    EXPECT_EQ(rig.v.BottomPartHighlights, c.bottomParts);
-    EXPECT_EQ(rig.v.TopPinHighlights, c.topPins);
-    EXPECT_EQ(rig.v.BottomPinHighlights, c.bottomPins);
+    EXPECT_EQ(rig.v.view.ShowTop, c.topShown);
+    EXPECT_EQ(rig.v.marks.TopPartHighlights, c.topParts);
+    EXPECT_EQ(rig.v.marks.BottomPartHighlights, c.bottomParts);
+    EXPECT_EQ(rig.v.marks.TopPinHighlights, c.topPins);
+    EXPECT_EQ(rig.v.marks.BottomPinHighlights, c.bottomPins);
     EXPECT_EQ(rig.Redraws(), 1u);
     EXPECT_EQ(rig.shell.status, c.status);
     if (!c.box) {
-      EXPECT_EQ(rig.v.BoardScale, 1000);
+      EXPECT_EQ(rig.v.view.BoardScale, 1000);
       EXPECT_EQ(rig.v.board.TopParts[0].X1, 1000);
       continue;
     }
     const PartBox& box = rig.ShownBox(*c.box);
     EXPECT_EQ(box.Colour, 10);
-    EXPECT_EQ(rig.v.BoardScale, 4000);
+    EXPECT_EQ(rig.v.view.BoardScale, 4000);
     EXPECT_NEAR(box.X1, 4500, 1e-3);
     EXPECT_NEAR(box.Y1, 3000, 1e-3);
   }
@@ -103,41 +103,41 @@ TEST_F(FindComponentTest, MarksPinsOfBothSidesInTheirColours) {
 
 TEST_F(FindComponentTest, ACancelledAnswerKeepsHighlightsAndView) {
   v.board.TopPins[0].Colour = 13;
-  v.TopPinHighlights = " 0";
+  v.marks.TopPinHighlights = " 0";
   v.board.TopParts[1].Colour = 10;
-  v.TopPartHighlights = "1";
+  v.marks.TopPartHighlights = "1";
   for (const char* answer : {"", "   "}) {
     shell.inputAnswers = {answer};
     FindComponent(v);
   }
   EXPECT_EQ(shell.inputPrompts.size(), 2u);
   EXPECT_EQ(v.board.TopPins[0].Colour, 13);
-  EXPECT_EQ(v.TopPinHighlights, " 0");
+  EXPECT_EQ(v.marks.TopPinHighlights, " 0");
   EXPECT_EQ(v.board.TopParts[1].Colour, 10);
-  EXPECT_EQ(v.TopPartHighlights, "1");
-  EXPECT_EQ(v.BoardScale, 1000);
+  EXPECT_EQ(v.marks.TopPartHighlights, "1");
+  EXPECT_EQ(v.view.BoardScale, 1000);
   EXPECT_TRUE(canvas.calls.empty());
 }
 
 TEST_F(FindComponentTest, ClearsEveryEarlierHighlightFirst) {
   v.board.TopParts[1].Colour = 10;
-  v.TopPartHighlights = "1";
+  v.marks.TopPartHighlights = "1";
   v.board.BottomPins[0].Colour = 11;
-  v.BottomPinHighlights = " 0";
+  v.marks.BottomPinHighlights = " 0";
   shell.inputAnswers = {"U1"};
   FindComponent(v);
   EXPECT_EQ(v.board.TopParts[1].Colour, 7);
   EXPECT_EQ(v.board.BottomPins[0].Colour, 7);
-  EXPECT_EQ(v.BottomPinHighlights, "");
-  EXPECT_EQ(v.TopPartHighlights, "0");
+  EXPECT_EQ(v.marks.BottomPinHighlights, "");
+  EXPECT_EQ(v.marks.TopPartHighlights, "0");
 }
 
 TEST_F(FindComponentTest, AHiddenSideBoxIsShownFromItsOwnFaceAtTheFindScale) {
   shell.inputAnswers = {"R9"};
   FindComponent(v);
-  EXPECT_FALSE(v.ShowTop);
+  EXPECT_FALSE(v.view.ShowTop);
   EXPECT_EQ(shell.sideCaption, "Bottom");
-  EXPECT_EQ(v.BoardScale, v.FindScale);
+  EXPECT_EQ(v.view.BoardScale, v.settings.FindScale);
   // After the turn X1 is the right edge: the top-right corner comes to the middle.
   const PartBox& box = v.board.BottomParts[0];
   EXPECT_NEAR(box.X1, 4500, 1e-3);
@@ -147,12 +147,12 @@ TEST_F(FindComponentTest, AHiddenSideBoxIsShownFromItsOwnFaceAtTheFindScale) {
 
 TEST_F(FindComponentTest, ATopBoxTurnsTheBoardBackFromTheBottomWhateverTheScale) {
   TurnBoard(v);
-  v.BoardScale = 3000;
-  v.FindScale = 5000;
+  v.view.BoardScale = 3000;
+  v.settings.FindScale = 5000;
   shell.inputAnswers = {"C5"};
   FindComponent(v);
-  EXPECT_TRUE(v.ShowTop);
-  EXPECT_EQ(v.BoardScale, 5000);
+  EXPECT_TRUE(v.view.ShowTop);
+  EXPECT_EQ(v.view.BoardScale, 5000);
   EXPECT_NEAR(v.board.TopParts[1].X1, 4500, 1e-3);
   EXPECT_NEAR(v.board.TopParts[1].Y1, 3000, 1e-3);
 }

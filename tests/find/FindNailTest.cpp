@@ -55,10 +55,10 @@ TEST(FindNail, SpendsTheBudgetOverThreePassesInTermColours) {
     FindNail(rig.v);
     EXPECT_EQ(Colours(rig.v.board.TopNails), c.top);
     EXPECT_EQ(Colours(rig.v.board.BottomNails), c.bottom);
-    EXPECT_EQ(rig.v.TopNailHighlights, c.topList);
-    EXPECT_EQ(rig.v.BottomNailHighlights, c.bottomList);
+    EXPECT_EQ(rig.v.marks.TopNailHighlights, c.topList);
+    EXPECT_EQ(rig.v.marks.BottomNailHighlights, c.bottomList);
     EXPECT_EQ(rig.Redraws(), 1u);
-    EXPECT_EQ(rig.v.BoardScale, c.found ? 4000 : 1000);
+    EXPECT_EQ(rig.v.view.BoardScale, c.found ? 4000 : 1000);
     if (c.fields == Fields{"$", "$", "$"} || c.fields == Fields{"", "", ""}) {
       EXPECT_EQ(rig.shell.status, "before");  // nothing was asked for
     }
@@ -79,7 +79,7 @@ TEST_F(FindNailTest, ANailNamedDollarMatchesEveryFieldLeftAtDollar) {
   shell.findAnswers = {{"ZZ", "$", "$"}};
   FindNail(v);
   EXPECT_EQ(Colours(v.board.TopNails), (std::vector<int16_t>{7, 7, 7, 7, 13}));
-  EXPECT_EQ(v.TopNailHighlights, " 4");
+  EXPECT_EQ(v.marks.TopNailHighlights, " 4");
   EXPECT_EQ(shell.status, "Nail:$ Net: Type:  Grid: | Nail: ZZ not found");
 }
 
@@ -87,7 +87,7 @@ TEST_F(FindNailTest, DescribesTheFirstHitAndCentresIt) {
   shell.findAnswers = {{" 10 ", "$", "$"}};
   FindNail(v);
   EXPECT_EQ(shell.status, "Nail:10 Net:GND Type:Signal  Grid:A1");
-  EXPECT_TRUE(v.ShowTop);
+  EXPECT_TRUE(v.view.ShowTop);
   EXPECT_NEAR(v.board.TopNails[0].X, 4500, 1e-3);
   EXPECT_NEAR(v.board.TopNails[0].Y, 3000, 1e-3);
 }
@@ -96,8 +96,8 @@ TEST_F(FindNailTest, AFirstHitOnTheHiddenSideTurnsTheBoard) {
   shell.findAnswers = {{"30", "$", "$"}};
   FindNail(v);
   EXPECT_EQ(shell.status, "Nail:30 Net:VCC Type:Power  Grid:C3");
-  EXPECT_FALSE(v.ShowTop);
-  EXPECT_EQ(v.BoardScale, 4000);
+  EXPECT_FALSE(v.view.ShowTop);
+  EXPECT_EQ(v.view.BoardScale, 4000);
   EXPECT_NEAR(v.board.BottomNails[2].X, 4500, 1e-3);
   EXPECT_NEAR(v.board.BottomNails[2].Y, 3000, 1e-3);
 }
@@ -105,7 +105,7 @@ TEST_F(FindNailTest, AFirstHitOnTheHiddenSideTurnsTheBoard) {
 TEST_F(FindNailTest, AHiddenSideNailThatIsNotTheFirstHitLeavesTheSide) {
   shell.findAnswers = {{"30", "20", "$"}};
   FindNail(v);
-  EXPECT_TRUE(v.ShowTop);
+  EXPECT_TRUE(v.view.ShowTop);
   EXPECT_EQ(v.board.BottomNails[2].Colour, 13);
   EXPECT_NEAR(v.board.TopNails[1].X, 4500, 1e-3);
 }
@@ -114,22 +114,22 @@ TEST_F(FindNailTest, ATopNailFoundWhileTheBottomIsShownTurnsBack) {
   TurnBoard(v);
   shell.findAnswers = {{"10", "$", "$"}};
   FindNail(v);
-  EXPECT_TRUE(v.ShowTop);
+  EXPECT_TRUE(v.view.ShowTop);
   EXPECT_EQ(v.board.BottomNails[1].Colour, 7);
   EXPECT_NEAR(v.board.TopNails[0].X, 4500, 1e-3);
 }
 
 TEST_F(FindNailTest, BlankTermsStillClearEveryHighlight) {
   v.board.TopNails[3].Colour = 10;
-  v.TopNailHighlights = " 3";
+  v.marks.TopNailHighlights = " 3";
   v.board.BottomParts = {Box(0, 0, 10, 10, "R1")};
   v.board.BottomParts[0].Colour = 10;
-  v.BottomPartHighlights = "0";
+  v.marks.BottomPartHighlights = "0";
   FindNail(v);  // the dialog closed from its title bar
   EXPECT_EQ(v.board.TopNails[3].Colour, 7);
   EXPECT_EQ(v.board.BottomParts[0].Colour, 7);
-  EXPECT_EQ(v.TopNailHighlights, "");
-  EXPECT_EQ(v.BottomPartHighlights, "");
+  EXPECT_EQ(v.marks.TopNailHighlights, "");
+  EXPECT_EQ(v.marks.BottomPartHighlights, "");
   EXPECT_EQ(Redraws(), 1u);
 }
 

@@ -62,15 +62,15 @@ TEST(FindNet, MarksEveryPinAndNailOfTheNetOnBothSides) {
     rig.shell.inputAnswers = {c.answer};
     FindNet(rig.v);
     EXPECT_EQ(rig.shell.status, c.status);
-    EXPECT_TRUE(rig.v.ShowTop);
+    EXPECT_TRUE(rig.v.view.ShowTop);
     EXPECT_EQ(Colours(rig.v.board.TopPins), c.topPins);
     EXPECT_EQ(Colours(rig.v.board.BottomPins), c.bottomPins);
     EXPECT_EQ(Colours(rig.v.board.TopNails), c.topNails);
     EXPECT_EQ(Colours(rig.v.board.BottomNails), c.bottomNails);
-    EXPECT_EQ(rig.v.TopPinHighlights, c.topPinList);
-    EXPECT_EQ(rig.v.BottomPinHighlights, c.bottomPinList);
-    EXPECT_EQ(rig.v.TopNailHighlights, c.topNailList);
-    EXPECT_EQ(rig.v.BottomNailHighlights, c.bottomNailList);
+    EXPECT_EQ(rig.v.marks.TopPinHighlights, c.topPinList);
+    EXPECT_EQ(rig.v.marks.BottomPinHighlights, c.bottomPinList);
+    EXPECT_EQ(rig.v.marks.TopNailHighlights, c.topNailList);
+    EXPECT_EQ(rig.v.marks.BottomNailHighlights, c.bottomNailList);
   }
 }
 
@@ -84,13 +84,13 @@ TEST_F(FindNetTest, AsksWithTheFirstTopPinsNet) {
 TEST_F(FindNetTest, EndsFittedToTheWholeBoardOnTheSideShown) {
   TurnBoard(v);
   ZoomAt(v, 4, 0, 0);
-  v.PinNailHighlightColour = 14;
+  v.settings.PinNailHighlightColour = 14;
   shell.inputAnswers = {"GND"};
   FindNet(v);
-  EXPECT_FALSE(v.ShowTop);
-  EXPECT_EQ(v.BoardScale, 900);  // the fit of the load
-  EXPECT_NEAR(v.CentreX, 4500, 1e-3);
-  EXPECT_NEAR(v.CentreY, 3000, 1e-3);
+  EXPECT_FALSE(v.view.ShowTop);
+  EXPECT_EQ(v.view.BoardScale, 900);  // the fit of the load
+  EXPECT_NEAR(v.view.CentreX, 4500, 1e-3);
+  EXPECT_NEAR(v.view.CentreY, 3000, 1e-3);
   EXPECT_EQ(v.board.BottomPins[0].Colour, 14);
   EXPECT_EQ(v.board.BottomNails[1].Colour, 14);
   EXPECT_EQ(Redraws(), 1u);
@@ -98,36 +98,36 @@ TEST_F(FindNetTest, EndsFittedToTheWholeBoardOnTheSideShown) {
 
 TEST_F(FindNetTest, ACancelledAnswerKeepsHighlightsAndView) {
   v.board.TopPins[2].Colour = 13;
-  v.TopPinHighlights = " 2";
+  v.marks.TopPinHighlights = " 2";
   v.board.TopParts = {Box(0, 0, 10, 10)};
   v.board.TopParts[0].Colour = 10;
-  v.TopPartHighlights = "0";
+  v.marks.TopPartHighlights = "0";
   shell.status = "before";
   for (const char* answer : {"", "  "}) {
     shell.inputAnswers = {answer};
     FindNet(v);
   }
   EXPECT_EQ(v.board.TopPins[2].Colour, 13);
-  EXPECT_EQ(v.TopPinHighlights, " 2");
+  EXPECT_EQ(v.marks.TopPinHighlights, " 2");
   EXPECT_EQ(v.board.TopParts[0].Colour, 10);
-  EXPECT_EQ(v.TopPartHighlights, "0");
-  EXPECT_EQ(v.BoardScale, 1000);
+  EXPECT_EQ(v.marks.TopPartHighlights, "0");
+  EXPECT_EQ(v.view.BoardScale, 1000);
   EXPECT_EQ(shell.status, "before");
   EXPECT_TRUE(canvas.calls.empty());
 }
 
 TEST_F(FindNetTest, ClearsEveryEarlierHighlightFirst) {
   v.board.TopPins[2].Colour = 13;
-  v.TopPinHighlights = " 2";
+  v.marks.TopPinHighlights = " 2";
   v.board.TopParts = {Box(0, 0, 10, 10)};
   v.board.TopParts[0].Colour = 10;
-  v.TopPartHighlights = "0";
+  v.marks.TopPartHighlights = "0";
   shell.inputAnswers = {"SENSE"};
   FindNet(v);
   EXPECT_EQ(v.board.TopPins[2].Colour, 7);
-  EXPECT_EQ(v.TopPinHighlights, "");
+  EXPECT_EQ(v.marks.TopPinHighlights, "");
   EXPECT_EQ(v.board.TopParts[0].Colour, 7);
-  EXPECT_EQ(v.TopPartHighlights, "");
+  EXPECT_EQ(v.marks.TopPartHighlights, "");
 }
 
 }  // namespace

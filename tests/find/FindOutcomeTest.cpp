@@ -83,8 +83,8 @@ TEST(FindOutcome, TheStatusBarSaysWhatWasFoundAndWhatWasNot) {
       case Command::Net: FindNet(rig.v); break;
     }
     EXPECT_EQ(rig.shell.status, c.status);
-    EXPECT_EQ(rig.v.ShowTop, c.topShown);
-    EXPECT_EQ(rig.v.BoardScale != 1000, c.viewMoved);
+    EXPECT_EQ(rig.v.view.ShowTop, c.topShown);
+    EXPECT_EQ(rig.v.view.BoardScale != 1000, c.viewMoved);
     if (!c.viewMoved) {
       EXPECT_EQ(rig.v.board.TopPins[0].X, 1000);  // not panned either
       EXPECT_EQ(rig.Redraws(), 1u);

@@ -63,12 +63,12 @@ TEST(FindPin, MarksTheNamedPinsAndDescribesTheFirst) {
     rig.shell.findAnswers = {c.fields};
     FindPin(rig.v);
     EXPECT_EQ(rig.shell.status, c.status.empty() ? "before" : c.status);
-    EXPECT_EQ(rig.v.ShowTop, c.topShown);
+    EXPECT_EQ(rig.v.view.ShowTop, c.topShown);
     EXPECT_EQ(Colours(rig.v.board.TopPins), c.top);
     EXPECT_EQ(Colours(rig.v.board.BottomPins), c.bottom);
     const bool marked =
         Colours(rig.v.board.TopPins) != top || Colours(rig.v.board.BottomPins) != bottom;
-    EXPECT_EQ(rig.v.BoardScale, marked ? 4000 : 1000);
+    EXPECT_EQ(rig.v.view.BoardScale, marked ? 4000 : 1000);
     EXPECT_EQ(rig.Redraws(), 1u);
   }
 }
@@ -85,7 +85,7 @@ TEST_F(FindPinTest, AsksThroughTheDialogWithEmptyFields) {
 TEST_F(FindPinTest, CentresTheFirstPinOnItsOwnSide) {
   shell.findAnswers = {{"R1.2", "", ""}};
   FindPin(v);
-  EXPECT_FALSE(v.ShowTop);
+  EXPECT_FALSE(v.view.ShowTop);
   EXPECT_NEAR(v.board.BottomPins[1].X, 4500, 1e-3);
   EXPECT_NEAR(v.board.BottomPins[1].Y, 3000, 1e-3);
 }
@@ -94,7 +94,7 @@ TEST_F(FindPinTest, ATopPinFoundWithTheBottomShownTurnsBackWithTheTopSpacing) {
   TurnBoard(v);
   shell.findAnswers = {{"U1.2", "", ""}};
   FindPin(v);
-  EXPECT_TRUE(v.ShowTop);
+  EXPECT_TRUE(v.view.ShowTop);
   EXPECT_EQ(shell.status, "Part:U1  Number:2 Name:OUT Net:SW");
   EXPECT_NEAR(v.board.TopPins[1].X, 4500, 1e-3);
   EXPECT_NEAR(v.board.TopPins[1].Y, 3000, 1e-3);
@@ -102,16 +102,16 @@ TEST_F(FindPinTest, ATopPinFoundWithTheBottomShownTurnsBackWithTheTopSpacing) {
 
 TEST_F(FindPinTest, ClearsEveryEarlierHighlightEvenWhenNothingIsFound) {
   v.board.TopPins[2].Colour = 10;
-  v.TopPinHighlights = " 2";
+  v.marks.TopPinHighlights = " 2";
   v.board.TopNails = {Nail(0, 0, "1", "", "", "")};
   v.board.TopNails[0].Colour = 13;
-  v.TopNailHighlights = " 0";
+  v.marks.TopNailHighlights = " 0";
   shell.findAnswers = {{"NONE.1", "", ""}};
   FindPin(v);
   EXPECT_EQ(v.board.TopPins[2].Colour, 7);
   EXPECT_EQ(v.board.TopNails[0].Colour, 7);
-  EXPECT_EQ(v.TopPinHighlights, "");
-  EXPECT_EQ(v.TopNailHighlights, "");
+  EXPECT_EQ(v.marks.TopPinHighlights, "");
+  EXPECT_EQ(v.marks.TopNailHighlights, "");
 }
 
 }  // namespace

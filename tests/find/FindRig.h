@@ -19,12 +19,12 @@ inline const std::string kWideColon = "\xEF\xBC\x9A";
 // with extents 9 x 6 file units, so that the fit scale is 900. Each test fills the arrays.
 struct FindRig : RecordingViewer {
   FindRig() {
-    v.ShowTop = true;
-    v.BoardScale = 1000;
-    v.CentreX = 4500;
-    v.CentreY = 3000;
-    v.ExtentX = 9;
-    v.ExtentY = 6;
+    v.view.ShowTop = true;
+    v.view.BoardScale = 1000;
+    v.view.CentreX = 4500;
+    v.view.CentreY = 3000;
+    v.view.ExtentX = 9;
+    v.view.ExtentY = 6;
     shell.enabled = true;
   }
 };

@@ -38,8 +38,8 @@ class FoundStepsTest : public testing::Test, protected StepBoard {};
 TEST_F(FoundStepsTest, StepsThroughANetOnBothSidesAndRound) {
   shell.inputAnswers = {"gnd"};
   FindNet(v);
-  const std::string marks =
-      v.TopPinHighlights + v.TopNailHighlights + v.BottomPinHighlights + v.BottomNailHighlights;
+  const std::string marks = v.marks.TopPinHighlights + v.marks.TopNailHighlights +
+                            v.marks.BottomPinHighlights + v.marks.BottomNailHighlights;
   struct Step {
     bool forward;
     std::string status;
@@ -57,15 +57,15 @@ TEST_F(FoundStepsTest, StepsThroughANetOnBothSidesAndRound) {
   for (const Step& s : steps) {
     ASSERT_TRUE(StepThroughFound(v, s.forward));
     EXPECT_EQ(shell.status, s.status);
-    EXPECT_EQ(v.ShowTop, s.top) << s.status;
-    EXPECT_EQ(v.BoardScale, v.FindScale);
+    EXPECT_EQ(v.view.ShowTop, s.top) << s.status;
+    EXPECT_EQ(v.view.BoardScale, v.settings.FindScale);
   }
   ExpectInTheMiddle(v.board.BottomPins[0].X, v.board.BottomPins[0].Y);
-  EXPECT_EQ(
-      v.TopPinHighlights + v.TopNailHighlights + v.BottomPinHighlights + v.BottomNailHighlights,
-      marks)
+  EXPECT_EQ(v.marks.TopPinHighlights + v.marks.TopNailHighlights + v.marks.BottomPinHighlights +
+                v.marks.BottomNailHighlights,
+            marks)
       << "the marks stay";
-  EXPECT_EQ(v.board.BottomNails[1].Colour, v.PinNailHighlightColour);
+  EXPECT_EQ(v.board.BottomNails[1].Colour, v.settings.PinNailHighlightColour);
 }
 
 TEST_F(FoundStepsTest, AfterAFindTheFirstStepGoesOnFromTheItemItShows) {
@@ -74,7 +74,7 @@ TEST_F(FoundStepsTest, AfterAFindTheFirstStepGoesOnFromTheItemItShows) {
   ExpectInTheMiddle(v.board.TopPins[1].X, v.board.TopPins[1].Y);
   ASSERT_TRUE(StepThroughFound(v, true));
   EXPECT_EQ(shell.status, "Pin:R1.1  Net:GND  2 of 2");
-  EXPECT_FALSE(v.ShowTop);
+  EXPECT_FALSE(v.view.ShowTop);
   ExpectInTheMiddle(v.board.BottomPins[0].X, v.board.BottomPins[0].Y);
 
   // Find component U1.1.2: the box and its two pins; the box is shown, by its corner.
@@ -102,8 +102,8 @@ TEST_F(FoundStepsTest, NothingHappensWithFewerThanTwoItemsMarked) {
 
 TEST_F(FoundStepsTest, EachItemCountsOnceAndNewMarksStartAfresh) {
   // One nail matched by three terms stands three times in its list.
-  v.TopNailHighlights = " 0 0 0";
-  v.BottomNailHighlights = " 1 5";  // 5 is no nail of the board
+  v.marks.TopNailHighlights = " 0 0 0";
+  v.marks.BottomNailHighlights = " 1 5";  // 5 is no nail of the board
   const std::vector<MarkedItem> items = MarkedItems(v);
   ASSERT_EQ(items.size(), 2u);
   EXPECT_TRUE(items[0].top);
@@ -113,7 +113,7 @@ TEST_F(FoundStepsTest, EachItemCountsOnceAndNewMarksStartAfresh) {
   EXPECT_EQ(shell.status, "Nail:9  Type:Power  Grid:B2  Net:GND  2 of 2");
 
   ClearPinNailHighlights(v);
-  v.TopPinHighlights = " 0 1";
+  v.marks.TopPinHighlights = " 0 1";
   ASSERT_TRUE(StepThroughFound(v, true));
   EXPECT_EQ(shell.status, "Pin:U1.1  Net:GND  1 of 2") << "new marks, a new count";
 }

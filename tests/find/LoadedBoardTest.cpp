@@ -21,9 +21,9 @@ using LoadedBoardTest = LoadedBoard;
 TEST_F(LoadedBoardTest, AComponentOfTheBottomSideIsTurnedToAndCentred) {
   shell.inputAnswers = {"r1"};
   FindComponent(v);
-  EXPECT_FALSE(v.ShowTop);
+  EXPECT_FALSE(v.view.ShowTop);
   EXPECT_EQ(shell.sideCaption, "Bottom");
-  EXPECT_EQ(v.BoardScale, 4000);
+  EXPECT_EQ(v.view.BoardScale, 4000);
   const PartBox& box = v.board.BottomParts[IndexOf(
       v.board.BottomParts, [](const PartBox& b) { return b.Name == "R1"; })];
   EXPECT_EQ(box.Colour, 10);
@@ -36,10 +36,10 @@ TEST_F(LoadedBoardTest, APinOfBothSidesIsFoundOnTheTop) {
   shell.findAnswers = {{"j1.1", "", ""}};
   FindPin(v);
   EXPECT_EQ(shell.status, "Part:J1  Number:1 Name:1 Net:+3V3");
-  EXPECT_TRUE(v.ShowTop);
+  EXPECT_TRUE(v.view.ShowTop);
   const size_t j1 = IndexOf(v.board.TopPins, [](const PinRecord& p) { return p.Part == "J1"; });
-  EXPECT_EQ(v.TopPinHighlights, " " + std::to_string(j1));
-  EXPECT_EQ(v.BottomPinHighlights, "");
+  EXPECT_EQ(v.marks.TopPinHighlights, " " + std::to_string(j1));
+  EXPECT_EQ(v.marks.BottomPinHighlights, "");
   EXPECT_NEAR(v.board.TopPins[j1].X, 7500, kPanError);
 }
 
@@ -47,7 +47,7 @@ TEST_F(LoadedBoardTest, ANailOfTheBottomSideIsDescribedAndShown) {
   shell.findAnswers = {{"4", "$", "$"}};
   FindNail(v);
   EXPECT_EQ(shell.status, "Nail:4 Net:CLK Type:Signal  Grid:D4");
-  EXPECT_FALSE(v.ShowTop);
+  EXPECT_FALSE(v.view.ShowTop);
   const size_t n = IndexOf(v.board.BottomNails, [](const NailRecord& r) { return r.Nail == "4"; });
   EXPECT_EQ(v.board.BottomNails[n].Colour, 13);
   EXPECT_NEAR(v.board.BottomNails[n].Y, 4500, kPanError);
@@ -57,8 +57,8 @@ TEST_F(LoadedBoardTest, ANetIsMarkedOnBothSidesAndTheBoardFitted) {
   shell.inputAnswers = {"gnd"};
   FindNet(v);
   EXPECT_EQ(shell.status, "Net:GND | 2 found on the side not shown: nail 3, pin R1.1");
-  EXPECT_TRUE(v.ShowTop);
-  EXPECT_EQ(v.BoardScale, fitScale);
+  EXPECT_TRUE(v.view.ShowTop);
+  EXPECT_EQ(v.view.BoardScale, fitScale);
   int marked = 0;
   for (const auto* pins : {&v.board.TopPins, &v.board.BottomPins})
     for (const PinRecord& p : *pins) {

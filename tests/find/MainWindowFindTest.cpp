@@ -38,7 +38,7 @@ TEST_F(MainWindowFindTest, TheAKeyFindsANailThroughTheFindDialog) {
   PressKey(*form, Qt::Key_A);
   EXPECT_EQ(Status(), "Nail:3 Net:GND Type:Signal  Grid:C3");
   EXPECT_EQ(Side(), "Bottom");
-  EXPECT_EQ(form->GetViewer().BoardScale, 4000);
+  EXPECT_EQ(form->GetViewer().view.BoardScale, 4000);
 }
 
 TEST_F(MainWindowFindTest, ThePKeyFindsAPin) {
@@ -59,7 +59,7 @@ TEST_F(MainWindowFindTest, ATurnWritesTheHiddenSideNoteForTheSideThenHidden) {
   EXPECT_EQ(Status(), "Net:GND | 2 found on the side not shown: nail 1, pin U1.1");
   Control<QAction>(*form, "mnuTurn")->trigger();
   EXPECT_EQ(Status(), top);
-  form->GetViewer().shell.SetStatusText("something else");
+  ShowStatus(form->GetViewer(), "something else");  // another readout since the find
   PressKey(*form, Qt::Key_Space);
   EXPECT_EQ(Status(), "something else");
 }
@@ -71,18 +71,18 @@ TEST_F(MainWindowFindTest, TheMenuEntriesAskThroughTheInputBox) {
   Answer<QInputDialog>("r1", Qt::Key_Return);
   Control<QAction>(*form, "mnuFindComponet")->trigger();
   EXPECT_EQ(Side(), "Bottom");
-  EXPECT_EQ(form->GetViewer().BottomPartHighlights, "0");
+  EXPECT_EQ(form->GetViewer().marks.BottomPartHighlights, "0");
 }
 
 TEST_F(MainWindowFindTest, AFindThatFindsNothingSaysSoAndLeavesTheView) {
-  const int scale = form->GetViewer().BoardScale;
+  const int scale = form->GetViewer().view.BoardScale;
   Answer<QInputDialog>("nosuchnet", Qt::Key_Return);
   PressKey(*form, Qt::Key_N);
   EXPECT_EQ(Status(), "Net:NOSUCHNET not found");
   Answer<QDialog>("9999", Qt::Key_Escape);
   PressKey(*form, Qt::Key_A);
   EXPECT_EQ(Status(), "Nail: 9999 not found");
-  EXPECT_EQ(form->GetViewer().BoardScale, scale);
+  EXPECT_EQ(form->GetViewer().view.BoardScale, scale);
   EXPECT_EQ(Side(), "TOP");
 }
 

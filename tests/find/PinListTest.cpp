@@ -60,24 +60,24 @@ TEST_F(PinListTest, MarksByBudgetAndColoursBySide) {
     EXPECT_EQ(HighlightPinList(fresh.v, c.list), c.result);
     EXPECT_EQ(Colours(fresh.v.board.TopPins), c.top);
     EXPECT_EQ(Colours(fresh.v.board.BottomPins), c.bottom);
-    EXPECT_EQ(fresh.v.TopPinHighlights, c.topList);
-    EXPECT_EQ(fresh.v.BottomPinHighlights, c.bottomList);
+    EXPECT_EQ(fresh.v.marks.TopPinHighlights, c.topList);
+    EXPECT_EQ(fresh.v.marks.BottomPinHighlights, c.bottomList);
   }
 }
 
 TEST_F(PinListTest, AppendsToListsWithoutClearingOrRedrawing) {
-  v.TopPinHighlights = " 4";
+  v.marks.TopPinHighlights = " 4";
   v.board.TopPins[4].Colour = 10;
-  v.TopNailHighlights = " 0";
+  v.marks.TopNailHighlights = " 0";
   EXPECT_EQ(HighlightPinList(v, "U1.2"), "T 1");
-  EXPECT_EQ(v.TopPinHighlights, " 4 1");
+  EXPECT_EQ(v.marks.TopPinHighlights, " 4 1");
   EXPECT_EQ(v.board.TopPins[4].Colour, 10);
-  EXPECT_EQ(v.TopNailHighlights, " 0");
+  EXPECT_EQ(v.marks.TopNailHighlights, " 0");
   EXPECT_EQ(Redraws(), 0u);
 }
 
 TEST_F(PinListTest, TermColoursAreReadAsTheyStand) {
-  v.TermColours = {1, 2, 3, 4};
+  v.settings.TermColours = {1, 2, 3, 4};
   HighlightPinList(v, "U1.3 R1.2 R1.3 R1.4 R1.5");
   EXPECT_EQ(v.board.TopPins[2].Colour, 3);
   EXPECT_EQ(Colours(v.board.BottomPins), (std::vector<int16_t>{7, 3, 4, 1, 2, 7}));
@@ -120,9 +120,9 @@ TEST(PinListLimits, ListsAndBoardsBeyondSixteenBitCountersWork) {
   for (int i = 0; i < 40000; ++i) list += "X" + std::to_string(i) + ".1 ";
   list += "U9.9 R1.1";
   EXPECT_EQ(HighlightPinList(v, list), "T 39999");
-  EXPECT_EQ(v.TopPinHighlights, " 39999");
-  EXPECT_EQ(v.BottomPinHighlights, " 0");
-  EXPECT_EQ(v.board.BottomPins[0].Colour, v.TermColours[2]);
+  EXPECT_EQ(v.marks.TopPinHighlights, " 39999");
+  EXPECT_EQ(v.marks.BottomPinHighlights, " 0");
+  EXPECT_EQ(v.board.BottomPins[0].Colour, v.settings.TermColours[2]);
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ class CanvasGestures : public testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&canvas));
     canvas.SyncSurfaceSize();
     canvas.Attach(v, gate);
-    v.ShowTop = true;
-    v.BoardScale = 130 * 15;  // marks of one pixel's half-side
+    v.view.ShowTop = true;
+    v.view.BoardScale = 130 * 15;  // marks of one pixel's half-side
     v.board.TopPins = {Pin(1500, 1200, "U12", "3"), Pin(4500, 2700, "C1")};
   }
 
@@ -37,7 +37,7 @@ class CanvasGestures : public testing::Test {
     QTest::mouseMove(&canvas, at + QPoint(1, 1));
     QTest::mouseMove(&canvas, at);
     canvas.FlushPendingMove();
-    EXPECT_EQ(v.LastMouseX, at.x() * 15);
+    EXPECT_EQ(v.gesture.LastMouseX, at.x() * 15);
   }
 
   BoardCanvas canvas{nullptr};
@@ -51,7 +51,7 @@ TEST_F(CanvasGestures, AClickProbesAndADragPans) {
   Hover({100, 80});
   QTest::mouseClick(&canvas, Qt::LeftButton, {}, {100, 80});
   EXPECT_EQ(shell.status, "Part:U12  Pin:3  Net:GND");
-  EXPECT_EQ(v.TopPinHighlights, " 0");
+  EXPECT_EQ(v.marks.TopPinHighlights, " 0");
 
   Hover({200, 150});
   QTest::mousePress(&canvas, Qt::LeftButton, {}, {200, 150});
@@ -60,7 +60,7 @@ TEST_F(CanvasGestures, AClickProbesAndADragPans) {
   QTest::mouseRelease(&canvas, Qt::LeftButton, {}, {230, 160});
   EXPECT_EQ(v.board.TopPins[0].X, 1500 + 30 * 15);
   EXPECT_EQ(v.board.TopPins[0].Y, 1200 + 10 * 15);
-  EXPECT_EQ(v.TopPinHighlights, " 0");  // no probe after a drag
+  EXPECT_EQ(v.marks.TopPinHighlights, " 0");  // no probe after a drag
   EXPECT_EQ(shell.status, "Part:U12  Pin:3  Net:GND");
 }
 
@@ -80,7 +80,7 @@ TEST_F(CanvasGestures, AReleaseEndingADragRedrawsOnceWithTheHeldBackMovesPan) {
   EXPECT_EQ(Redraws(navigator), 1);
   EXPECT_EQ(v.board.TopPins[0].X, 1500 + 40 * 15);
   EXPECT_EQ(v.board.TopPins[0].Y, 1200 + 20 * 15);
-  EXPECT_EQ(v.LastMouseX, 240 * 15);
+  EXPECT_EQ(v.gesture.LastMouseX, 240 * 15);
   // The one redraw is the whole picture of the panned board.
   const QImage released = canvas.Surface().Image().copy();
   RedrawBoard(v);
@@ -119,7 +119,7 @@ TEST_F(CanvasGestures, ARightDragShowsTheBoxAndZoomsToIt) {
 
   QTest::mouseRelease(&canvas, Qt::RightButton, {}, {300, 180});
   // 200 x 100 pixels in a 600 x 400 canvas: the width ratio 3 is the tighter.
-  EXPECT_EQ(v.BoardScale, 3 * 130 * 15);
+  EXPECT_EQ(v.view.BoardScale, 3 * 130 * 15);
   EXPECT_EQ(v.board.TopPins[0].X, 0);
   EXPECT_EQ(v.board.TopPins[0].Y, 0);
   EXPECT_EQ(v.board.TopPins[1].X, 3 * 3000);
@@ -130,10 +130,10 @@ TEST_F(CanvasGestures, ARightDragShowsTheBoxAndZoomsToIt) {
 TEST_F(CanvasGestures, ADoubleClickZoomsAndProbesAgainAfterTheZoom) {
   Hover({300, 180});
   DoubleClick(canvas, Qt::LeftButton, {300, 180});
-  EXPECT_EQ(v.BoardScale, 2 * 130 * 15);
+  EXPECT_EQ(v.view.BoardScale, 2 * 130 * 15);
   EXPECT_EQ(v.board.TopPins[1].X, 4500);  // under the pointer, so it stays
   EXPECT_EQ(v.board.TopPins[0].X, 4500 - 2 * 3000);
-  EXPECT_EQ(v.TopPinHighlights, " 1");
+  EXPECT_EQ(v.marks.TopPinHighlights, " 1");
   EXPECT_EQ(shell.status, "Part:C1  Pin:1  Net:GND");
 }
 
@@ -143,7 +143,7 @@ TEST_F(CanvasGestures, ADoubleClickZoomsAndProbesAgainAfterTheZoom) {
 TEST_F(CanvasGestures, PressAndReleaseWithinTheDragDistanceAreAClick) {
   const int d = QApplication::startDragDistance();
   ASSERT_GE(d, 2);
-  shell.rightMouse = true;
+  v.controls.chkEnableRightMouse = true;
   struct Case {
     int distance;
     bool click;
@@ -151,7 +151,7 @@ TEST_F(CanvasGestures, PressAndReleaseWithinTheDragDistanceAreAClick) {
   for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
     for (const Case c : {Case{0, true}, Case{1, true}, Case{d - 1, true}, Case{d, false}}) {
       SCOPED_TRACE(testing::Message() << "button " << button << ", " << c.distance << " px");
-      v.BoardScale = 130 * 15;
+      v.view.BoardScale = 130 * 15;
       v.board.TopPins[0].X = 1500, v.board.TopPins[0].Y = 1200;
       ClearPinNailHighlights(v);
       const QPoint press{100, 80};
@@ -162,11 +162,11 @@ TEST_F(CanvasGestures, PressAndReleaseWithinTheDragDistanceAreAClick) {
       QTest::mouseMove(&canvas, release);
       QTest::mouseRelease(&canvas, button, {}, release);
       const double movedBy = v.board.TopPins[0].X - 1500;
-      EXPECT_EQ(v.TopPinHighlights, c.click ? " 0" : "") << "a click probes at the press";
+      EXPECT_EQ(v.marks.TopPinHighlights, c.click ? " 0" : "") << "a click probes at the press";
       if (button == Qt::LeftButton)
         EXPECT_EQ(movedBy, c.click ? 0 : (release.x() - press.x()) * 15) << "the pan";
       else
-        EXPECT_EQ(v.BoardScale != 130 * 15, !c.click) << "the zoom to the box";
+        EXPECT_EQ(v.view.BoardScale != 130 * 15, !c.click) << "the zoom to the box";
       // Moved and flushed before the release, the same.
       if (button == Qt::LeftButton && c.click) {
         QTest::mousePress(&canvas, button, {}, press);
@@ -188,7 +188,7 @@ TEST_F(CanvasGestures, APointerRestingOverAPinShowsItsReadout) {
   ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
   EXPECT_EQ(QToolTip::text(), "<p style='white-space:pre'>Part:U12  Pin:3  Net:GND</p>");
   EXPECT_EQ(shell.status, "before");
-  EXPECT_EQ(v.TopPinHighlights, "");
+  EXPECT_EQ(v.marks.TopPinHighlights, "");
   EXPECT_EQ(v.board.TopPins[0].Colour, 7);
 
   Hover({10, 300});

@@ -89,23 +89,23 @@ TEST(ClearHighlights, RestoresTheListedRecordsOnly) {
   for (const auto& c : cases) {
     HighlightBoard b;
     for (auto& p : b.v.board.TopPins) p.Colour = 10;
-    b.v.TopPinHighlights = c.list;
+    b.v.marks.TopPinHighlights = c.list;
     ClearPinNailHighlights(b.v);
     EXPECT_EQ(HighlightBoard::Colours(b.v.board.TopPins), c.coloursAfter) << c.list;
-    EXPECT_EQ(b.v.TopPinHighlights, "") << c.list;
+    EXPECT_EQ(b.v.marks.TopPinHighlights, "") << c.list;
   }
 }
 
 TEST(ClearHighlights, PinsAndNailsOfBothSidesGoBackToTheCurrentNormalColour) {
   for (const bool showTop : {true, false}) {
     HighlightBoard b;
-    b.v.ShowTop = showTop;
-    b.v.PinNailColour = 3;  // the colour written is the setting as it stands now
-    b.v.board.TopPins[0].Colour = 10, b.v.TopPinHighlights = " 0";
-    b.v.board.BottomPins[1].Colour = 10, b.v.BottomPinHighlights = " 1";
-    b.v.board.TopNails[2].Colour = 12, b.v.TopNailHighlights = " 2";  // a find's term colour
-    b.v.board.BottomNails[3].Colour = 13, b.v.BottomNailHighlights = " 3";
-    b.v.board.TopParts[0].Colour = 10, b.v.TopPartHighlights = "0";
+    b.v.view.ShowTop = showTop;
+    b.v.settings.PinNailColour = 3;  // the colour written is the setting as it stands now
+    b.v.board.TopPins[0].Colour = 10, b.v.marks.TopPinHighlights = " 0";
+    b.v.board.BottomPins[1].Colour = 10, b.v.marks.BottomPinHighlights = " 1";
+    b.v.board.TopNails[2].Colour = 12, b.v.marks.TopNailHighlights = " 2";  // a find's term colour
+    b.v.board.BottomNails[3].Colour = 13, b.v.marks.BottomNailHighlights = " 3";
+    b.v.board.TopParts[0].Colour = 10, b.v.marks.TopPartHighlights = "0";
 
     ClearPinNailHighlights(b.v);
 
@@ -113,44 +113,44 @@ TEST(ClearHighlights, PinsAndNailsOfBothSidesGoBackToTheCurrentNormalColour) {
     EXPECT_EQ(HighlightBoard::Colours(b.v.board.BottomPins), (std::vector<int16_t>{7, 3, 7, 7}));
     EXPECT_EQ(HighlightBoard::Colours(b.v.board.TopNails), (std::vector<int16_t>{7, 7, 3, 7}));
     EXPECT_EQ(HighlightBoard::Colours(b.v.board.BottomNails), (std::vector<int16_t>{7, 7, 7, 3}));
-    EXPECT_EQ(b.v.TopPinHighlights + b.v.BottomPinHighlights + b.v.TopNailHighlights +
-                  b.v.BottomNailHighlights,
+    EXPECT_EQ(b.v.marks.TopPinHighlights + b.v.marks.BottomPinHighlights +
+                  b.v.marks.TopNailHighlights + b.v.marks.BottomNailHighlights,
               "");
     // The part lists are left to ClearPartHighlights.
-    EXPECT_EQ(b.v.TopPartHighlights, "0");
+    EXPECT_EQ(b.v.marks.TopPartHighlights, "0");
     EXPECT_EQ(b.v.board.TopParts[0].Colour, 10);
   }
 }
 
 TEST(ClearHighlights, PartsOfBothSidesGoBackToPartColour) {
   HighlightBoard b;
-  b.v.ShowTop = false;
-  b.v.PartColour = 5;
-  b.v.board.TopParts[1].Colour = 10, b.v.TopPartHighlights = "1";
-  b.v.board.BottomParts[2].Colour = 10, b.v.BottomPartHighlights = " 2 7";
-  b.v.board.TopPins[0].Colour = 10, b.v.TopPinHighlights = " 0";
+  b.v.view.ShowTop = false;
+  b.v.settings.PartColour = 5;
+  b.v.board.TopParts[1].Colour = 10, b.v.marks.TopPartHighlights = "1";
+  b.v.board.BottomParts[2].Colour = 10, b.v.marks.BottomPartHighlights = " 2 7";
+  b.v.board.TopPins[0].Colour = 10, b.v.marks.TopPinHighlights = " 0";
 
   ClearPartHighlights(b.v);
 
   EXPECT_EQ(HighlightBoard::Colours(b.v.board.TopParts), (std::vector<int16_t>{7, 5, 7, 7}));
   EXPECT_EQ(HighlightBoard::Colours(b.v.board.BottomParts), (std::vector<int16_t>{7, 7, 5, 7}));
-  EXPECT_EQ(b.v.TopPartHighlights + b.v.BottomPartHighlights, "");
-  EXPECT_EQ(b.v.TopPinHighlights, " 0");
+  EXPECT_EQ(b.v.marks.TopPartHighlights + b.v.marks.BottomPartHighlights, "");
+  EXPECT_EQ(b.v.marks.TopPinHighlights, " 0");
   EXPECT_EQ(b.v.board.TopPins[0].Colour, 10);
 }
 
 TEST(ClearHighlights, ListsOutliveASmallerOrEmptiedBoard) {
   HighlightBoard b;
-  b.v.TopPinHighlights = " 0 3";
-  b.v.TopPartHighlights = " 3";
+  b.v.marks.TopPinHighlights = " 0 3";
+  b.v.marks.TopPartHighlights = " 3";
   b.v.board.TopPins.resize(1);
   b.v.board.TopPins[0].Colour = 10;
   b.v.board.TopParts.clear();
   ClearPinNailHighlights(b.v);
   ClearPartHighlights(b.v);
   EXPECT_EQ(b.v.board.TopPins[0].Colour, 7);
-  EXPECT_EQ(b.v.TopPinHighlights, "");
-  EXPECT_EQ(b.v.TopPartHighlights, "");
+  EXPECT_EQ(b.v.marks.TopPinHighlights, "");
+  EXPECT_EQ(b.v.marks.TopPartHighlights, "");
 }
 
 }  // namespace

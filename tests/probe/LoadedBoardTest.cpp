@@ -42,8 +42,8 @@ TEST_F(LoadedBoardProbe, AClickNamesThePinAndThenThePartUnderThePointer) {
 
   // Between the pins of U1, inside its box.
   const PartBox& u1 = Find(v.board.TopParts, [](const PartBox& b) { return b.Name == "U1"; });
-  const float x = static_cast<float>(u1pin3.X - 5 * v.BoardScale);
-  const float y = static_cast<float>(u1pin3.Y + 5 * v.BoardScale);
+  const float x = static_cast<float>(u1pin3.X - 5 * v.view.BoardScale);
+  const float y = static_cast<float>(u1pin3.Y + 5 * v.view.BoardScale);
   MousePress(v, kButtonLeft, x, y);
   MouseRelease(v, kButtonLeft, x, y);
   EXPECT_EQ(shell.status, "Part:U1");
@@ -52,7 +52,7 @@ TEST_F(LoadedBoardProbe, AClickNamesThePinAndThenThePartUnderThePointer) {
 }
 
 TEST_F(LoadedBoardProbe, ARightClickOnANailListsItsNetOnBothSides) {
-  shell.rightMouse = true;
+  v.controls.chkEnableRightMouse = true;
   ClickOn(kButtonRight, Nail(v.board.TopNails, "2"));
   ASSERT_EQ(shell.nailDetails.size(), 1u);
   EXPECT_EQ(shell.nailDetails[0].nailLabel, "Nail:2");
@@ -69,14 +69,14 @@ TEST_F(LoadedBoardProbe, ARightClickOnANailListsItsNetOnBothSides) {
 }
 
 TEST_F(LoadedBoardProbe, ARightDragZoomsToTheBox) {
-  const int32_t fitScale = v.BoardScale;
+  const int32_t fitScale = v.view.BoardScale;
   const NailRecord& nail1 = Nail(v.board.TopNails, "1");
   const float x = static_cast<float>(nail1.X), y = static_cast<float>(nail1.Y);
   // A box one fifth of the canvas wide and a tenth high: the width ratio is the tighter.
   MousePress(v, kButtonRight, x, y);
   MouseMove(v, kButtonRight, x + 3000, y + 900);
   MouseRelease(v, kButtonRight, x + 3000, y + 900);
-  EXPECT_EQ(v.BoardScale, fitScale * 5);
+  EXPECT_EQ(v.view.BoardScale, fitScale * 5);
   EXPECT_NEAR(nail1.X, 0, 0.05);
   EXPECT_NEAR(nail1.Y, 0, 0.05);
 }

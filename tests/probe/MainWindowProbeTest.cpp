@@ -47,7 +47,7 @@ class MainWindowProbe : public testing::Test {
     ZoomAt(v, 32, static_cast<float>(n.X), static_cast<float>(n.Y));
     const QPoint at(static_cast<int>(std::lround(n.X / kTwipsPerPixel)),
                     static_cast<int>(std::lround(n.Y / kTwipsPerPixel)));
-    EXPECT_GT(v.BoardScale / 130.0, kTwipsPerPixel);
+    EXPECT_GT(v.view.BoardScale / 130.0, kTwipsPerPixel);
     return at;
   }
 

@@ -39,9 +39,9 @@ TEST_F(MeasureTest, AClickSnapsToThePinNailOrCornerNearIt) {
   const MeasureEnd c = ClickNear(box.X2, box.Y1);
   EXPECT_EQ(c.kind, EndKind::PartCorner);
   EXPECT_EQ(c.name, "U1");
-  EXPECT_EQ(c.at, FilePosition(v.Frame, box.X2, box.Y1));
+  EXPECT_EQ(c.at, FilePosition(v.view.Frame, box.X2, box.Y1));
   // Far from everything: the point itself, in file units.
-  const double x = v.Frame.CanvasX(50), y = v.Frame.CanvasY(45);
+  const double x = v.view.Frame.CanvasX(50), y = v.view.Frame.CanvasY(45);
   const MeasureEnd free = SnapEnd(v, x, y, SnapReach(v));
   EXPECT_EQ(free.kind, EndKind::Point);
   EXPECT_EQ(free.at, (FilePoint{50, 45}));
@@ -49,12 +49,12 @@ TEST_F(MeasureTest, AClickSnapsToThePinNailOrCornerNearIt) {
 
 TEST_F(MeasureTest, TheNearestWinsAndOnlyTheSideShownCounts) {
   const PinRecord& a = v.board.TopPins[0];  // U1.1 at (10, 10); nail 1 at (10, 12)
-  const MeasureEnd nearNail = SnapEnd(v, a.X, v.Frame.CanvasY(11.8), 3 * fitScale);
+  const MeasureEnd nearNail = SnapEnd(v, a.X, v.view.Frame.CanvasY(11.8), 3 * fitScale);
   EXPECT_EQ(nearNail.name, "1");
-  const MeasureEnd nearPin = SnapEnd(v, a.X, v.Frame.CanvasY(10.5), 3 * fitScale);
+  const MeasureEnd nearPin = SnapEnd(v, a.X, v.view.Frame.CanvasY(10.5), 3 * fitScale);
   EXPECT_EQ(nearPin.name, "U1.1");
   // Nail 3 of the bottom side at (60, 32) is not looked at while the top is shown.
-  EXPECT_EQ(SnapEnd(v, v.Frame.CanvasX(60), v.Frame.CanvasY(32), 0.5 * fitScale).kind,
+  EXPECT_EQ(SnapEnd(v, v.view.Frame.CanvasX(60), v.view.Frame.CanvasY(32), 0.5 * fitScale).kind,
             EndKind::Point);
 }
 
@@ -139,9 +139,9 @@ namespace {
 TEST_F(MeasureTest, TheNailDetailSaysWhereTheNailStands) {
   ZoomAt(v, 2.5f, 4000, 3000);
   TurnBoard(v);
-  v.Unit = LengthUnit::Mil;
+  v.view.Unit = LengthUnit::Mil;
   const NailRecord& nail = v.board.BottomNails[1];  // 4 at (70, 33)
-  v.PressX = static_cast<float>(nail.X), v.PressY = static_cast<float>(nail.Y);
+  v.gesture.PressX = static_cast<float>(nail.X), v.gesture.PressY = static_cast<float>(nail.Y);
   ProbePinsAndNails(v);
   ShowNailDetail(v);
   ASSERT_EQ(shell.nailDetails.size(), 1u);

@@ -54,8 +54,8 @@ TEST(BuildNailDetail, PinsThenNailsOfBothSidesOnTheExactNet) {
 TEST(ShowNailDetail, ShowsTheNailOfTheShownSidesList) {
   for (const bool top : {true, false}) {
     NetBoard b;
-    b.v.ShowTop = top;
-    b.v.PressX = 200, b.v.PressY = 100;
+    b.v.view.ShowTop = top;
+    b.v.gesture.PressX = 200, b.v.gesture.PressY = 100;
     ProbePinsAndNails(b.v);
     ShowNailDetail(b.v);
     ASSERT_EQ(b.shell.nailDetails.size(), 1u);
@@ -65,18 +65,18 @@ TEST(ShowNailDetail, ShowsTheNailOfTheShownSidesList) {
 
 TEST(ShowNailDetail, NothingShownWithoutAProbedNail) {
   NetBoard b;
-  b.v.BottomNailHighlights = " 0";  // the hidden side's list is not looked at
+  b.v.marks.BottomNailHighlights = " 0";  // the hidden side's list is not looked at
   ShowNailDetail(b.v);
-  b.v.TopNailHighlights = "  ";
+  b.v.marks.TopNailHighlights = "  ";
   ShowNailDetail(b.v);
-  b.v.TopNailHighlights = " 3";  // left from a larger board: no nail of this one
+  b.v.marks.TopNailHighlights = " 3";  // left from a larger board: no nail of this one
   ShowNailDetail(b.v);
   EXPECT_TRUE(b.shell.nailDetails.empty());
 }
 
 TEST(ShowNailDetail, RebuiltOnEveryCall) {
   NetBoard b;
-  b.v.TopNailHighlights = " 1";
+  b.v.marks.TopNailHighlights = " 1";
   ShowNailDetail(b.v);
   b.v.board.BottomPins.push_back(Pin(0, 0, "C5", "2", "CLK"));
   ShowNailDetail(b.v);

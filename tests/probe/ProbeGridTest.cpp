@@ -134,19 +134,21 @@ TEST(ProbeGridTest, ProbesAfterPanZoomAndTurnFindTheScansMarks) {
       if (i % 2) (side ? v.board.BottomNails : v.board.TopNails).push_back(Nail(x + 25, y));
     }
   }
-  v.BoardScale = 130 * 20;  // marks of 20 twips' half-side
+  v.view.BoardScale = 130 * 20;  // marks of 20 twips' half-side
   const double r = 20;
   const auto expectScanAnswers = [&](const char* after) {
-    const auto& pins = v.ShowTop ? v.board.TopPins : v.board.BottomPins;
-    const auto& nails = v.ShowTop ? v.board.TopNails : v.board.BottomNails;
+    const auto& pins = v.view.ShowTop ? v.board.TopPins : v.board.BottomPins;
+    const auto& nails = v.view.ShowTop ? v.board.TopNails : v.board.BottomNails;
     for (int k = 0; k < 300; ++k) {
-      v.PressX = static_cast<float>(noise.Next() * kCanvasWidth);
-      v.PressY = static_cast<float>(noise.Next() * kCanvasHeight);
-      const int64_t pin = ScanFirstHit(pins, r, v.PressX, v.PressY);
-      const int64_t nail = ScanFirstHit(nails, r, v.PressX, v.PressY);
+      v.gesture.PressX = static_cast<float>(noise.Next() * kCanvasWidth);
+      v.gesture.PressY = static_cast<float>(noise.Next() * kCanvasHeight);
+      const int64_t pin = ScanFirstHit(pins, r, v.gesture.PressX, v.gesture.PressY);
+      const int64_t nail = ScanFirstHit(nails, r, v.gesture.PressX, v.gesture.PressY);
       ProbePinsAndNails(v);
-      const std::string& pinList = v.ShowTop ? v.TopPinHighlights : v.BottomPinHighlights;
-      const std::string& nailList = v.ShowTop ? v.TopNailHighlights : v.BottomNailHighlights;
+      const std::string& pinList =
+          v.view.ShowTop ? v.marks.TopPinHighlights : v.marks.BottomPinHighlights;
+      const std::string& nailList =
+          v.view.ShowTop ? v.marks.TopNailHighlights : v.marks.BottomNailHighlights;
       ASSERT_EQ(pinList, pin < 0 ? "" : " " + std::to_string(pin)) << after;
       ASSERT_EQ(nailList, nail < 0 ? "" : " " + std::to_string(nail)) << after;
     }
@@ -155,7 +157,7 @@ TEST(ProbeGridTest, ProbesAfterPanZoomAndTurnFindTheScansMarks) {
   PanBy(v, 37.5f, -12.25f);
   expectScanAnswers("a pan");
   ZoomAt(v, 2, kCanvasWidth / 3, kCanvasHeight / 3);
-  v.BoardScale = 130 * 20;
+  v.view.BoardScale = 130 * 20;
   expectScanAnswers("a zoom");
   TurnBoard(v);
   expectScanAnswers("a turn");

@@ -15,8 +15,8 @@ inline constexpr float kCanvasHeight = 9000;
 struct ProbeRig : RecordingViewer {
   // Top side shown, and a mark size r = BoardScale / MarkSizeDivisor of 1 canvas unit.
   ProbeRig() : RecordingViewer({kCanvasWidth, kCanvasHeight}, {3000, 2000}) {
-    v.ShowTop = true;
-    v.BoardScale = 130;
+    v.view.ShowTop = true;
+    v.view.BoardScale = 130;
   }
 };
 

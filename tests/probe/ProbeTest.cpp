@@ -90,7 +90,7 @@ TEST(Readouts, ExactConcatenations) {
 }
 
 struct ProbeBoard : ProbeRig {
-  void PressAt(float x, float y) { v.PressX = x, v.PressY = y; }
+  void PressAt(float x, float y) { v.gesture.PressX = x, v.gesture.PressY = y; }
 };
 
 TEST(ProbePinsAndNails, LowerIndexWinsAndIsNamedByItsName) {
@@ -99,7 +99,7 @@ TEST(ProbePinsAndNails, LowerIndexWinsAndIsNamedByItsName) {
                        Pin(100.5, 100, "U13", "4")};
   b.PressAt(100.2f, 100);
   ProbePinsAndNails(b.v);
-  EXPECT_EQ(b.v.TopPinHighlights, " 1");
+  EXPECT_EQ(b.v.marks.TopPinHighlights, " 1");
   EXPECT_EQ(b.v.board.TopPins[1].Colour, 10);
   EXPECT_EQ(b.v.board.TopPins[2].Colour, 7);
   EXPECT_EQ(b.shell.status, "Part:U12  Pin:3  Net:GND");
@@ -111,8 +111,8 @@ TEST(ProbePinsAndNails, PinAndNailBothHitShowTheNailReadout) {
   b.v.board.TopNails = {Nail(900, 900), Nail(100.5, 100, "2", "GND", "T", "B7")};
   b.PressAt(100, 100);
   ProbePinsAndNails(b.v);
-  EXPECT_EQ(b.v.TopPinHighlights, " 0");
-  EXPECT_EQ(b.v.TopNailHighlights, " 1");
+  EXPECT_EQ(b.v.marks.TopPinHighlights, " 0");
+  EXPECT_EQ(b.v.marks.TopNailHighlights, " 1");
   EXPECT_EQ(b.v.board.TopPins[0].Colour, 10);
   EXPECT_EQ(b.v.board.TopNails[1].Colour, 10);
   EXPECT_EQ(b.shell.status, "Nail:2  Type:T  Grid:B7  Net:GND");
@@ -124,10 +124,10 @@ TEST(ProbePinsAndNails, MissClearsEveryHighlightAndKeepsTheStatusText) {
   b.v.board.BottomNails = {Nail(100, 100, "5", "GND", "T", "A1", 12)};
   b.v.board.TopParts = {Box(0, 0, 200, 200, "U1", 10)};
   b.v.board.BottomParts = {Box(200, 0, 0, 200, "R1", 10)};
-  b.v.TopPinHighlights = " 0";
-  b.v.BottomNailHighlights = " 0";
-  b.v.TopPartHighlights = "0";
-  b.v.BottomPartHighlights = " 0";
+  b.v.marks.TopPinHighlights = " 0";
+  b.v.marks.BottomNailHighlights = " 0";
+  b.v.marks.TopPartHighlights = "0";
+  b.v.marks.BottomPartHighlights = " 0";
   b.shell.status = "Part:U1";
   b.PressAt(150, 150);
   ProbePinsAndNails(b.v);
@@ -135,8 +135,9 @@ TEST(ProbePinsAndNails, MissClearsEveryHighlightAndKeepsTheStatusText) {
   EXPECT_EQ(b.v.board.BottomNails[0].Colour, 7);
   EXPECT_EQ(b.v.board.TopParts[0].Colour, 7);
   EXPECT_EQ(b.v.board.BottomParts[0].Colour, 7);
-  EXPECT_EQ(b.v.TopPinHighlights + b.v.BottomPinHighlights + b.v.TopNailHighlights +
-                b.v.BottomNailHighlights + b.v.TopPartHighlights + b.v.BottomPartHighlights,
+  EXPECT_EQ(b.v.marks.TopPinHighlights + b.v.marks.BottomPinHighlights +
+                b.v.marks.TopNailHighlights + b.v.marks.BottomNailHighlights +
+                b.v.marks.TopPartHighlights + b.v.marks.BottomPartHighlights,
             "");
   EXPECT_EQ(b.shell.status, "Part:U1");
 }
@@ -150,21 +151,23 @@ TEST(ProbePinsAndNails, PlaceholderRecordsAreHitWithEmptyReadouts) {
   b.v.board.TopNails = {NailRecord{}};
   ProbePinsAndNails(b.v);
   EXPECT_EQ(b.shell.status, "Nail:  Type:  Grid:  Net:");
-  EXPECT_EQ(b.v.TopPinHighlights, " 0");
-  EXPECT_EQ(b.v.TopNailHighlights, " 0");
+  EXPECT_EQ(b.v.marks.TopPinHighlights, " 0");
+  EXPECT_EQ(b.v.marks.TopNailHighlights, " 0");
 }
 
 TEST(ProbePinsAndNails, BottomSideSearchesAndWritesTheBottomArrays) {
   ProbeBoard b;
-  b.v.ShowTop = false;
+  b.v.view.ShowTop = false;
   // A layer-0 pin is held in both arrays; only the shown side's copy is marked.
   b.v.board.TopPins = {Pin(100, 100, "J1", "1", "VCC")};
   b.v.board.BottomPins = {Pin(700, 700, "R1", "2"), Pin(100, 100, "J1", "1", "VCC")};
   b.v.board.TopNails = {Nail(100, 100)};
   b.PressAt(100, 100);
   ProbePinsAndNails(b.v);
-  EXPECT_EQ(b.v.BottomPinHighlights, " 1");
-  EXPECT_EQ(b.v.TopPinHighlights + b.v.TopNailHighlights + b.v.BottomNailHighlights, "");
+  EXPECT_EQ(b.v.marks.BottomPinHighlights, " 1");
+  EXPECT_EQ(
+      b.v.marks.TopPinHighlights + b.v.marks.TopNailHighlights + b.v.marks.BottomNailHighlights,
+      "");
   EXPECT_EQ(b.v.board.TopPins[0].Colour, 7);
   EXPECT_EQ(b.v.board.TopNails[0].Colour, 7);
   EXPECT_EQ(b.shell.status, "Part:J1  Pin:1  Net:VCC");
@@ -175,10 +178,10 @@ TEST(ProbePinsAndNails, HitSizeFollowsTheScale) {
   b.v.board.TopPins = {Pin(1000, 1000)};
   b.PressAt(1001.5f, 1000);
   ProbePinsAndNails(b.v);  // r = 130 / 130 = 1
-  EXPECT_EQ(b.v.TopPinHighlights, "");
-  b.v.BoardScale = 260;  // r = 2
+  EXPECT_EQ(b.v.marks.TopPinHighlights, "");
+  b.v.view.BoardScale = 260;  // r = 2
   ProbePinsAndNails(b.v);
-  EXPECT_EQ(b.v.TopPinHighlights, " 0");
+  EXPECT_EQ(b.v.marks.TopPinHighlights, " 0");
 }
 
 TEST(ProbePinsAndNails, IndicesBeyondSixteenBits) {
@@ -187,7 +190,7 @@ TEST(ProbePinsAndNails, IndicesBeyondSixteenBits) {
   b.v.board.TopNails.back() = Nail(5000, 5000, "70001");
   b.PressAt(5000, 5000);
   ProbePinsAndNails(b.v);
-  EXPECT_EQ(b.v.TopNailHighlights, " 70000");
+  EXPECT_EQ(b.v.marks.TopNailHighlights, " 70000");
   EXPECT_EQ(b.v.board.TopNails.back().Colour, 10);
 }
 
@@ -196,11 +199,11 @@ TEST(ProbeParts, HitReplacesAnEarlierPartHighlight) {
   b.v.board.TopParts = {Box(0, 0, 50, 50, "C1"), Box(100, 100, 300, 300),
                         Box(150, 150, 250, 250, "U2")};
   b.v.board.BottomParts = {Box(300, 0, 0, 300, "R1", 10)};
-  b.v.BottomPartHighlights = " 0";
+  b.v.marks.BottomPartHighlights = " 0";
   b.PressAt(200, 200);
   ProbeParts(b.v);
-  EXPECT_EQ(b.v.TopPartHighlights, " 1");
-  EXPECT_EQ(b.v.BottomPartHighlights, "");
+  EXPECT_EQ(b.v.marks.TopPartHighlights, " 1");
+  EXPECT_EQ(b.v.marks.BottomPartHighlights, "");
   EXPECT_EQ(b.v.board.TopParts[1].Colour, 10);
   EXPECT_EQ(b.v.board.TopParts[2].Colour, 7);
   EXPECT_EQ(b.v.board.BottomParts[0].Colour, 7);
@@ -210,24 +213,24 @@ TEST(ProbeParts, HitReplacesAnEarlierPartHighlight) {
 TEST(ProbeParts, MissKeepsAnEarlierPartHighlightAndTheStatus) {
   ProbeBoard b;
   b.v.board.TopParts = {Box(0, 0, 50, 50, "C1", 10)};
-  b.v.TopPartHighlights = "0";
+  b.v.marks.TopPartHighlights = "0";
   b.shell.status = "Part:C1";
   b.PressAt(50, 25);  // on the edge
   ProbeParts(b.v);
-  EXPECT_EQ(b.v.TopPartHighlights, "0");
+  EXPECT_EQ(b.v.marks.TopPartHighlights, "0");
   EXPECT_EQ(b.v.board.TopParts[0].Colour, 10);
   EXPECT_EQ(b.shell.status, "Part:C1");
 }
 
 TEST(ProbeParts, BottomSideTestsBetweenTheMirroredEdges) {
   ProbeBoard b;
-  b.v.ShowTop = false;
+  b.v.view.ShowTop = false;
   b.v.board.TopParts = {Box(100, 100, 300, 300)};
   b.v.board.BottomParts = {Box(300, 100, 100, 300, "R1")};
   b.PressAt(200, 200);
   ProbeParts(b.v);
-  EXPECT_EQ(b.v.BottomPartHighlights, " 0");
-  EXPECT_EQ(b.v.TopPartHighlights, "");
+  EXPECT_EQ(b.v.marks.BottomPartHighlights, " 0");
+  EXPECT_EQ(b.v.marks.TopPartHighlights, "");
   EXPECT_EQ(b.shell.status, "Part:R1");
 }
 

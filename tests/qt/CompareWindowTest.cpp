@@ -75,7 +75,7 @@ TEST_F(CompareWindowTest, MarksListsAndEndsWithEsc) {
   QTest::keyClick(list, Qt::Key_PageDown);
   EXPECT_EQ(Control<QLabel>(*form, "stbBarPanel1")->text(),
             "nail 5 (top): removed from (50, 25)  1 of 3");
-  EXPECT_EQ(form->GetViewer().BoardScale, form->GetViewer().FindScale);
+  EXPECT_EQ(form->GetViewer().view.BoardScale, form->GetViewer().settings.FindScale);
   QTest::keyClick(list, Qt::Key_PageDown);
   EXPECT_EQ(list->currentRow(), 1);
   DoubleClick(*list->viewport(), Qt::LeftButton, list->visualItemRect(list->item(2)).center());
@@ -125,9 +125,9 @@ TEST_F(CompareWindowTest, EscEndsAMeasureBeforeTheComparison) {
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   PressKey(*form, Qt::Key_M);
-  ASSERT_TRUE(form->GetViewer().Measuring.active);
+  ASSERT_TRUE(form->GetViewer().marks.Measuring.active);
   PressKey(*form, Qt::Key_Escape);
-  EXPECT_FALSE(form->GetViewer().Measuring.active);
+  EXPECT_FALSE(form->GetViewer().marks.Measuring.active);
   EXPECT_NE(form->ComparisonShown(), nullptr);
   PressKey(*form, Qt::Key_Escape);
   EXPECT_EQ(form->ComparisonShown(), nullptr);

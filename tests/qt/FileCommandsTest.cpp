@@ -33,7 +33,7 @@ namespace {
 void ExpectLoaded(MainWindow& form, const std::string& path) {
   EXPECT_EQ(form.windowTitle().toStdString(), path);
   EXPECT_EQ(Control<QLabel>(form, "lblTB")->text(), "TOP");
-  EXPECT_TRUE(form.GetViewer().ShowTop);
+  EXPECT_TRUE(form.GetViewer().view.ShowTop);
   for (const QWidget* widget : form.findChildren<QWidget*>())
     EXPECT_TRUE(widget->isEnabled()) << widget->objectName().toStdString();
   for (const QAction* action : form.findChildren<QAction*>())

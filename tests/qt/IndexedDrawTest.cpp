@@ -101,10 +101,10 @@ class TwoViews {
         b_(plain_, navB_, shellB_, nullptr) {
     for (Viewer* v : {&a_, &b_}) {
       v->board = board;
-      v->ShowTop = true;
-      v->BoardScale = 400;  // marks of 3 twips: a fifth of a pixel
-      v->ExtentX = v->ExtentY = 10;
-      v->CentreX = kWidth / 2, v->CentreY = kHeight / 2;
+      v->view.ShowTop = true;
+      v->view.BoardScale = 400;  // marks of 3 twips: a fifth of a pixel
+      v->view.ExtentX = v->view.ExtentY = 10;
+      v->view.CentreX = kWidth / 2, v->view.CentreY = kHeight / 2;
     }
   }
 
@@ -112,7 +112,7 @@ class TwoViews {
     step(a_);
     step(b_);
   }
-  void PartNames(bool shown) { shellA_.showPartNames = shellB_.showPartNames = shown; }
+  void PartNames(bool shown) { a_.controls.chkShowPartName = b_.controls.chkShowPartName = shown; }
 
   // Redraws both and compares the canvases.
   void ExpectSame(const std::string& when) {

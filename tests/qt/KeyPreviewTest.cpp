@@ -67,8 +67,8 @@ TEST_F(KeyPreviewTest, KeysBeforeALoadDoNothing) {
   for (Qt::Key key : {Qt::Key_F3, Qt::Key_Space, Qt::Key_Left, Qt::Key_Equal, Qt::Key_Z})
     PressKey(*form_, key);
   EXPECT_TRUE(Navigator()->isHidden());
-  EXPECT_FALSE(v.ShowTop);
-  EXPECT_EQ(v.BoardScale, 250);
+  EXPECT_FALSE(v.view.ShowTop);
+  EXPECT_EQ(v.view.BoardScale, 250);
   EXPECT_EQ(Control<QLabel>(*form_, "lblTB")->text(), "No image");
 }
 
@@ -85,7 +85,7 @@ TEST_F(KeyPreviewTest, KeysRunWhileACheckBoxHasTheFocusAndReachItToo) {
   // Space turns the board, and the check box that has the focus still gets the key.
   box->setFocus();
   PressKey(*form_, Qt::Key_Space);
-  EXPECT_FALSE(form_->GetViewer().ShowTop);
+  EXPECT_FALSE(form_->GetViewer().view.ShowTop);
   EXPECT_EQ(Control<QLabel>(*form_, "lblTB")->text(), "Bottom");
   EXPECT_TRUE(box->isChecked());
 }
@@ -93,27 +93,27 @@ TEST_F(KeyPreviewTest, KeysRunWhileACheckBoxHasTheFocusAndReachItToo) {
 TEST_F(KeyPreviewTest, ModifiersMakeNoDifferenceAndTheKeypadSignsAreIgnored) {
   Load();
   Viewer& v = form_->GetViewer();
-  const int32_t fit = v.BoardScale;
+  const int32_t fit = v.view.BoardScale;
   PressKey(*form_, Qt::Key_Equal);
-  EXPECT_EQ(v.BoardScale, fit * 2);
+  EXPECT_EQ(v.view.BoardScale, fit * 2);
   PressKey(*form_, Qt::Key_Plus, Qt::ShiftModifier);  // "+" is Shift with the "=" key
-  EXPECT_EQ(v.BoardScale, fit * 4);
+  EXPECT_EQ(v.view.BoardScale, fit * 4);
   PressKey(*form_, Qt::Key_Plus, Qt::KeypadModifier);
   PressKey(*form_, Qt::Key_Minus, Qt::KeypadModifier);
-  EXPECT_EQ(v.BoardScale, fit * 4);
+  EXPECT_EQ(v.view.BoardScale, fit * 4);
   PressKey(*form_, Qt::Key_Minus, Qt::ControlModifier);
-  EXPECT_EQ(v.BoardScale, fit * 2);
+  EXPECT_EQ(v.view.BoardScale, fit * 2);
   PressKey(*form_, Qt::Key_Z, Qt::ShiftModifier);
-  EXPECT_EQ(v.BoardScale, fit);
+  EXPECT_EQ(v.view.BoardScale, fit);
 }
 
 TEST_F(KeyPreviewTest, EachKeyRunsOnceWhenTheControlPassesItOn) {
   Load();
-  const double centreX = form_->GetViewer().CentreX;
+  const double centreX = form_->GetViewer().view.CentreX;
   const float width = form_->GetViewer().Picture1.Width();
   form_->GetShell().FocusCanvas();
   PressKey(*form_, Qt::Key_Left);
-  EXPECT_NEAR(form_->GetViewer().CentreX, centreX + width / 10, 0.01);
+  EXPECT_NEAR(form_->GetViewer().view.CentreX, centreX + width / 10, 0.01);
 }
 
 }  // namespace

@@ -72,12 +72,12 @@ std::vector<std::string> WorkRows(ListsWindow& lists) {
 
 Shown ShownOf(MainWindow& form) {
   const Viewer& v = form.GetViewer();
-  return {{v.TopPinHighlights, v.BottomPinHighlights, v.TopNailHighlights, v.BottomNailHighlights,
-           v.TopPartHighlights, v.BottomPartHighlights},
-          v.ShowTop,
-          v.BoardScale,
-          v.CentreX,
-          v.CentreY,
+  return {{v.marks.TopPinHighlights, v.marks.BottomPinHighlights, v.marks.TopNailHighlights,
+           v.marks.BottomNailHighlights, v.marks.TopPartHighlights, v.marks.BottomPartHighlights},
+          v.view.ShowTop,
+          v.view.BoardScale,
+          v.view.CentreX,
+          v.view.CentreY,
           Control<QLabel>(form, "stbBarPanel1")->text().toStdString()};
 }
 
@@ -225,7 +225,7 @@ TEST_F(ListsWindowTest, ANetsMembersAreListedAndLocated) {
   Click(members, members.model()->index(3, 0));
   QTest::keyClick(&members, Qt::Key_Return);
   EXPECT_EQ(ShownOf(*form).status, "Nail:3 Net:GND Type:Signal  Grid:C3");
-  EXPECT_FALSE(form->GetViewer().ShowTop);
+  EXPECT_FALSE(form->GetViewer().view.ShowTop);
   Click(members, members.model()->index(1, 0));
   QTest::keyClick(&members, Qt::Key_Return);
   EXPECT_EQ(ShownOf(*form).status, "Part:R1 Number:1 Name:1  Net:GND");
@@ -319,11 +319,11 @@ TEST_F(ListsWindowTest, TheReportTabLocatesANailPairBetweenItsNails) {
   Click(table, table.model()->index(0, 0));
   QTest::keyClick(&table, Qt::Key_Return);
   const Viewer& v = form->GetViewer();
-  EXPECT_EQ(v.BottomNailHighlights, " 0 1");
+  EXPECT_EQ(v.marks.BottomNailHighlights, " 0 1");
   EXPECT_EQ(v.board.BottomNails[0].Colour, 10);
   EXPECT_EQ(v.board.BottomNails[1].Colour, 13);
-  EXPECT_FALSE(v.ShowTop);
-  EXPECT_EQ(v.BoardScale, 4000);
+  EXPECT_FALSE(v.view.ShowTop);
+  EXPECT_EQ(v.view.BoardScale, 4000);
   const double midX = (v.board.BottomNails[0].X + v.board.BottomNails[1].X) / 2;
   const double midY = (v.board.BottomNails[0].Y + v.board.BottomNails[1].Y) / 2;
   EXPECT_NEAR(midX, v.Picture1.Width() / 2, 0.05);
@@ -438,8 +438,8 @@ TEST_F(ListsWindowTest, TheWorkListMarksEveryKindOfTermInItsColour) {
   EXPECT_EQ(v.board.BottomNails[0].Colour, 13);  // nail 3: the nails' colour
   EXPECT_EQ(v.board.BottomNails[1].Colour, 12);  // nail 4, on CLK: the nets' colour
   EXPECT_EQ(v.board.TopPins[2].Colour, 12);      // U1.3 on CLK
-  EXPECT_EQ(v.TopNailHighlights, "");
-  EXPECT_EQ(v.BottomNailHighlights, " 0 1");
+  EXPECT_EQ(v.marks.TopNailHighlights, "");
+  EXPECT_EQ(v.marks.BottomNailHighlights, " 0 1");
 
   const std::string path = board.dir.File("work.csv");
   lists.chooseExportFile = [&](const QString&) { return path; };

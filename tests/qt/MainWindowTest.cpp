@@ -48,16 +48,16 @@ TEST(MainWindowStart, ShowsNoBoardWithCommandsDisabled) {
 TEST(MainWindowStart, TakesTheInitialValuesOfTheViewer) {
   MainWindow form("some file.ovd");
   const Viewer& v = form.GetViewer();
-  EXPECT_EQ(v.BoardScale, 250);
-  EXPECT_EQ(v.MarkSizeDivisor, 130);
-  EXPECT_EQ(v.FindScale, 4000);
-  EXPECT_EQ(v.PinNailColour, 7);
-  EXPECT_EQ(v.PinNailHighlightColour, 10);
-  EXPECT_EQ(v.PartColour, 7);
-  EXPECT_EQ(v.PartHighlightColour, 10);
-  EXPECT_EQ(v.PartMargin, 1.1f);
-  EXPECT_EQ(v.TermColours, (std::array<int16_t, 4>{12, 11, 10, 13}));
-  EXPECT_FALSE(v.ShowTop);
+  EXPECT_EQ(v.view.BoardScale, 250);
+  EXPECT_EQ(v.settings.MarkSizeDivisor, 130);
+  EXPECT_EQ(v.settings.FindScale, 4000);
+  EXPECT_EQ(v.settings.PinNailColour, 7);
+  EXPECT_EQ(v.settings.PinNailHighlightColour, 10);
+  EXPECT_EQ(v.settings.PartColour, 7);
+  EXPECT_EQ(v.settings.PartHighlightColour, 10);
+  EXPECT_EQ(v.settings.PartMargin, 1.1f);
+  EXPECT_EQ(v.settings.TermColours, (std::array<int16_t, 4>{12, 11, 10, 13}));
+  EXPECT_FALSE(v.view.ShowTop);
   EXPECT_EQ(v.CommandFile, "some file.ovd");
 }
 

@@ -57,7 +57,7 @@ class MeasureWindowTest : public testing::Test {
 };
 
 TEST_F(MeasureWindowTest, ThePointersPositionSaysItsUnitAndTheUnitIsRememberedPerFile) {
-  const QPoint at = Pixel(v_.Frame.CanvasX(30), v_.Frame.CanvasY(20));
+  const QPoint at = Pixel(v_.view.Frame.CanvasX(30), v_.view.Frame.CanvasY(20));
   Send(canvas_, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
   const std::string file = Panel("stbBarPanel2");
   EXPECT_NE(file.find(" file units"), std::string::npos) << file;
@@ -70,11 +70,11 @@ TEST_F(MeasureWindowTest, ThePointersPositionSaysItsUnitAndTheUnitIsRememberedPe
   form_.reset();
   form_ = ShowWindow();
   form_->OpenFile(board_.path);
-  EXPECT_EQ(form_->GetViewer().Unit, LengthUnit::Mil);
+  EXPECT_EQ(form_->GetViewer().view.Unit, LengthUnit::Mil);
   EXPECT_TRUE(Control<QAction>(*form_, "mnuViewUnitMil")->isChecked());
   const std::string other = WriteBoard(board_.dir, SmallBoard(), "other.ovd");
   form_->OpenFile(other);
-  EXPECT_EQ(form_->GetViewer().Unit, LengthUnit::File);
+  EXPECT_EQ(form_->GetViewer().view.Unit, LengthUnit::File);
   EXPECT_TRUE(Control<QAction>(*form_, "mnuViewUnitFile")->isChecked());
 }
 
@@ -96,20 +96,20 @@ TEST_F(MeasureWindowTest, MeasureSnapsToNailsThroughTurnAndZoomAndEscEndsIt) {
   PressKey(*form_, Qt::Key_Minus);
   PressKey(*form_, Qt::Key_Space);
   PressKey(*form_, Qt::Key_Space);
-  ASSERT_TRUE(v_.Measuring.to.has_value());
-  EXPECT_NEAR(v_.Frame.CanvasX(v_.Measuring.to->at.x), v_.board.BottomNails[1].X, 1e-6);
-  EXPECT_TRUE(v_.BottomNailHighlights.find_first_not_of(' ') == std::string::npos);
+  ASSERT_TRUE(v_.marks.Measuring.to.has_value());
+  EXPECT_NEAR(v_.view.Frame.CanvasX(v_.marks.Measuring.to->at.x), v_.board.BottomNails[1].X, 1e-6);
+  EXPECT_TRUE(v_.marks.BottomNailHighlights.find_first_not_of(' ') == std::string::npos);
   PressKey(*form_, Qt::Key_Escape);
-  EXPECT_FALSE(v_.Measuring.active);
-  EXPECT_FALSE(v_.Measuring.from.has_value());
+  EXPECT_FALSE(v_.marks.Measuring.active);
+  EXPECT_FALSE(v_.marks.Measuring.from.has_value());
   EXPECT_EQ(Panel("stbBarPanel2").find("MEASURE"), std::string::npos);
   // Out of the mode a click probes again: it measures nothing.
   Click(canvas_, Pixel(a.X, a.Y));
-  EXPECT_FALSE(v_.Measuring.from.has_value());
+  EXPECT_FALSE(v_.marks.Measuring.from.has_value());
   // A new board ends a measure and its mode.
   PressKey(*form_, Qt::Key_M);
   form_->OpenFile(WriteBoard(board_.dir, SmallBoard(), "other.ovd"));
-  EXPECT_FALSE(v_.Measuring.active);
+  EXPECT_FALSE(v_.marks.Measuring.active);
   EXPECT_EQ(Panel("stbBarPanel2"), "");
 }
 
@@ -170,11 +170,11 @@ TEST_F(MeasureWindowTest, ABoardOpenedAgainComesBackWithItsSideZoomAndPlace) {
   PressKey(*form_, Qt::Key_Right);
   const ViewPlace left = PlaceOf(v_);
   form_->OpenFile(WriteBoard(board_.dir, SmallBoard(), "other.ovd"));
-  EXPECT_TRUE(v_.ShowTop);  // a board never shown before: the fit of its load
-  EXPECT_NEAR(ZoomLevel(v_), 1, 1e-6);
+  EXPECT_TRUE(v_.view.ShowTop);  // a board never shown before: the fit of its load
+  EXPECT_NEAR(ZoomLevel(v_.view), 1, 1e-6);
   form_->OpenFile(board_.path);
   const ViewPlace back = PlaceOf(v_);
-  EXPECT_FALSE(v_.ShowTop);
+  EXPECT_FALSE(v_.view.ShowTop);
   EXPECT_NEAR(back.zoom, left.zoom, 1e-6);
   EXPECT_NEAR(back.centre.x, left.centre.x, 1e-3);
   EXPECT_NEAR(back.centre.y, left.centre.y, 1e-3);

@@ -88,7 +88,7 @@ TEST_F(ReportProbesTabTest, AKeepOutTypedFindsTheNailAndADoubleClickLocatesIt) {
   const QRect cell = table.visualItemRect(table.item(0, 0));
   QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell.center());
   QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, cell.center());
-  EXPECT_EQ(form->GetViewer().TopNailHighlights, " 0");
+  EXPECT_EQ(form->GetViewer().marks.TopNailHighlights, " 0");
 }
 
 TEST_F(ReportProbesTabTest, TheSidesListsLocateTheirNailsAndNets) {
@@ -101,8 +101,8 @@ TEST_F(ReportProbesTabTest, TheSidesListsLocateTheirNailsAndNets) {
   table.setCurrentCell(0, 0);
   QTest::keyClick(&table, Qt::Key_Return);
   const Viewer& v = form->GetViewer();
-  EXPECT_EQ(v.BottomNailHighlights, " 0");
-  EXPECT_FALSE(v.ShowTop);  // turned to the nail's side
+  EXPECT_EQ(v.marks.BottomNailHighlights, " 0");
+  EXPECT_FALSE(v.view.ShowTop);  // turned to the nail's side
   ChooseList(tab, "Nails near or outside the outline (0)");
 }
 

@@ -75,10 +75,10 @@ using StepRingTest = RendererFixture;
 // The item of the last step carries a ring on its own side, and none once the marks go.
 TEST_F(StepRingTest, TheStepItemHasARingOnItsSideOnly) {
   v.board.TopPins = {Pin(2000, 1500, "U1", "1", "", 10)};
-  v.TopPinHighlights = " 0";
-  v.StepRingKind = StepKind::Pin;
-  v.StepRingTop = true;
-  v.StepRingItem = 0;
+  v.marks.TopPinHighlights = " 0";
+  v.marks.StepRingKind = StepKind::Pin;
+  v.marks.StepRingTop = true;
+  v.marks.StepRingItem = 0;
   RedrawBoard(v);
   const auto circles = canvas.Calls(Op::Circle);
   ASSERT_FALSE(circles.empty());
@@ -86,7 +86,7 @@ TEST_F(StepRingTest, TheStepItemHasARingOnItsSideOnly) {
   EXPECT_EQ(circles.back().x1, 2000);
   EXPECT_EQ(circles.back().y1, 1500);
   canvas.calls.clear();
-  v.ShowTop = false;
+  v.view.ShowTop = false;
   RedrawBoard(v);
   for (const auto& c : canvas.Calls(Op::Circle)) EXPECT_NE(c.colour, kPalette[15]);
 }

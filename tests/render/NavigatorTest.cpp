@@ -36,7 +36,7 @@ TEST_F(NavigatorTest, ThumbnailIsTheOutlineShrunkByTheRoundedWidthRatio) {
   for (const auto& line : lines) EXPECT_EQ(line.colour, (Rgb{255, 0, 0}));
   // The thumbnail kept is the navigator's image after the lines.
   EXPECT_EQ(navigator.calls.back().op, Op::Snapshot);
-  const auto* kept = dynamic_cast<const RecordedPicture*>(v.NavigatorImage.get());
+  const auto* kept = dynamic_cast<const RecordedPicture*>(v.view.NavigatorImage.get());
   ASSERT_NE(kept, nullptr);
   EXPECT_EQ(kept->id, 1);
   EXPECT_TRUE(canvas.calls.empty());
@@ -52,7 +52,7 @@ class LoadedNavigatorTest : public RendererFixture {
     const std::string path = dir.File("small.ovd");
     std::ofstream(path) << "read through the reader above";
     ASSERT_TRUE(LoadBoard(v, path).loaded);
-    ASSERT_EQ(v.BoardScale, 81);
+    ASSERT_EQ(v.view.BoardScale, 81);
   }
   // The view box of the last redraw, as left, top, right, bottom.
   std::array<float, 4> LastBox() const {
@@ -76,7 +76,7 @@ TEST_F(LoadedNavigatorTest, AfterALoadTheThumbnailComesWithoutABoxAndTheNextRedr
   ASSERT_EQ(navigator.calls.size(), 3u);
   EXPECT_EQ(navigator.calls[0].op, Op::Clear);
   EXPECT_EQ(navigator.calls[1].op, Op::SetBackground);
-  EXPECT_EQ(navigator.calls[1].picture, v.NavigatorImage);
+  EXPECT_EQ(navigator.calls[1].picture, v.view.NavigatorImage);
   EXPECT_EQ(navigator.calls[2].colour, navigator.foreColour);
   ExpectBox({0, 0, 1800, 1200});
 }
@@ -108,7 +108,7 @@ TEST_F(LoadedNavigatorTest, BottomSideShowsTheThumbnailMirrored) {
   EXPECT_EQ(navigator.calls[1].picture, nullptr);
   const auto& paint = navigator.calls[2];
   ASSERT_EQ(paint.op, Op::PaintPicture);
-  EXPECT_EQ(paint.picture, v.NavigatorImage);
+  EXPECT_EQ(paint.picture, v.view.NavigatorImage);
   EXPECT_EQ((std::array{paint.x1, paint.y1, paint.x2, paint.y2}),
             (std::array{0.0f, 0.0f, 1800.0f, 1200.0f}));
   EXPECT_EQ((std::array{paint.src[0], paint.src[1], paint.src[2], paint.src[3]}),
@@ -117,7 +117,7 @@ TEST_F(LoadedNavigatorTest, BottomSideShowsTheThumbnailMirrored) {
   ExpectBox({180, 0, 1980, 1200});
   TurnBoard(v);
   RedrawBoard(v);
-  EXPECT_EQ(navigator.Calls(Op::SetBackground).back().picture, v.NavigatorImage);
+  EXPECT_EQ(navigator.Calls(Op::SetBackground).back().picture, v.view.NavigatorImage);
   ExpectBox({-180, 0, 1620, 1200});
 }
 

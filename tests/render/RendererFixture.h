@@ -15,10 +15,10 @@ class RendererFixture : public ::testing::Test, protected RecordingViewer {
   using Op = RecordingSurface::Op;
 
   RendererFixture() {
-    v.ShowTop = true;
-    v.BoardScale = 1300;  // mark size 10 twips
-    v.ExtentX = 10;
-    v.ExtentY = 10;
+    v.view.ShowTop = true;
+    v.view.BoardScale = 1300;  // mark size 10 twips
+    v.view.ExtentX = 10;
+    v.view.ExtentY = 10;
   }
 };
 

@@ -108,7 +108,7 @@ TEST_F(RendererTest, PinsAreDrawnOnlyWithTheirCentreStrictlyInsideTheCanvas) {
 }
 
 TEST_F(RendererTest, PinIsACircleOfTheMarkSizeLabelledOnlyWhenNotInItsNormalColour) {
-  v.BoardScale = 1000;  // mark size 7.6923... twips
+  v.view.BoardScale = 1000;  // mark size 7.6923... twips
   v.board.TopPins = {Pin(1000.3, 2000.6, "U1", "1", ""), Pin(3000, 1000, "R17", "A2", "", 12)};
   v.board.BottomPins = {Pin(500, 500, "J9", "9", "", 10)};
   DrawPins(v);
@@ -127,7 +127,7 @@ TEST_F(RendererTest, PinIsACircleOfTheMarkSizeLabelledOnlyWhenNotInItsNormalColo
 
   // The bottom side draws the bottom pins only.
   canvas.calls.clear();
-  v.ShowTop = false;
+  v.view.ShowTop = false;
   DrawPins(v);
   ASSERT_EQ(canvas.Calls(Op::Circle).size(), 1u);
   EXPECT_EQ(canvas.Calls(Op::Print)[0].text, "J9.9");
@@ -151,7 +151,7 @@ TEST_F(RendererTest, PartBoxRunsFromItsSecondCornerToItsFirstWhereTheNameGoes) {
   EXPECT_EQ(prints[1].text, "OFF");
 
   canvas.calls.clear();
-  shell.showPartNames = true;
+  v.controls.chkShowPartName = true;
   DrawParts(v);
   EXPECT_EQ(canvas.Calls(Op::Print).size(), 3u);
 }
@@ -159,7 +159,7 @@ TEST_F(RendererTest, PartBoxRunsFromItsSecondCornerToItsFirstWhereTheNameGoes) {
 TEST_F(RendererTest, AfterATurnThePartNameStartsAtTheTopRightCorner) {
   v.board.TopParts = {Box(100, 200, 300, 400)};
   v.board.BottomParts = {Box(1000, 2000, 1500, 2500, "R1")};
-  shell.showPartNames = true;
+  v.controls.chkShowPartName = true;
   TurnBoard(v);  // mirrors about X = 4500 and shows the bottom side
   DrawParts(v);
   const auto boxes = canvas.Calls(Op::Box);
@@ -174,7 +174,7 @@ TEST_F(RendererTest, AfterATurnThePartNameStartsAtTheTopRightCorner) {
 }
 
 TEST_F(RendererTest, NailIsADiamondFromItsTopCornerAnticlockwiseLabelledThere) {
-  v.BoardScale = 1000;
+  v.view.BoardScale = 1000;
   const double x = 1000.3, y = 2000.6;
   v.board.TopNails = {Nail(x, y, "N42", "", "", "", 12)};
   DrawNails(v);
@@ -210,7 +210,7 @@ TEST_F(RendererTest, NailsAreNotCulledAndShownSideOnly) {
   ASSERT_EQ(canvas.Calls(Op::Print).size(), 1u);
   EXPECT_EQ(canvas.Calls(Op::Print)[0].text, "FAR");
   canvas.calls.clear();
-  v.ShowTop = false;
+  v.view.ShowTop = false;
   DrawNails(v);
   EXPECT_EQ(canvas.Calls(Op::Line).size(), 12u);
 }
@@ -247,7 +247,7 @@ TEST_F(RendererTest, PanShiftsEveryArrayAndTheCentreInDoublePrecisionThenRedraws
   v.board.BottomParts = {Box(5, 6, 7, 8)};
   v.board.TopNails = {Nail(50, 60, "7", "", "", "")};
   v.board.BottomNails = {Nail(70, 80, "7", "", "", "")};
-  v.CentreX = 100, v.CentreY = 200;
+  v.view.CentreX = 100, v.view.CentreY = 200;
   const float dx = 0.1f, dy = -1e-3f;
   const double x = dx, y = dy;
   PanBy(v, dx, dy);
@@ -263,22 +263,22 @@ TEST_F(RendererTest, PanShiftsEveryArrayAndTheCentreInDoublePrecisionThenRedraws
   EXPECT_EQ(b.BottomParts[0].Y1, 6 + y);
   EXPECT_EQ(b.TopNails[0].X, 50 + x);
   EXPECT_EQ(b.BottomNails[0].Y, 80 + y);
-  EXPECT_EQ(v.CentreX, 100 + x);
-  EXPECT_EQ(v.CentreY, 200 + y);
+  EXPECT_EQ(v.view.CentreX, 100 + x);
+  EXPECT_EQ(v.view.CentreY, 200 + y);
   EXPECT_EQ(canvas.Calls(Op::Clear).size(), 1u);
 }
 
 TEST_F(RendererTest, PanByNothingRedrawsWithoutMoving) {
   v.board.Outline = {{0.1, 0.2}, {900.3, 600.7}};
   v.board.TopPins = {Pin(1234.5678, 2345.6789, "U1", "1", "")};
-  v.CentreX = 4500.25, v.CentreY = 3000.75;
+  v.view.CentreX = 4500.25, v.view.CentreY = 3000.75;
   const Board before = v.board;
   PanBy(v, 0, 0);
   EXPECT_EQ(v.board.Outline[1].X, before.Outline[1].X);
   EXPECT_EQ(v.board.TopPins[0].X, before.TopPins[0].X);
   EXPECT_EQ(v.board.TopPins[0].Y, before.TopPins[0].Y);
-  EXPECT_EQ(v.CentreX, 4500.25);
-  EXPECT_EQ(v.CentreY, 3000.75);
+  EXPECT_EQ(v.view.CentreX, 4500.25);
+  EXPECT_EQ(v.view.CentreY, 3000.75);
   EXPECT_EQ(canvas.Calls(Op::Clear).size(), 1u);
   EXPECT_EQ(canvas.Calls(Op::Line).size(), 1u);
   EXPECT_EQ(canvas.Calls(Op::Circle).size(), 1u);

@@ -27,7 +27,7 @@ class BoardListsTest : public ::testing::Test {
                       {30, 20, "n2", "Power", "B2", "SIG10", "(T)"},
                       {60, 32, "N1", "Signal", "C3", "gnd", "(B)"}}};
   const Board& b = loaded.board();
-  const FileFrame& frame = loaded.viewer().Frame;
+  const FileFrame& frame = loaded.viewer().view.Frame;
   BoardIndex index{b};
 
   static std::vector<std::string> Rows(const BoardList& list, const std::vector<uint32_t>& rows) {
@@ -73,8 +73,8 @@ TEST_F(BoardListsTest, PositionsFollowTheViewBackToTheFilesUnits) {
   EXPECT_EQ(nails.Number(0, 6), 12);
   EXPECT_EQ(parts.Text(1, 4) + "," + parts.Text(1, 6), "9.991538,20.008462");  // left, right
   EXPECT_EQ(nails.Title(5), "X");
-  nails.NameUnit(v.Unit);
-  v.Unit = LengthUnit::Mm;
+  nails.NameUnit(v.view.Unit);
+  v.view.Unit = LengthUnit::Mm;
   EXPECT_EQ(nails.Title(5), "X (mm)");
   EXPECT_EQ(nails.Title(0), "Nail");
   std::vector<uint32_t> rows{0, 1, 2};

@@ -160,7 +160,8 @@ TEST_P(BoardReportTest, GivesTheKnownAnswers) {
   const Case& c = GetParam();
   LoadedBoard loaded(c.pins, c.nails);
   const Board& b = loaded.board();
-  const BoardReport r = MakeBoardReport(b, BoardIndex(b), loaded.viewer().BoardScale, c.threshold);
+  const BoardReport r =
+      MakeBoardReport(b, BoardIndex(b), loaded.viewer().view.BoardScale, c.threshold);
   EXPECT_EQ(SummaryText(r.summary), c.summary);
   const Lists got = ListsOf(r, b);
   EXPECT_EQ(got.netsWithoutNail, c.lists.netsWithoutNail);
@@ -181,7 +182,7 @@ TEST(BoardReportViewTest, DistancesDoNotDependOnTheView) {
   LoadedBoard loaded({{10, 10, 1, "1", "U1", 1, "X", "(T)"}},
                      {{10, 10, "1", "S", "A1", "X", "(T)"}, {13, 14, "2", "S", "A2", "X", "(T)"}});
   Viewer& v = loaded.viewer();
-  const FileUnits units(v.board, v.BoardScale);
+  const FileUnits units(v.board, v.view.BoardScale);
   ZoomAt(v, 7.3f, 1234, 567);
   TurnBoard(v);
   PanBy(v, 333.5f, -97.25f);
@@ -201,10 +202,10 @@ TEST(BoardReportTextTest, TheSummaryExplainsTheNetCountsAndListsMultiPinNetsFirs
                      {{10, 12, "1", "Signal", "A1", "ONLYNAIL", "(T)"}});
   const Board& b = loaded.board();
   const BoardIndex index(b);
-  const BoardReport r = MakeBoardReport(b, index, loaded.viewer().BoardScale, std::nullopt);
+  const BoardReport r = MakeBoardReport(b, index, loaded.viewer().view.BoardScale, std::nullopt);
   EXPECT_EQ(ListsOf(r, b).netsWithoutNail, (V{"Z 2 1 top", "A 1 1 top"}));
   EXPECT_EQ(r.summary.nailOnlyNets, 1u);
-  const BoardList nets(ListKind::Nets, b, index, loaded.viewer().Frame);
+  const BoardList nets(ListKind::Nets, b, index, loaded.viewer().view.Frame);
   size_t counted = 0;
   for (uint32_t row = 0; row < nets.RowCount(); ++row) counted += nets.Counted(row);
   EXPECT_EQ(counted, r.summary.nets + r.summary.nailOnlyNets);

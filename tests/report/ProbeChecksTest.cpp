@@ -63,7 +63,7 @@ Found FoundIn(const ProbeReport& r, const Board& b) {
 
 ProbeReport ReportOf(LoadedBoard& loaded, const ProbeSettings& settings) {
   const Board& b = loaded.board();
-  return MakeProbeReport(b, BoardIndex(b), loaded.viewer().BoardScale, settings);
+  return MakeProbeReport(b, BoardIndex(b), loaded.viewer().view.BoardScale, settings);
 }
 
 ProbeSettings InInches() {
@@ -127,7 +127,7 @@ TEST(ProbeChecksTest, NailsInsideOrNearAPartBox) {
   const Board& b = loaded.board();
   ProbeSettings s;
   s.keepOutPart = 5;
-  s.partMargin = PartBoxMargin(loaded.viewer());
+  s.partMargin = PartBoxMargin(loaded.viewer().settings);
   const ProbeReport r = ReportOf(loaded, s);
   EXPECT_EQ(FoundIn(r, b).parts, (V{"P1 U1 inside", "P2 U1", "P4 R1"}));
   // Measured from the box of the part's pins, without the margin drawn round it.
@@ -239,7 +239,7 @@ TEST(ProbeChecksTest, FindingsDoNotDependOnTheView) {
       {{10, 10, 1, "1", "U1", 1, "A", "(T)"}, {20, 10, 2, "2", "U1", 1, "B", "(T)"}},
       {{20, 10.25, "T1", "S", "G1", "A", "(T)"}, {0.5, 25, "E1", "S", "G2", "A", "(T)"}});
   Viewer& v = loaded.viewer();
-  const FileUnits units(v.board, v.BoardScale);
+  const FileUnits units(v.board, v.view.BoardScale);
   ZoomAt(v, 3.7f, 1234, 567);
   TurnBoard(v);
   ProbeSettings s;

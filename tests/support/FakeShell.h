@@ -33,8 +33,6 @@ class FakeShell : public Shell {
   bool navigatorVisible = false;
   bool enabled = false;
   int canvasFocusCount = 0;
-  bool showPartNames = false;
-  bool rightMouse = false;
 
   void ShowMessage(const std::string& text, MessageIcon icon) override {
     messages.push_back({text, icon});
@@ -50,7 +48,6 @@ class FakeShell : public Shell {
   void ShowNailDetail(const NailDetail& detail) override { nailDetails.push_back(detail); }
   void SetBusyPointer(bool busy) override { pointerChanges.push_back(busy); }
   void SetStatusText(const std::string& text) override { status = text; }
-  std::string StatusText() const override { return status; }
   void SetWindowCaption(const std::string& text) override { windowCaption = text; }
   void SetSideCaption(const std::string& text) override { sideCaption = text; }
   bool NavigatorVisible() const override { return navigatorVisible; }
@@ -58,8 +55,6 @@ class FakeShell : public Shell {
   void EnableAllControls() override { enabled = true; }
   bool CommandsEnabled() const override { return enabled; }
   void FocusCanvas() override { ++canvasFocusCount; }
-  bool ShowPartNames() const override { return showPartNames; }
-  bool RightMouseEnabled() const override { return rightMouse; }
 
  private:
   template <class T>

@@ -22,7 +22,7 @@ class LoadedBoard : public ::testing::Test, protected RecordingViewer {
         }) {
     const LoadResult loaded = LoadBoard(v, WriteBoard(dir, SmallBoard()));
     EXPECT_TRUE(loaded.loaded) << loaded.error;
-    fitScale = v.BoardScale;
+    fitScale = v.view.BoardScale;
   }
 
   // The index of the first record that pred holds for; a failure when there is none.

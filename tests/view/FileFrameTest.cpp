@@ -20,7 +20,7 @@ class FileFrameTest : public LoadedBoard {
  protected:
   // Every nail and pin of both sides at its file position (the small board's rows).
   void ExpectFilePositions() {
-    const auto at = [&](double x, double y) { return FilePosition(v.Frame, x, y); };
+    const auto at = [&](double x, double y) { return FilePosition(v.view.Frame, x, y); };
     const FilePoint nails[] = {{10, 12}, {30, 20}};
     for (size_t i = 0; i < 2; ++i)
       EXPECT_EQ(at(v.board.TopNails[i].X, v.board.TopNails[i].Y), nails[i]);
@@ -33,14 +33,14 @@ class FileFrameTest : public LoadedBoard {
 
 TEST_F(FileFrameTest, RecordsComeBackAtTheFilePositionThroughEveryRewrite) {
   ExpectFilePositions();
-  EXPECT_DOUBLE_EQ(v.Frame.CanvasPerFileUnit(), fitScale);
+  EXPECT_DOUBLE_EQ(v.view.Frame.CanvasPerFileUnit(), fitScale);
   const std::function<void()> steps[] = {
       [&] { ZoomIn(v); },
       [&] { ZoomAt(v, 1.37f, 1234.5f, 987.25f); },
       [&] { TurnBoard(v); },
       [&] { PanBy(v, -333.3f, 71.9f); },
       [&] { WheelZoom(v, -3, 10, 8000); },
-      [&] { ZoomAt(v, 4000.0f / static_cast<float>(v.BoardScale), 0, 0); },  // a find's zoom
+      [&] { ZoomAt(v, 4000.0f / static_cast<float>(v.view.BoardScale), 0, 0); },  // a find's zoom
       [&] { TurnBoard(v); },
       [&] { ZoomToFit(v); },
   };
@@ -55,18 +55,18 @@ TEST_F(FileFrameTest, TheScaleIsExactWhereBoardScaleIsRounded) {
   ZoomAt(v, 1 / 1.37f, 0, 0);
   // The part's two pins 10 file units apart, measured through the frame.
   const double d = v.board.TopPins[1].X - v.board.TopPins[0].X;
-  EXPECT_DOUBLE_EQ(d / v.Frame.CanvasPerFileUnit(), 10);
-  EXPECT_FALSE(v.Frame.Mirrored());
+  EXPECT_DOUBLE_EQ(d / v.view.Frame.CanvasPerFileUnit(), 10);
+  EXPECT_FALSE(v.view.Frame.Mirrored());
   TurnBoard(v);
-  EXPECT_TRUE(v.Frame.Mirrored());
+  EXPECT_TRUE(v.view.Frame.Mirrored());
 }
 
 TEST_F(FileFrameTest, AFilePositionLandsOnTheRecordOnTheCanvas) {
   ZoomAt(v, 3.3f, 500, 400);
   TurnBoard(v);
   const NailRecord& n = v.board.BottomNails[1];  // (70, 33) in the file
-  EXPECT_NEAR(v.Frame.CanvasX(70), n.X, 1e-6);
-  EXPECT_NEAR(v.Frame.CanvasY(33), n.Y, 1e-6);
+  EXPECT_NEAR(v.view.Frame.CanvasX(70), n.X, 1e-6);
+  EXPECT_NEAR(v.view.Frame.CanvasY(33), n.Y, 1e-6);
 }
 
 TEST(UnitsTest, NamesSymbolsAndMils) {

@@ -15,9 +15,9 @@ TEST_F(TurnTest, MirrorsEveryXAboutTheMidlineAndTogglesTheSide) {
     const bool isX = i % 2 == 0;
     EXPECT_EQ(after[i], isX ? 9000 - before[i] : before[i]) << "coordinate " << i;
   }
-  EXPECT_EQ(v.CentreX, 8500);
-  EXPECT_EQ(v.CentreY, 300);
-  EXPECT_FALSE(v.ShowTop);
+  EXPECT_EQ(v.view.CentreX, 8500);
+  EXPECT_EQ(v.view.CentreY, 300);
+  EXPECT_FALSE(v.view.ShowTop);
   EXPECT_EQ(shell.sideCaption, "Bottom");
   EXPECT_EQ(Redraws(), 0u) << "TurnBoard leaves the redraw to its caller";
 }
@@ -36,8 +36,8 @@ TEST_F(TurnTest, TwoTurnsGiveEverythingBack) {
   TurnBoard(v);
   TurnBoard(v);
   EXPECT_EQ(Coordinates(), before);
-  EXPECT_EQ(v.CentreX, 500);
-  EXPECT_TRUE(v.ShowTop);
+  EXPECT_EQ(v.view.CentreX, 500);
+  EXPECT_TRUE(v.view.ShowTop);
   EXPECT_EQ(shell.sideCaption, "TOP");
   EXPECT_EQ(v.board.TopPins[0].Colour, colours);
 }
@@ -47,7 +47,7 @@ TEST_F(TurnTest, ATurnAfterAResizeMirrorsAboutTheNewMidline) {
   canvas.Resize(10000, 6000);
   TurnBoard(v);
   EXPECT_EQ(v.board.TopPins[0].X, 200 + 1000);
-  EXPECT_EQ(v.CentreX, 500 + 1000);
+  EXPECT_EQ(v.view.CentreX, 500 + 1000);
 }
 
 }  // namespace

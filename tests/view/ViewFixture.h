@@ -22,12 +22,12 @@ class ViewFixture : public ::testing::Test, protected RecordingViewer {
     b.BottomParts = {Box(280, 230, 320, 270, "R1")};
     b.TopNails = {Nail(400, 300)};
     b.BottomNails = {Nail(450, 350, "2", "VCC", "T", "B2")};
-    v.ShowTop = true;
-    v.BoardScale = 1000;
-    v.CentreX = 500;
-    v.CentreY = 300;
-    v.ExtentX = 10;
-    v.ExtentY = 6;
+    v.view.ShowTop = true;
+    v.view.BoardScale = 1000;
+    v.view.CentreX = 500;
+    v.view.CentreY = 300;
+    v.view.ExtentX = 10;
+    v.view.ExtentY = 6;
     shell.enabled = true;
   }
 

@@ -28,10 +28,10 @@ TEST_F(ZoomTest, ZoomAtKeepsTheScaleStrictlyBetween30And256000) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.scale << " x " << c.factor);
     Reset();
-    v.BoardScale = c.scale;
+    v.view.BoardScale = c.scale;
     const auto before = Coordinates();
     ZoomAt(v, c.factor, 0, 0);
-    EXPECT_EQ(v.BoardScale, c.scaleAfter);
+    EXPECT_EQ(v.view.BoardScale, c.scaleAfter);
     EXPECT_EQ(Coordinates() != before, c.zooms);
   }
 }
@@ -45,9 +45,9 @@ TEST_F(ZoomTest, ZoomAtScalesEveryCoordinateAndTheCentreAboutThePoint) {
     const double centre = i % 2 == 0 ? 500 : 300;  // X and Y alternate in every record
     EXPECT_DOUBLE_EQ(after[i], centre + (before[i] - centre) * 2) << "coordinate " << i;
   }
-  EXPECT_EQ(v.CentreX, 500);
-  EXPECT_EQ(v.CentreY, 300);
-  EXPECT_EQ(v.BoardScale, 2000);
+  EXPECT_EQ(v.view.CentreX, 500);
+  EXPECT_EQ(v.view.CentreY, 300);
+  EXPECT_EQ(v.view.BoardScale, 2000);
   EXPECT_EQ(v.board.Outline[0].R, 0);
   EXPECT_EQ(Redraws(), 0u) << "ZoomAt leaves the redraw to its caller";
 }
@@ -55,24 +55,24 @@ TEST_F(ZoomTest, ZoomAtScalesEveryCoordinateAndTheCentreAboutThePoint) {
 TEST_F(ZoomTest, InThenOutGivesTheScaleBackExactly) {
   for (int32_t scale : {31, 250, 4001, 127999}) {
     Reset();
-    v.BoardScale = scale;
+    v.view.BoardScale = scale;
     const auto before = Coordinates();
     ZoomIn(v);
     ZoomOut(v);
-    EXPECT_EQ(v.BoardScale, scale);
+    EXPECT_EQ(v.view.BoardScale, scale);
     const auto after = Coordinates();
     for (size_t i = 0; i < before.size(); ++i) EXPECT_NEAR(after[i], before[i], 1e-9);
   }
 }
 
 TEST_F(ZoomTest, InAndOutRedrawEvenWhenRefused) {
-  v.BoardScale = 60;
+  v.view.BoardScale = 60;
   ZoomOut(v);
-  EXPECT_EQ(v.BoardScale, 60);
+  EXPECT_EQ(v.view.BoardScale, 60);
   EXPECT_EQ(Redraws(), 1u);
-  v.BoardScale = 128000;
+  v.view.BoardScale = 128000;
   ZoomIn(v);
-  EXPECT_EQ(v.BoardScale, 128000);
+  EXPECT_EQ(v.view.BoardScale, 128000);
   EXPECT_EQ(Redraws(), 2u);
 }
 
@@ -87,19 +87,19 @@ TEST_F(ZoomTest, InZoomsAboutTheCanvasCentre) {
 TEST_F(ZoomTest, WheelZoomsAboutThePointerOnceAndRedrawsPerStep) {
   const double x = v.board.TopNails[0].X, y = v.board.TopNails[0].Y;
   WheelZoom(v, 2, static_cast<float>(x), static_cast<float>(y));
-  EXPECT_EQ(v.BoardScale, 4000);
+  EXPECT_EQ(v.view.BoardScale, 4000);
   EXPECT_EQ(v.board.TopNails[0].X, x);
   EXPECT_EQ(v.board.TopNails[0].Y, y);
   EXPECT_EQ(Redraws(), 2u);
   WheelZoom(v, -3, 0, 0);
-  EXPECT_EQ(v.BoardScale, 500);
+  EXPECT_EQ(v.view.BoardScale, 500);
   EXPECT_EQ(Redraws(), 5u);
 }
 
 TEST_F(ZoomTest, WheelStaysWithinTheSameLimits) {
-  v.BoardScale = 100000;
+  v.view.BoardScale = 100000;
   WheelZoom(v, 5, 0, 0);
-  EXPECT_EQ(v.BoardScale, 200000);
+  EXPECT_EQ(v.view.BoardScale, 200000);
 }
 
 }  // namespace
@@ -112,9 +112,9 @@ class ZoomToFitTest : public ViewFixture {};
 
 TEST_F(ZoomToFitTest, AimsAtNineTenthsOfTheFitAndCentres) {
   ZoomToFit(v);
-  EXPECT_EQ(v.BoardScale, 810);  // 0.9 x 9000 / 10: the width is the tighter direction
-  EXPECT_NEAR(v.CentreX, 4500, 1e-3);
-  EXPECT_NEAR(v.CentreY, 3000, 1e-3);
+  EXPECT_EQ(v.view.BoardScale, 810);  // 0.9 x 9000 / 10: the width is the tighter direction
+  EXPECT_NEAR(v.view.CentreX, 4500, 1e-3);
+  EXPECT_NEAR(v.view.CentreY, 3000, 1e-3);
   EXPECT_EQ(Redraws(), 1u);
 }
 
@@ -126,27 +126,27 @@ TEST_F(ZoomToFitTest, BringsBackTheSameViewAfterPansAndZooms) {
   ZoomAt(v, 0.5f, 10, 20);
   ZoomAt(v, 4, 3000, 100);
   ZoomToFit(v);
-  EXPECT_EQ(v.BoardScale, 810);
+  EXPECT_EQ(v.view.BoardScale, 810);
   const auto refitted = Coordinates();
   ASSERT_EQ(refitted.size(), fitted.size());
   for (size_t i = 0; i < fitted.size(); ++i) EXPECT_NEAR(refitted[i], fitted[i], 0.01) << i;
 }
 
 TEST_F(ZoomToFitTest, ARefusedZoomStillCentres) {
-  v.ExtentX = 0.01;  // a fit scale of 810000 lies beyond the ceiling
-  v.ExtentY = 0.006;
-  v.CentreX = 100;
-  v.CentreY = 200;
+  v.view.ExtentX = 0.01;  // a fit scale of 810000 lies beyond the ceiling
+  v.view.ExtentY = 0.006;
+  v.view.CentreX = 100;
+  v.view.CentreY = 200;
   ZoomToFit(v);
-  EXPECT_EQ(v.BoardScale, 1000);
-  EXPECT_FLOAT_EQ(v.CentreX, 4500);
-  EXPECT_FLOAT_EQ(v.CentreY, 3000);
+  EXPECT_EQ(v.view.BoardScale, 1000);
+  EXPECT_FLOAT_EQ(v.view.CentreX, 4500);
+  EXPECT_FLOAT_EQ(v.view.CentreY, 3000);
 }
 
 TEST_F(ZoomToFitTest, TakesTheHeightOnATie) {
-  v.ExtentX = 9;  // 9000 / 9 == 6000 / 6
+  v.view.ExtentX = 9;  // 9000 / 9 == 6000 / 6
   ZoomToFit(v);
-  EXPECT_EQ(v.BoardScale, 900);  // 0.9 x 6000 / 6
+  EXPECT_EQ(v.view.BoardScale, 900);  // 0.9 x 6000 / 6
 }
 
 }  // namespace

@@ -56,12 +56,12 @@ std::optional<InfoOptions> ParseInfoArgs(const Args& args) {
 void WriteState(JsonWriter& j, const Viewer& v) {
   j.Key("state");
   j.BeginObject();
-  j.Key("ShowTop"), j.Bool(v.ShowTop);
-  j.Key("BoardScale"), j.Number(v.BoardScale);
-  j.Key("CentreX"), j.Number(v.CentreX);
-  j.Key("CentreY"), j.Number(v.CentreY);
-  j.Key("ExtentX"), j.Number(v.ExtentX);
-  j.Key("ExtentY"), j.Number(v.ExtentY);
+  j.Key("ShowTop"), j.Bool(v.view.ShowTop);
+  j.Key("BoardScale"), j.Number(v.view.BoardScale);
+  j.Key("CentreX"), j.Number(v.view.CentreX);
+  j.Key("CentreY"), j.Number(v.view.CentreY);
+  j.Key("ExtentX"), j.Number(v.view.ExtentX);
+  j.Key("ExtentY"), j.Number(v.view.ExtentY);
   j.EndObject();
 }
 

@@ -55,8 +55,8 @@ int Lists(const Args& args) {
   }
   const BoardIndex index(board.v.board);
   for (const ListFile& file : kListFiles) {
-    if (const auto why =
-            WriteList(dir / file.name, BoardList(file.kind, board.v.board, index, board.v.Frame))) {
+    if (const auto why = WriteList(
+            dir / file.name, BoardList(file.kind, board.v.board, index, board.v.view.Frame))) {
       std::fprintf(stderr, "ovdtool lists: cannot write %s: %s\n",
                    platform::PathText(dir / file.name).c_str(), why->c_str());
       return kFailed;

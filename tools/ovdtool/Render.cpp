@@ -193,25 +193,23 @@ void RunRightDrag(Context& s, const Step& step) {
 // The ends snap as far as the window's do: the toolkit's drag distance of 10 pixels.
 void RunMeasure(Context& s, const Step& step) {
   constexpr double kSnapPixels = 10;
-  const float clickDistance = s.v.ClickDistance;
-  s.v.ClickDistance = s.Twips(kSnapPixels);
+  const float clickDistance = s.v.gesture.ClickDistance;
+  s.v.gesture.ClickDistance = s.Twips(kSnapPixels);
   StartMeasure(s.v);
   for (const size_t end : {0u, 2u}) {
     Step click;
     click.numbers = {step.numbers[end], step.numbers[end + 1]};
     RunClick(s, click);
   }
-  s.v.ClickDistance = clickDistance;
+  s.v.gesture.ClickDistance = clickDistance;
 }
 
 // A click on a check box: it changes state, then does what the window's click does.
 void RunCheck(Context& s, const Step& step) {
   if (step.text == "part-names") {
-    s.shell.SetShowPartNames(!s.shell.ShowPartNames());
-    CheckBoxClicked(s.v, CheckBox::ShowPartName);
+    CheckBoxClicked(s.v, CheckBox::ShowPartName, !s.v.controls.chkShowPartName);
   } else {
-    s.shell.SetRightMouseEnabled(!s.shell.RightMouseEnabled());
-    CheckBoxClicked(s.v, CheckBox::EnableRightMouse);
+    CheckBoxClicked(s.v, CheckBox::EnableRightMouse, !s.v.controls.chkEnableRightMouse);
   }
 }
 
@@ -327,7 +325,7 @@ int RunJob(const Job& job) {
   for (const Step& step : job.steps) {
     if (step.command->run == nullptr) continue;
     step.command->run(context, step);
-    Print("status: " + shell.StatusText() + "\n");
+    Print("status: " + v.controls.StatusText + "\n");
   }
   if (!OutputWritten("render")) return kFailed;
   // The picture's format by the output's extension; PNG for any other name.

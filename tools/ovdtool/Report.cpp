@@ -89,9 +89,9 @@ int Report(const Args& args) {
   }
   const Board& b = board.v.board;
   ProbeSettings probes = options->probes;
-  probes.partMargin = PartBoxMargin(board.v);
+  probes.partMargin = PartBoxMargin(board.v.settings);
   const BoardReport report =
-      MakeBoardReport(b, BoardIndex(b), board.v.BoardScale, options->spacing, 20, probes);
+      MakeBoardReport(b, BoardIndex(b), board.v.view.BoardScale, options->spacing, 20, probes);
   if (options->csvDir) return WriteCsv(*options->csvDir, report, b);
   if (options->json)
     Print(ReportJson(options->file, board.shell.Messages(), report, b));

@@ -23,16 +23,16 @@ int ReportPdf(const Args& args) {
   }
   const Board& b = board.v.board;
   ProbeSettings probes = options->probes;
-  probes.partMargin = PartBoxMargin(board.v);
+  probes.partMargin = PartBoxMargin(board.v.settings);
   const BoardReport report =
-      MakeBoardReport(b, BoardIndex(b), board.v.BoardScale, options->spacing, 20, probes);
+      MakeBoardReport(b, BoardIndex(b), board.v.view.BoardScale, options->spacing, 20, probes);
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "ovdtool";
   static char* argv[] = {name, nullptr};
   QGuiApplication app(argc, argv);
-  const ReportPaper paper{options->file,  FileDateText(options->file), NowText(), &report, &b,
-                          board.v.ShowTop};
+  const ReportPaper paper{options->file,       FileDateText(options->file), NowText(), &report, &b,
+                          board.v.view.ShowTop};
   if (const auto why = WriteReportPdf(*options->pdf, paper)) {
     std::fprintf(stderr, "ovdtool report: cannot write %s: %s\n", options->pdf->c_str(),
                  why->c_str());

@@ -28,8 +28,7 @@ class ScriptShell : public Shell {
   std::array<std::string, 3> FindDialog(const FindDialogRequest& request) override;
   void ShowNailDetail(const NailDetail& detail) override;
   void SetBusyPointer(bool) override {}
-  void SetStatusText(const std::string& text) override { status_ = text; }
-  std::string StatusText() const override { return status_; }
+  void SetStatusText(const std::string&) override {}
   void SetWindowCaption(const std::string& text) override { windowCaption_ = text; }
   void SetSideCaption(const std::string& text) override { sideCaption_ = text; }
   bool NavigatorVisible() const override { return navigatorVisible_; }
@@ -37,12 +36,6 @@ class ScriptShell : public Shell {
   void EnableAllControls() override { enabled_ = true; }
   bool CommandsEnabled() const override { return enabled_; }
   void FocusCanvas() override {}
-  bool ShowPartNames() const override { return showPartNames_; }
-  bool RightMouseEnabled() const override { return rightMouse_; }
-
-  // The check boxes, as --check sets them.
-  void SetShowPartNames(bool on) { showPartNames_ = on; }
-  void SetRightMouseEnabled(bool on) { rightMouse_ = on; }
 
   const std::string& SideCaption() const { return sideCaption_; }
   const std::string& WindowCaption() const { return windowCaption_; }
@@ -53,13 +46,10 @@ class ScriptShell : public Shell {
   std::FILE* out_;
   std::deque<std::string> answers_;
   std::vector<std::string> messages_;
-  std::string status_;
   std::string windowCaption_ = "No Image";
   std::string sideCaption_ = "No image";
   bool navigatorVisible_ = false;
   bool enabled_ = false;
-  bool showPartNames_ = false;
-  bool rightMouse_ = false;
 };
 
 }  // namespace orvane::ovdtool

@@ -57,9 +57,10 @@ struct ListsWindow::Marks {
   std::string pins, nails, parts;
 
   static Marks Of(const Viewer& v) {
-    return v.ShowTop ? Marks{true, v.TopPinHighlights, v.TopNailHighlights, v.TopPartHighlights}
-                     : Marks{false, v.BottomPinHighlights, v.BottomNailHighlights,
-                             v.BottomPartHighlights};
+    return v.view.ShowTop ? Marks{true, v.marks.TopPinHighlights, v.marks.TopNailHighlights,
+                                  v.marks.TopPartHighlights}
+                          : Marks{false, v.marks.BottomPinHighlights, v.marks.BottomNailHighlights,
+                                  v.marks.BottomPartHighlights};
   }
   bool operator==(const Marks&) const = default;
 };
@@ -126,7 +127,7 @@ void ListsWindow::AddReportAndWorkList() {
   tabs_->addTab(report_, QStringLiteral("&Report"));
   report_->onLocate = [this](const RowTarget& target) { LocateTarget(target); };
   report_->onSpacingChanged = [this] { RefreshReport(); };
-  report_->onPrint = [this] { report_->Print(v_.ShowTop); };
+  report_->onPrint = [this] { report_->Print(v_.view.ShowTop); };
   report_->onExport = [this] {
     Export(QStringLiteral("report.csv"), [this]() -> CsvText {
       if (!report_->Shown()) return std::nullopt;
@@ -239,8 +240,8 @@ void ListsWindow::Rebuild() {
   index_ = std::make_unique<BoardIndex>(v_.board);
   for (const ListKind kind : kKinds) {
     const auto k = static_cast<size_t>(kind);
-    lists_[k] = std::make_unique<BoardList>(kind, v_.board, *index_, v_.Frame);
-    lists_[k]->NameUnit(v_.Unit);
+    lists_[k] = std::make_unique<BoardList>(kind, v_.board, *index_, v_.view.Frame);
+    lists_[k]->NameUnit(v_.view.Unit);
     tabsByKind_[k]->SetList(lists_[k].get());
   }
   ShowCurrentTab();
@@ -251,7 +252,7 @@ void ListsWindow::ShowCurrentTab() {
   if (!index_) return;
   if (tabs_->currentWidget() == report_ && !report_->Shown()) RefreshReport();
   if (tabs_->currentWidget() == workList_ && !workListOnBoard_) {
-    workList_->SetTermColours(v_.TermColours);
+    workList_->SetTermColours(v_.settings.TermColours);
     workList_->SetBoard(&v_.board, index_.get());
     workListOnBoard_ = true;
   }
@@ -282,9 +283,9 @@ void ListsWindow::MarkWork(const std::vector<WorkTerm>& terms) {
 
 void ListsWindow::RefreshReport() {
   if (!index_) return;
-  report_->SetBoardUnit(ReportUnit(v_.Unit));
-  report_->SetPartMargin(PartBoxMargin(v_));
-  report_->ShowReport(v_.board, *index_, v_.Frame.CanvasPerFileUnit());
+  report_->SetBoardUnit(ReportUnit(v_.view.Unit));
+  report_->SetPartMargin(PartBoxMargin(v_.settings));
+  report_->ShowReport(v_.board, *index_, v_.view.Frame.CanvasPerFileUnit());
 }
 
 void ListsWindow::LocateTarget(const RowTarget& target) {
@@ -330,7 +331,7 @@ void ListsWindow::ShowNetOfRow(ListKind kind, uint32_t row) {
 }
 
 void ListsWindow::ShowNet(uint32_t net) {
-  members_->ShowNet(v_.board, *index_, net, v_.Frame, v_.Unit);
+  members_->ShowNet(v_.board, *index_, net, v_.view.Frame, v_.view.Unit);
 }
 
 // The window's controls stay enabled, as the main window's load enables them all: with
@@ -340,7 +341,7 @@ void ListsWindow::Export(const QString& suggestedName, const std::function<CsvTe
   if (!text) return;
   // In the folder exports last chose for this board (else the board's own), named after the
   // board, its side, the date and the list: "board-top-2027-01-03-parts.csv".
-  const QString name = SuggestedPictureName({boardPath_, v_.ShowTop, QDate::currentDate()}) +
+  const QString name = SuggestedPictureName({boardPath_, v_.view.ShowTop, QDate::currentDate()}) +
                        QLatin1Char('-') + suggestedName;
   const QString folder = StartFolder(QStringLiteral("export"), boardPath_);
   const std::string path = chooseExportFile(QDir(folder).filePath(name));

@@ -1,0 +1,101 @@
+// PaintBoard draws a const viewer on any pair of surfaces: what the screen's redraw draws on
+// the viewer's own, a picture or print draws on its own, call for call.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "render/Renderer.h"
+#include "support/RecordingViewer.h"
+#include "support/Records.h"
+
+namespace orvane::test {
+namespace {
+
+using Call = RecordingSurface::Call;
+
+auto Fields(const Call& c) {
+  return std::tie(c.op, c.x1, c.y1, c.x2, c.y2, c.colour, c.text, c.picture, c.src[0], c.src[1],
+                  c.src[2], c.src[3]);
+}
+
+void ExpectSameCalls(const RecordingSurface& want, const RecordingSurface& got) {
+  ASSERT_EQ(got.calls.size(), want.calls.size());
+  for (size_t i = 0; i < want.calls.size(); ++i)
+    EXPECT_TRUE(Fields(got.calls[i]) == Fields(want.calls[i])) << "call " << i;
+}
+
+// Every field the drawing reads, away from its default: the bottom side, a zoomed and moved
+// view, the thumbnail, other settings and colours, marks on each array with their labels,
+// the step ring, a ruler, the part names shown and something drawn over the board.
+void SetEveryDrawingField(Viewer& v) {
+  v.board.Outline = {{100, 100}, {8000, 100}, {8000, 5000}, {100, 100}};
+  v.board.BottomPins = {Pin(2000, 2000, "U1", "1", "GND", 11), Pin(1200, 900, "U2", "3", "VCC", 6),
+                        Pin(2600, 1900, "U3", "2", "GND", 12)};
+  v.board.BottomParts = {Box(1500, 1500, 2500, 2500, "U1", 10),
+                         Box(3000, 3000, 3500, 3500, "R1", 5)};
+  v.board.BottomNails = {Nail(3000, 2000, "7", "GND", "T", "A1", 13),
+                         Nail(4000, 2000, "8", "VCC", "T", "A2", 6)};
+  v.view.ShowTop = false;
+  v.view.BoardScale = 900;
+  v.view.CentreX = 4100, v.view.CentreY = 2900;
+  v.view.ExtentX = 12, v.view.ExtentY = 8;
+  v.view.Frame = {2, 100, -2, 5000, 1.5};
+  v.view.NavigatorImage = std::make_shared<RecordedPicture>(7);
+  v.settings.MarkSizeDivisor = 60;
+  v.settings.PinNailColour = 6;
+  v.settings.PinNailHighlightColour = 11;
+  v.settings.PartColour = 5;
+  v.settings.PartHighlightColour = 10;
+  v.settings.TermColours = {12, 13, 14, 9};
+  v.marks.BottomPinHighlights = " 0 2";
+  v.marks.BottomNailHighlights = " 0";
+  v.marks.BottomPartHighlights = " 0";
+  v.marks.StepRingKind = StepKind::Part;
+  v.marks.StepRingTop = false;
+  v.marks.StepRingItem = 0;
+  v.marks.Measuring.from = MeasureEnd{EndKind::Nail, "7", false, {1450, 1500}};
+  v.marks.Measuring.to = MeasureEnd{EndKind::Point, "", false, {1900, 1000}};
+  v.controls.chkShowPartName = true;
+  v.DrawOver = [](const Viewer& shown, DrawingSurface& canvas) {
+    canvas.Line(0, 0, static_cast<float>(shown.view.CentreX), 10, {1, 2, 3});
+  };
+}
+
+TEST(PaintBoard, APaintingOfTheConstViewerOnItsOwnSurfacesDrawsWhatTheScreenDraws) {
+  RecordingViewer screen;
+  SetEveryDrawingField(screen.v);
+  RedrawBoard(screen.v);
+  ASSERT_GT(screen.canvas.calls.size(), 20u);  // every layer drew
+
+  const Viewer& shown = screen.v;
+  RecordingSurface canvas(screen.canvas.Width(), screen.canvas.Height());
+  RecordingSurface navigator(screen.navigator.Width(), screen.navigator.Height());
+  DrawCache cache;
+  PaintBoard(shown, canvas, navigator, cache);
+  ExpectSameCalls(screen.canvas, canvas);
+  ExpectSameCalls(screen.navigator, navigator);
+}
+
+// The screen's next redraw, after a painting elsewhere, draws as before: a painting takes
+// nothing of the viewer's own surfaces or cache.
+TEST(PaintBoard, APaintingElsewhereLeavesTheScreensRedrawAsItWas) {
+  RecordingViewer screen;
+  SetEveryDrawingField(screen.v);
+  RedrawBoard(screen.v);
+  const std::vector<Call> first = screen.canvas.calls;
+  RecordingSurface canvas(screen.canvas.Width(), screen.canvas.Height());
+  RecordingSurface navigator(screen.navigator.Width(), screen.navigator.Height());
+  DrawCache cache;
+  PaintBoard(screen.v, canvas, navigator, cache);
+  screen.canvas.calls.clear();
+  RedrawBoard(screen.v);
+  ASSERT_EQ(screen.canvas.calls.size(), first.size());
+  for (size_t i = 0; i < first.size(); ++i)
+    EXPECT_TRUE(Fields(screen.canvas.calls[i]) == Fields(first[i])) << "call " << i;
+}
+
+}  // namespace
+}  // namespace orvane::test
