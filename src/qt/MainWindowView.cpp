@@ -106,7 +106,8 @@ void MainWindow::ChooseUnit(LengthUnit unit) {
 
 void MainWindow::ShowUnitChecked() {
   for (const UnitEntry& entry : kUnitEntries)
-    if (QAction* action = UnitAction(*this, entry)) action->setChecked(entry.unit == viewer_->view.Unit);
+    if (QAction* action = UnitAction(*this, entry))
+      action->setChecked(entry.unit == viewer_->view.Unit);
 }
 
 void MainWindow::RememberBoardView() {

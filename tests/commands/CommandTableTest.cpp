@@ -25,10 +25,11 @@ struct Rig : ViewFixture {
   std::string State() const {
     std::ostringstream out;
     for (double c : Coordinates()) out << c << ' ';
-    out << "| scale " << v.view.BoardScale << " top " << v.view.ShowTop << " status " << shell.status
-        << " navigator " << shell.navigatorVisible << " measuring " << v.marks.Measuring.active
-        << " prompts " << shell.inputPrompts.size() << " finds " << shell.findRequests.size()
-        << " redraws " << Redraws() << " marks " << v.marks.TopPinHighlights << v.marks.TopNailHighlights;
+    out << "| scale " << v.view.BoardScale << " top " << v.view.ShowTop << " status "
+        << shell.status << " navigator " << shell.navigatorVisible << " measuring "
+        << v.marks.Measuring.active << " prompts " << shell.inputPrompts.size() << " finds "
+        << shell.findRequests.size() << " redraws " << Redraws() << " marks "
+        << v.marks.TopPinHighlights << v.marks.TopNailHighlights;
     return out.str();
   }
 };
