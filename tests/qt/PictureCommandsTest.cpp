@@ -312,6 +312,9 @@ TEST_F(PictureCommands, PrintsTheViewFittedToThePage) {
 // "on white" turned off stays off at the next print, and the file is suggested in the folder
 // printed to last.
 TEST_F(PictureCommands, PrintRemembersOnWhiteAndTheFolder) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows shows its own print dialog, not Qt's widgets that this test fills";
+#endif
   const std::string pdf = out.File("screen.pdf");
   WhenModal<QPrintDialog>([&](QPrintDialog& dialog) {
     auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
@@ -322,6 +325,9 @@ TEST_F(PictureCommands, PrintRemembersOnWhiteAndTheFolder) {
     dialog.accept();
   });
   Control<QAction>(*form, "mnuFilePrint")->trigger();
+  const QImage page = PdfPageImage(pdf, out.path().string(), 30);
+  ASSERT_FALSE(page.isNull());
+  EXPECT_EQ(page.pixel(page.width() / 2, page.height() / 2), kBlack);
   bool checked = true;
   QString suggested;
   WhenModal<QPrintDialog>([&](QPrintDialog& dialog) {
@@ -332,10 +338,6 @@ TEST_F(PictureCommands, PrintRemembersOnWhiteAndTheFolder) {
   Control<QAction>(*form, "mnuFilePrint")->trigger();
   EXPECT_FALSE(checked);
   EXPECT_EQ(suggested, QtPath(out.path()) + "/" + TodaysName() + ".pdf");
-  ORVANE_SKIP_WITHOUT_PDF_READER();
-  const QImage page = PdfPageImage(pdf, out.path().string(), 30);
-  ASSERT_FALSE(page.isNull());
-  EXPECT_EQ(page.pixel(page.width() / 2, page.height() / 2), kBlack);
 }
 
 TEST_F(PictureCommands, CancelledPrintPrintsNothing) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace orvane::test {
@@ -16,10 +17,16 @@ inline const std::string kFullDevice = "Z:\\dev\\full";
 inline const std::string kFullDevice = "/dev/full";
 #endif
 
+// Whether the full device is there to write to (std::filesystem does not see a Linux device
+// under wine).
+inline bool FullDeviceThere() {
+  return std::ofstream(kFullDevice, std::ios::binary).is_open();
+}
+
 }  // namespace orvane::test
 
-#define ORVANE_SKIP_WITHOUT_FULL_DEVICE()                    \
-  if (!std::filesystem::exists(::orvane::test::kFullDevice)) \
+#define ORVANE_SKIP_WITHOUT_FULL_DEVICE() \
+  if (!::orvane::test::FullDeviceThere()) \
   GTEST_SKIP() << "no full device " << ::orvane::test::kFullDevice
 
 // A test whose program names its files itself makes those names symbolic links to the full
