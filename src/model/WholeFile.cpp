@@ -11,6 +11,13 @@ namespace orvane {
 
 namespace {
 
+// The file named by the UTF-8 text path (as platform::PathOf, which this layer may not
+// include): on Windows a plain std::string would be read in the ANSI code page, which
+// loses names outside it.
+std::filesystem::path FilePath(const std::string& path) {
+  return std::filesystem::path(std::u8string(path.begin(), path.end()));
+}
+
 std::string SizeText(uint64_t bytes) {
   return bytes % (1 << 20) == 0 ? std::to_string(bytes >> 20) + " MB"
                                 : std::to_string(bytes) + " bytes";
@@ -34,14 +41,15 @@ Result<std::string> ReadPlainFile(const std::string& path, uint64_t maxBytes) {
   };
   // The kind is known before the file is opened, so that a pipe with no writer is never
   // waited on.
+  const std::filesystem::path file = FilePath(path);
   std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
   if (error) return cannot(error.message());
   if (const char* refused = KindRefused(status)) return cannot(refused);
-  const uint64_t size = std::filesystem::file_size(path, error);
+  const uint64_t size = std::filesystem::file_size(file, error);
   if (error) return cannot(error.message());
   if (size > maxBytes) return cannot("it is larger than " + SizeText(maxBytes));
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(file, std::ios::binary);
   if (!in) return cannot(std::strerror(errno));
   std::string bytes;
   bytes.reserve(static_cast<size_t>(size));
@@ -56,15 +64,14 @@ Result<std::string> ReadPlainFile(const std::string& path, uint64_t maxBytes) {
 }
 
 std::optional<std::string> WriteWholeFile(const std::string& path, const std::string& text) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return std::strerror(errno);
   errno = 0;
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  const int writeError = errno;
-  const bool closed = std::fclose(file) == 0;
-  if (written && closed) return std::nullopt;
-  const int error = !written && writeError != 0 ? writeError : errno;
-  return std::strerror(error != 0 ? error : EIO);
+  std::ofstream out(FilePath(path), std::ios::binary | std::ios::trunc);
+  if (!out) return std::strerror(errno != 0 ? errno : EIO);
+  // The stream keeps the system's reason of a failed write in errno, through its close.
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.close();
+  if (!out.fail()) return std::nullopt;
+  return std::strerror(errno != 0 ? errno : EIO);
 }
 
 }  // namespace orvane

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "qt/FileNameText.h"
 #include "view/Units.h"
 
 namespace orvane {
@@ -17,7 +18,7 @@ QSettings Settings() {
 }
 
 QString Decoded(const std::string& path) {
-  return QFileInfo(QFile::decodeName(path.c_str())).absoluteFilePath();
+  return QFileInfo(FileNameOf(path)).absoluteFilePath();
 }
 
 // A board's group of keys: a path holds characters a key may not.
@@ -30,7 +31,7 @@ QString BoardKey(const std::string& path, const char* name) {
 
 // The file as it is now: its size and time of last change.
 QString Stamp(const std::string& path) {
-  const QFileInfo info(QFile::decodeName(path.c_str()));
+  const QFileInfo info(FileNameOf(path));
   return QString::number(info.size()) + QLatin1Char(':') +
          QString::number(info.lastModified().toMSecsSinceEpoch());
 }
@@ -40,7 +41,7 @@ QString Stamp(const std::string& path) {
 std::vector<std::string> RecentFiles() {
   std::vector<std::string> files;
   for (const QString& path : Settings().value(QStringLiteral("recent/files")).toStringList())
-    files.push_back(QFile::encodeName(path).toStdString());
+    files.push_back(FileNameText(path));
   return files;
 }
 

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "qt/FileNameText.h"
+
 namespace orvane {
 
 namespace {
@@ -26,7 +28,7 @@ bool IsFolder(const QString& path) {
 
 QString StartFolder(const QString& kind, const std::string& boardPath) {
   const QSettings settings = Settings();
-  const QString board = QFile::decodeName(boardPath.c_str());
+  const QString board = FileNameOf(boardPath);
   const QString last = settings.value(Key(kind, "folder")).toString();
   if (settings.value(Key(kind, "board")).toString() == board && IsFolder(last)) return last;
   const QString boardFolder = board.isEmpty() ? QString() : QFileInfo(board).absolutePath();
@@ -38,7 +40,7 @@ QString StartFolder(const QString& kind, const std::string& boardPath) {
 void RememberFolder(const QString& kind, const std::string& boardPath, const QString& chosenFile) {
   QSettings settings = Settings();
   settings.setValue(Key(kind, "folder"), QFileInfo(chosenFile).absolutePath());
-  settings.setValue(Key(kind, "board"), QFile::decodeName(boardPath.c_str()));
+  settings.setValue(Key(kind, "board"), FileNameOf(boardPath));
 }
 
 QVariant RememberedChoice(const QString& kind, const QString& name, const QVariant& fallback) {

@@ -11,6 +11,7 @@
 #include "commands/MeasureMode.h"
 #include "qt/BoardMemory.h"
 #include "qt/FileExists.h"
+#include "qt/FileNameText.h"
 #include "qt/MainWindow.h"
 #include "qt/QtShell.h"
 #include "qt/lists/ListsWindow.h"
@@ -81,7 +82,7 @@ void MainWindow::FillRecentMenu(QMenu& recent) {
   const std::vector<std::string> files = RecentFiles();
   int number = 0;
   for (const std::string& path : files) {
-    const QString name = QFile::decodeName(path.c_str());
+    const QString name = FileNameOf(path);
     const bool exists = FileExists(path);
     ++number;
     const QString caption = QStringLiteral("&%1 %2%3")

@@ -66,7 +66,7 @@ Colours ColoursOf(const QCheckBox& onWhite) {
 }  // namespace
 
 QString SuggestedPictureName(const PictureSubject& subject) {
-  const QString board = QFileInfo(QFile::decodeName(subject.boardPath.c_str())).completeBaseName();
+  const QString board = QFileInfo(FileNameOf(subject.boardPath)).completeBaseName();
   return (board.isEmpty() ? QStringLiteral("board") : board) +
          (subject.top ? QStringLiteral("-top-") : QStringLiteral("-bottom-")) +
          subject.date.toString(Qt::ISODate);

@@ -115,7 +115,7 @@ bool SavePdf(const ScreenView& view, QFile& file, Colours colours) {
 }  // namespace
 
 std::string PictureTitle(const std::string& path, bool top, const QDateTime& when) {
-  const QString name = QFileInfo(QFile::decodeName(path.c_str())).fileName();
+  const QString name = QFileInfo(FileNameOf(path)).fileName();
   return (name + (top ? QStringLiteral(", top side, ") : QStringLiteral(", bottom side, ")) +
           when.toString(QStringLiteral("yyyy-MM-dd HH:mm")))
       .toStdString();

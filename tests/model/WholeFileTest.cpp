@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/Paths.h"
 #include "support/BoardFiles.h"
 
 namespace orvane {
@@ -25,6 +26,18 @@ TEST(ReadPlainFile, GivesAPlainFileWhole) {
   EXPECT_EQ(bytes->size(), 200001u);
   std::ofstream(dir.File("empty.csv"), std::ios::binary);
   EXPECT_EQ(*ReadPlainFile(dir.File("empty.csv")), "");
+}
+
+// A name outside ASCII is the same file for the writer, the reader and the system (on
+// Windows none of them may take it in the ANSI code page).
+TEST(WholeFile, ANameOutsideAsciiIsWrittenAndReadBack) {
+  test::TempDir dir;
+  const std::string path = dir.File("b\xc3\xa9d \xe2\x82\xac\xf0\x9f\x94\xa9.csv");
+  EXPECT_EQ(WriteWholeFile(path, "a,b\n"), std::nullopt);
+  EXPECT_TRUE(std::filesystem::is_regular_file(platform::PathOf(path)));
+  const auto bytes = ReadPlainFile(path);
+  ASSERT_TRUE(bytes.ok()) << bytes.error().message;
+  EXPECT_EQ(*bytes, "a,b\n");
 }
 
 #ifndef _WIN32  // pipes and devices by their POSIX names

@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QListWidget>
 #include <QString>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -75,6 +77,11 @@ void WhenModal(std::function<void(T&)> act) {
 // caller then runs the dialog). A dialog the script leaves open fails the test and is closed
 // by close, so that the test ends either way.
 void PlayOnNextDialog(std::function<void(QDialog&)> script, std::function<void(QDialog&)> close);
+
+// path as Qt's file dialogs and menus give it: '/' between the folders on every system.
+inline QString QtPath(const std::filesystem::path& path) {
+  return QDir::fromNativeSeparators(QString::fromStdString(platform::PathText(path)));
+}
 
 // Whether the list of suggestions that typing into a find field opens is shown.
 inline bool SuggestionsOpen(const QWidget& dialog) {

@@ -153,17 +153,17 @@ TEST(FileOpen, DialogStartsInTheBoardsFolderAndRemembersTheLast) {
   {
     const auto form = ShowWindow();
     form->OpenFile(first.path);
-    EXPECT_EQ(OpenDialogFolder(*form), QString::fromStdString(first.dir.path().string()));
+    EXPECT_EQ(OpenDialogFolder(*form), QtPath(first.dir.path()));
     OpenThroughDialog(*form, [&](QFileDialog& dialog) {
       dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
           ->setText(QString::fromStdString(second.path));
       static_cast<QDialog&>(dialog).accept();
     });
     ExpectLoaded(*form, second.path);
-    EXPECT_EQ(OpenDialogFolder(*form), QString::fromStdString(second.dir.path().string()));
+    EXPECT_EQ(OpenDialogFolder(*form), QtPath(second.dir.path()));
   }
   const auto next = ShowWindow();
-  EXPECT_EQ(OpenDialogFolder(*next), QString::fromStdString(second.dir.path().string()));
+  EXPECT_EQ(OpenDialogFolder(*next), QtPath(second.dir.path()));
 }
 
 TEST(FileOpen, ChosenBoardLoadsAndALaterOneReplacesIt) {

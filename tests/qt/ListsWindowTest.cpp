@@ -33,6 +33,7 @@
 #include "qt/AppTestSupport.h"
 #include "qt/BoardCanvas.h"
 #include "qt/lists/ListsWindow.h"
+#include "support/FullDisk.h"
 #include "support/MouseClicks.h"
 #include "view/Zoom.h"
 
@@ -284,7 +285,7 @@ TEST_F(ListsWindowTest, ExportWritesTheRowsAsFilteredAndSorted) {
             "R1,bottom,2,2,59.991538,29.991538,70.008462,30.008462\n"
             "U1,top,3,3,9.991538,9.991538,20.008462,20.008462\n");
   // In the board's folder, named after the board, its side and the date.
-  EXPECT_EQ(suggested.toStdString(),
+  EXPECT_EQ(QDir::toNativeSeparators(suggested).toStdString(),
             board.dir.File("board-top-" + QDate::currentDate().toString(Qt::ISODate).toStdString() +
                            "-parts.csv"));
 
@@ -405,17 +406,19 @@ TEST_F(ListsWindowTest, TheRowOfNoNetIsNotANet) {
 }
 
 TEST_F(ListsWindowTest, AnExportThatCannotBeWrittenSaysWhy) {
+  ORVANE_SKIP_WITHOUT_FULL_DEVICE();
   const auto form = ShowWindow(board.path);
   PressKey(*form, Qt::Key_L);
   ListsWindow& lists = form->Lists();
-  lists.chooseExportFile = [](const QString&) { return std::string("/dev/full"); };
+  lists.chooseExportFile = [](const QString&) { return kFullDevice; };
   QString message;
   WhenModal<QMessageBox>([&](QMessageBox& box) {
     message = box.text();
     box.accept();
   });
   QTest::mouseClick(Control<QPushButton>(lists, "cmdExportParts"), Qt::LeftButton);
-  EXPECT_EQ(message, "Cannot write the file /dev/full: No space left on device");
+  EXPECT_EQ(message.toStdString(),
+            "Cannot write the file " + kFullDevice + ": No space left on device");
 }
 
 TEST_F(ListsWindowTest, TheWorkListMarksEveryKindOfTermInItsColour) {

@@ -20,6 +20,7 @@
 #include "qt/BoardCanvas.h"
 #include "qt/DialogMemory.h"
 #include "qt/OpenFileDialog.h"
+#include "support/FullDisk.h"
 #include "support/PictureFiles.h"
 
 namespace orvane::test {
@@ -107,7 +108,7 @@ TEST_F(PictureCommands, DialogOffersPngSvgAndPdfAsOnScreen) {
 // and the date; the name's extension follows the type chosen.
 TEST_F(PictureCommands, DialogStartsBesideTheBoardWithANameOfItsOwn) {
   const DialogStart start = SaveDialogStart();
-  EXPECT_EQ(start.folder, QString::fromStdString(board.dir.path().string()));
+  EXPECT_EQ(start.folder, QtPath(board.dir.path()));
   EXPECT_EQ(start.name, TodaysName() + ".png");
   EXPECT_EQ(start.filter, "PNG image (*.png)");
   QString renamed, typed;
@@ -134,7 +135,7 @@ TEST_F(PictureCommands, DialogRemembersFolderFormatAndOnWhite) {
   Save("view", 1, true);
   ASSERT_TRUE(std::filesystem::exists(out.File("view.svg")));
   const DialogStart again = SaveDialogStart();
-  EXPECT_EQ(again.folder, QString::fromStdString(out.path().string()));
+  EXPECT_EQ(again.folder, QtPath(out.path()));
   EXPECT_EQ(again.filter, "SVG drawing (*.svg)");
   EXPECT_EQ(again.name, TodaysName() + ".svg");
   EXPECT_TRUE(again.onWhite);
@@ -142,14 +143,17 @@ TEST_F(PictureCommands, DialogRemembersFolderFormatAndOnWhite) {
   QSettings settings(QSettings::UserScope, QStringLiteral("Orvane"), QStringLiteral("Orvane"));
   settings.sync();
   EXPECT_EQ(settings.status(), QSettings::NoError);
+  EXPECT_FALSE(settings.allKeys().isEmpty());
+#ifndef _WIN32  // Windows keeps them in the registry
   EXPECT_TRUE(QFileInfo::exists(settings.fileName())) << settings.fileName().toStdString();
+#endif
 
   form.reset();
   form = ShowWindow();
   BoardFile other;
   form->OpenFile(other.path);
   const DialogStart elsewhere = SaveDialogStart();
-  EXPECT_EQ(elsewhere.folder, QString::fromStdString(other.dir.path().string()));
+  EXPECT_EQ(elsewhere.folder, QtPath(other.dir.path()));
   EXPECT_EQ(elsewhere.filter, "SVG drawing (*.svg)");
   EXPECT_TRUE(elsewhere.onWhite);
 }
@@ -215,11 +219,12 @@ TEST_F(PictureCommands, SvgAndPdfOfTheChosenType) {
 // A picture that cannot be written, whatever its format, says so and why. (The name is
 // typed without its extension, which the type adds, so the dialog asks nothing more.)
 TEST_F(PictureCommands, AFullDiskShowsWhyForEveryFormat) {
+  ORVANE_SKIP_WITHOUT_FULL_DISK_LINKS();
   const char* extensions[] = {"png", "svg", "pdf"};
   for (int type = 0; type < 3; ++type) {
     const std::string name = std::string("full") + std::to_string(type);
     const std::string path = out.File(name + "." + extensions[type]);
-    std::filesystem::create_symlink("/dev/full", path);
+    std::filesystem::create_symlink(kFullDevice, path);
     QString message;
     WhenModal<QMessageBox>([&](QMessageBox& box) {
       message = box.text();
@@ -290,8 +295,7 @@ TEST_F(PictureCommands, PrintsTheViewFittedToThePage) {
   Control<QAction>(*form, "mnuFilePrint")->trigger();
   EXPECT_TRUE(shown);
   EXPECT_TRUE(checked);
-  EXPECT_EQ(suggested,
-            QString::fromStdString(board.dir.path().string()) + "/" + TodaysName() + ".pdf");
+  EXPECT_EQ(suggested, QtPath(board.dir.path()) + "/" + TodaysName() + ".pdf");
   const QImage page = PdfPageImage(pdf, out.path().string(), 30);
   ASSERT_FALSE(page.isNull());
   // A landscape page for the wide view, white, with the red outline on it.
@@ -308,6 +312,9 @@ TEST_F(PictureCommands, PrintsTheViewFittedToThePage) {
 // "on white" turned off stays off at the next print, and the file is suggested in the folder
 // printed to last.
 TEST_F(PictureCommands, PrintRemembersOnWhiteAndTheFolder) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows shows its own print dialog, not Qt's widgets that this test fills";
+#endif
   const std::string pdf = out.File("screen.pdf");
   WhenModal<QPrintDialog>([&](QPrintDialog& dialog) {
     auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
@@ -330,7 +337,7 @@ TEST_F(PictureCommands, PrintRemembersOnWhiteAndTheFolder) {
   });
   Control<QAction>(*form, "mnuFilePrint")->trigger();
   EXPECT_FALSE(checked);
-  EXPECT_EQ(suggested, QString::fromStdString(out.path().string()) + "/" + TodaysName() + ".pdf");
+  EXPECT_EQ(suggested, QtPath(out.path()) + "/" + TodaysName() + ".pdf");
 }
 
 TEST_F(PictureCommands, CancelledPrintPrintsNothing) {

@@ -169,6 +169,7 @@ TEST_F(ReportProbesTabTest, PrintPutsTheReportOnNumberedPages) {
   };
   QTest::mouseClick(Control<QPushButton>(tab, "cmdPrintReport"), Qt::LeftButton);
   EXPECT_EQ(asked, 1);
+  ORVANE_SKIP_WITHOUT_PDF_READER();
   const int pages = PdfPageCount(pdf);
   ASSERT_GE(pages, 3);
   const std::string first = PdfPageText(pdf, 1);

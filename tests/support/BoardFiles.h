@@ -40,7 +40,9 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
   const std::filesystem::path& path() const { return path_; }
-  std::string File(const std::string& name) const { return platform::PathText(path_ / name); }
+  std::string File(const std::string& name) const {
+    return platform::PathText(path_ / platform::PathOf(name));
+  }
 
  private:
   std::filesystem::path path_;

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/Paths.h"
+
 namespace orvane::test {
 
 #ifdef _WIN32
@@ -28,6 +30,14 @@ inline std::string ShellQuoted(const std::string& s) {
 inline constexpr const char* kNoErrors = " 2>/dev/null";
 #endif
 
+// s as the text of a JSON string; the paths of the tests hold no character to escape but
+// the backslash of Windows paths.
+inline std::string JsonText(const std::string& s) {
+  std::string escaped;
+  for (char c : s) escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  return escaped;
+}
+
 struct ToolOutcome {
   int exitCode = -1;  // -1 when the program did not exit normally
   std::string out;    // what it wrote to stdout
@@ -37,8 +47,9 @@ struct ToolOutcome {
 inline ToolOutcome RunShellCommand(const std::string& command) {
   ToolOutcome run;
 #ifdef _WIN32
-  // cmd takes the outer quotes off a command line that starts with one.
-  FILE* pipe = _popen(("\"" + command + "\"").c_str(), "rb");
+  // cmd takes the outer quotes off a command line that starts with one. The wide call, so
+  // that names outside the ANSI code page reach the program as they are.
+  FILE* pipe = _wpopen(platform::PathOf("\"" + command + "\"").c_str(), L"rb");
 #else
   FILE* pipe = popen(command.c_str(), "r");
 #endif

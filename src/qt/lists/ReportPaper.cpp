@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 
+#include "qt/FileNameText.h"
 #include "qt/lists/ReportPicture.h"
 #include "report/ProbeTables.h"
 #include "report/ReportTables.h"
@@ -235,7 +236,7 @@ bool PaintReport(QPagedPaintDevice& device, const ReportPaper& paper) {
 }
 
 std::optional<std::string> WriteReportPdf(const std::string& path, const ReportPaper& paper) {
-  QFile file(QFile::decodeName(path.c_str()));
+  QFile file(FileNameOf(path));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
     return file.errorString().toStdString();
   QPdfWriter pdf(&file);
@@ -251,7 +252,7 @@ std::optional<std::string> WriteReportPdf(const std::string& path, const ReportP
 }
 
 std::string FileDateText(const std::string& path) {
-  const QFileInfo info(QFile::decodeName(path.c_str()));
+  const QFileInfo info(FileNameOf(path));
   if (!info.exists()) return {};
   return info.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
 }

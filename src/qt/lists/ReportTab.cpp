@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "qt/DialogMemory.h"
+#include "qt/FileNameText.h"
 #include "qt/lists/ReportPaper.h"
 #include "qt/lists/RowTable.h"
 
@@ -32,7 +33,7 @@ namespace {
 const QString kKeepOutMemory = QStringLiteral("ReportKeepOuts");
 
 QString MemoryKey(const std::string& boardFile, const QLineEdit& field) {
-  const QByteArray path = QUrl::toPercentEncoding(QFile::decodeName(boardFile.c_str()));
+  const QByteArray path = QUrl::toPercentEncoding(FileNameOf(boardFile));
   return QString::fromLatin1(path) + QLatin1Char('/') + field.objectName();
 }
 

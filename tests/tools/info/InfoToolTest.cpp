@@ -21,13 +21,7 @@ Outcome Info(const std::vector<std::string>& args) {
   return test::RunShellCommand(command + test::kNoErrors);
 }
 
-// s as a JSON string; the paths of the tests hold no character to escape but the
-// backslash of Windows paths.
-std::string JsonText(const std::string& s) {
-  std::string escaped;
-  for (char c : s) escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
-  return escaped;
-}
+using test::JsonText;
 
 std::string Quoted(const std::string& s) {
   return "\"" + JsonText(s) + "\"";
@@ -84,12 +78,14 @@ TEST(OvdtoolInfo, ReportsAFileThatCannotBeLoaded) {
 TEST(OvdtoolInfo, AFileNameThatIsNotUtf8StaysValidJson) {
   test::TempDir dir;
   const std::pair<std::string, std::string> names[] = {
+#ifndef _WIN32  // a Windows file name is UTF-16 text: it cannot hold bytes that are not UTF-8
       {"b\xe9"
        "d.ovd",
        "b\\ufffdd.ovd"},
       {"cut\xe2\x82.ovd", "cut\\ufffd\\ufffd.ovd"},
       {"long\xc0\xaf.ovd", "long\\ufffd\\ufffd.ovd"},
       {"half\xed\xa0\x80.ovd", "half\\ufffd\\ufffd\\ufffd.ovd"},
+#endif
       {"\xc3\xa9\xe2\x82\xac\xf0\x9f\x94\xa9.ovd", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x94\xa9.ovd"},
   };
   for (const auto& [name, written] : names) {
@@ -110,7 +106,7 @@ TEST(OvdtoolInfo, ACoordinateThatIsNotFiniteFailsTheLoad) {
   const std::string path = test::WriteBoard(dir, board);
   const Outcome run = Info({path});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.out.find("\"error\":\"Can't load the board file " + path +
+  EXPECT_NE(run.out.find("\"error\":\"Can't load the board file " + JsonText(path) +
                          ": table pin, column X, row 3: nan is not a finite number\""),
             std::string::npos)
       << run.out;

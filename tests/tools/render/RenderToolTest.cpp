@@ -14,6 +14,7 @@
 #include <string>
 
 #include "support/BoardFiles.h"
+#include "support/FullDisk.h"
 #include "support/PictureFiles.h"
 #include "support/ToolProcess.h"
 
@@ -241,23 +242,31 @@ std::string ErrorsOf(const TempDir& dir) {
 TEST_F(RenderToolTest, AnUnwritableOutputFails) {
   for (const char* name : {"no/such/folder/out.svg", "no/such/folder/out.pdf"}) {
     EXPECT_EQ(RenderTo(dir.File(name), "--size 600,400").exitCode, 1) << name;
+    // The reason in the system's own words, which are Windows's own there.
+    EXPECT_NE(ErrorsOf(dir).find("cannot write " + dir.File(name) + ": "), std::string::npos)
+        << ErrorsOf(dir);
+#ifndef _WIN32
     EXPECT_NE(ErrorsOf(dir).find("No such file or directory"), std::string::npos);
+#endif
   }
 }
 
 // A full disk, for the picture of each format and for the status text, fails with the
 // reason.
 TEST_F(RenderToolTest, AFullDiskFailsWithTheReason) {
+  ORVANE_SKIP_WITHOUT_FULL_DEVICE();
+  EXPECT_EQ(RenderTo(png, "--size 600,400 --key Z >" + kFullDevice).exitCode, 1);
+  EXPECT_NE(ErrorsOf(dir).find("cannot write the output: No space left on device"),
+            std::string::npos)
+      << ErrorsOf(dir);
+  ORVANE_SKIP_WITHOUT_FULL_DISK_LINKS();
   for (const char* name : {"full.png", "full.svg", "full.pdf"}) {
-    std::filesystem::create_symlink("/dev/full", dir.File(name));
+    std::filesystem::create_symlink(kFullDevice, dir.File(name));
     EXPECT_EQ(RenderTo(dir.File(name), "--size 600,400").exitCode, 1) << name;
     EXPECT_NE(ErrorsOf(dir).find("cannot write " + dir.File(name) + ": No space left on device"),
               std::string::npos)
         << ErrorsOf(dir);
   }
-  EXPECT_EQ(RenderTo(png, "--size 600,400 --key Z >/dev/full").exitCode, 1);
-  EXPECT_NE(ErrorsOf(dir).find("cannot write the output: No space left on device"),
-            std::string::npos);
 }
 
 }  // namespace

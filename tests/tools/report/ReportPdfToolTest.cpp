@@ -44,6 +44,7 @@ TEST(OvdtoolReportPdf, TitleBlockListsAcrossPagesAndThePicturesOfBothSides) {
   const std::string board = LongBoard(dir), pdf = dir.File("report.pdf");
   const Outcome run = Tool({board, "--pdf", pdf, "--unit", "inch", "--keepout-pin", "0.5"});
   ASSERT_EQ(run.exitCode, 0) << run.out;
+  ORVANE_SKIP_WITHOUT_PDF_READER();
   const int pages = test::PdfPageCount(pdf);
   ASSERT_GE(pages, 5);
   const std::string first = test::PdfPageText(pdf, 1);

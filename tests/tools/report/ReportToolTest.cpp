@@ -12,6 +12,7 @@
 
 #include "Csv.h"
 #include "support/BoardFiles.h"
+#include "support/FullDisk.h"
 #include "support/ToolProcess.h"
 
 namespace orvane {
@@ -204,23 +205,33 @@ TEST(OvdtoolReport, ASpacingWiderThanTheBoardListsTheNearestAndCountsThemAll) {
 // Output to a full disk, on standard output or into a file, is a failure with its reason
 // for every subcommand that writes.
 TEST(OvdtoolOutput, AFullDiskFailsWithTheReason) {
+  ORVANE_SKIP_WITHOUT_FULL_DEVICE();
   test::TempDir dir;
   const std::string board = ReportBoard(dir);
-  for (const char* folder : {"lists", "csv", "export"})
-    std::filesystem::create_directory(dir.File(folder));
-  std::filesystem::create_symlink("/dev/full", dir.File("lists/parts.csv"));
-  std::filesystem::create_symlink("/dev/full", dir.File("csv/summary.csv"));
-  std::filesystem::create_symlink("/dev/full", dir.File("export/layout.csv"));
   struct Case {
     std::string arguments, error;
   };
-  const Case cases[] = {
+  const auto expect = [](const Case& c) {
+    const Outcome run = test::RunShellCommand(test::ShellQuoted(OVDTOOL_PATH) + " " + c.arguments +
+                                              " 2>&1 >" + test::kFullDevice);
+    EXPECT_EQ(run.exitCode, 1) << c.arguments;
+    EXPECT_EQ(run.out, c.error + "\n") << c.arguments;
+  };
+  const Case toStandardOutput[] = {
       {"info " + test::ShellQuoted(board) + " --records",
        "ovdtool info: cannot write the output: No space left on device"},
       {"report " + test::ShellQuoted(board),
        "ovdtool report: cannot write the output: No space left on device"},
       {"report " + test::ShellQuoted(board) + " --json",
        "ovdtool report: cannot write the output: No space left on device"},
+  };
+  for (const Case& c : toStandardOutput) expect(c);
+  ORVANE_SKIP_WITHOUT_FULL_DISK_LINKS();
+  for (const char* folder : {"lists", "csv", "export"})
+    std::filesystem::create_directory(dir.File(folder));
+  for (const char* file : {"lists/parts.csv", "csv/summary.csv", "export/layout.csv"})
+    std::filesystem::create_symlink(test::kFullDevice, dir.File(file));
+  const Case toFiles[] = {
       {"report " + test::ShellQuoted(board) + " --csv " + test::ShellQuoted(dir.File("csv")),
        "ovdtool report: cannot write " + dir.File("csv/summary.csv") + ": No space left on device"},
       {"lists " + test::ShellQuoted(board) + " " + test::ShellQuoted(dir.File("lists")),
@@ -229,12 +240,7 @@ TEST(OvdtoolOutput, AFullDiskFailsWithTheReason) {
        "ovdtool export: cannot write " + dir.File("export/layout.csv") +
            ": No space left on device"},
   };
-  for (const Case& c : cases) {
-    const Outcome run = test::RunShellCommand(test::ShellQuoted(OVDTOOL_PATH) + " " + c.arguments +
-                                              " 2>&1 >/dev/full");
-    EXPECT_EQ(run.exitCode, 1) << c.arguments;
-    EXPECT_EQ(run.out, c.error + "\n") << c.arguments;
-  }
+  for (const Case& c : toFiles) expect(c);
 }
 
 TEST(OvdtoolReport, RejectsBadUsage) {

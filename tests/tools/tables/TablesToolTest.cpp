@@ -47,7 +47,7 @@ TEST(OvdtoolTables, ListsEveryUserTableWithItsColumnsAndRows) {
   const std::string path = WriteParts(dir);
   const Outcome run = Ovdtool("tables", {path});
   ASSERT_EQ(run.exitCode, 0) << run.out;
-  EXPECT_EQ(run.out, "{\"file\":\"" + path +
+  EXPECT_EQ(run.out, "{\"file\":\"" + test::JsonText(path) +
                          "\",\"tables\":[{\"name\":\"Parts\",\"rows\":4,\"definitionRows\":9,"
                          "\"columns\":[{\"name\":\"Name\",\"type\":\"text\"},"
                          "{\"name\":\"Count\",\"type\":\"long\"},"
@@ -91,11 +91,12 @@ TEST(OvdtoolDump, SaysWhatItCannotRead) {
   EXPECT_EQ(usage.exitCode, 2);
   const Outcome noFile = Ovdtool("tables", {dir.File("none.mdb")});
   EXPECT_EQ(noFile.exitCode, 1);
-  EXPECT_EQ(noFile.out.rfind("{\"file\":\"" + dir.File("none.mdb") +
-                                 "\",\"loaded\":false,\"error\":\"Can't find the file " +
-                                 dir.File("none.mdb") + "\"",
-                             0),
-            0u)
+  const std::string none = test::JsonText(dir.File("none.mdb"));
+  EXPECT_EQ(
+      noFile.out.rfind("{\"file\":\"" + none +
+                           "\",\"loaded\":false,\"error\":\"Can't find the file " + none + "\"",
+                       0),
+      0u)
       << noFile.out;
 }
 
