@@ -144,6 +144,10 @@ TEST(CommandTableWindowTest, AnEntryWithoutAKeyRunsByNameAsFromTheMenu) {
     if (record.key != 0 || record.entry.empty() || record.name == "exit" ||
         record.name == "compare-off")
       continue;
+#ifdef _WIN32
+    // Windows shows its own print dialog, which is no widget of the window.
+    if (record.name == "print") continue;
+#endif
     SCOPED_TRACE(std::string(record.name));
     WindowRun byMenu, byName;
     byMenu.Run(
