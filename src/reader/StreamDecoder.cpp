@@ -54,6 +54,10 @@ class Input {
     return !Peek(c);
   }
 
+  // The bytes at hand in one view, without waiting for more; Skip takes n of them.
+  std::string_view AtHand() const { return rest_; }
+  void Skip(size_t n) { rest_.remove_prefix(n); }
+
   // The most bytes that may follow.
   uint64_t Left() const { return rest_.size() + source_.Bound(); }
 
@@ -270,6 +274,32 @@ class StreamDecoder {
     return Take(static_cast<size_t>(len), b) && (block.append(b), true);
   }
 
+  // Appends the next values to block, up to total of them: those that lie whole in the
+  // bytes at hand in one scan, any other (and any fault) through FrameValue.
+  bool FrameValues(std::string& block, size_t& framed, size_t total) {
+    while (framed < total) {
+      const std::string_view hand = in_.AtHand();
+      size_t at = 0;
+      for (; framed < total && at < hand.size(); ++framed) {
+        const auto kind = static_cast<uint8_t>(hand[at]);
+        size_t len = kind == kNullKind ? 1 : kind == kNumberKind ? 9 : 0;
+        if (kind == kTextKind && at + 5 <= hand.size()) {
+          const uint64_t text = LittleEndian(hand.substr(at + 1, 4));
+          if (text <= limits_.maxTextBytes) len = 5 + static_cast<size_t>(text);
+        }
+        if (len == 0 || at + len > hand.size()) break;
+        at += len;
+      }
+      block.append(hand.substr(0, at));
+      in_.Skip(at);
+      if (framed < total) {
+        if (!FrameValue(block)) return false;
+        ++framed;
+      }
+    }
+    return true;
+  }
+
   // Hands the rows of the oldest block to the sink, then its problem, if any.
   bool Deliver(std::future<DecodedBlock>& pending) {
     DecodedBlock block = pending.get();
@@ -300,8 +330,7 @@ class StreamDecoder {
       const size_t n = static_cast<size_t>(std::min<uint64_t>(kBlockRows, rows - done));
       std::string block;
       size_t framed = 0;
-      while (framed < n * columns && FrameValue(block)) ++framed;
-      if (framed < n * columns) {  // what came before the problem goes first
+      if (!FrameValues(block, framed, n * columns)) {  // what came before the problem goes first
         const std::string problem = problem_;
         pending.push_back(Decode(std::move(block), framed, columns));
         for (auto& p : pending)
