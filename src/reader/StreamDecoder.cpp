@@ -3,9 +3,11 @@
 // the blocks decoded into rows on a few threads of their own, handed to the sink in order.
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <deque>
 #include <future>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -114,6 +116,26 @@ DecodedBlock DecodeBlock(const std::string& bytes, size_t values, size_t columns
   return block;
 }
 
+// A block to decode: by a worker, or by the thread that wants its rows should no worker
+// have begun it by then, so that a worker late on a busy machine never holds the rows up.
+struct PendingBlock {
+  PendingBlock(std::string b, size_t v, size_t c) : bytes(std::move(b)), values(v), columns(c) {}
+  bool Claim() { return !claimed.exchange(true); }
+  void Run() {
+    try {
+      done.set_value(DecodeBlock(bytes, values, columns));
+    } catch (...) {
+      done.set_exception(std::current_exception());
+    }
+  }
+
+  std::string bytes;
+  size_t values, columns;
+  std::atomic<bool> claimed{false};
+  std::promise<DecodedBlock> done;
+};
+using Pending = std::shared_ptr<PendingBlock>;
+
 // Reads one stream; the first problem found is kept and ends the decoding.
 class StreamDecoder {
  public:
@@ -130,7 +152,7 @@ class StreamDecoder {
   }
 
  private:
-  static constexpr size_t kBlockRows = 1024;
+  static constexpr size_t kBlockRows = 4096;
 
   bool Fail(const std::string& what) {
     problem_ = what;
@@ -301,8 +323,10 @@ class StreamDecoder {
   }
 
   // Hands the rows of the oldest block to the sink, then its problem, if any.
-  bool Deliver(std::future<DecodedBlock>& pending) {
-    DecodedBlock block = pending.get();
+  bool Deliver(const Pending& pending) {
+    DecodedBlock block = pending->Claim()
+                             ? DecodeBlock(pending->bytes, pending->values, pending->columns)
+                             : pending->done.get_future().get();
     for (auto& row : block.rows)
       if (!sink_->Row(row)) return Fail("the reading stopped");
     return !block.badText || Fail("a text is not valid UTF-8");
@@ -319,7 +343,7 @@ class StreamDecoder {
     sink_->BeginTable(t, rows);
     const size_t columns = t.columns.size();
     if (!pool_ && rows > kBlockRows && Workers() > 1) pool_.emplace(Workers());
-    std::deque<std::future<DecodedBlock>> pending;
+    std::deque<Pending> pending;
     const size_t window = pool_ ? 2 * Workers() : 1;
     for (uint64_t done = 0; done < rows || !pending.empty();) {
       if (done == rows || pending.size() >= window) {
@@ -343,14 +367,13 @@ class StreamDecoder {
     return true;
   }
 
-  std::future<DecodedBlock> Decode(std::string block, size_t values, size_t columns) {
-    auto job = [block = std::move(block), values, columns] {
-      return DecodeBlock(block, values, columns);
-    };
-    if (pool_) return pool_->Submit(std::move(job));
-    std::promise<DecodedBlock> now;
-    now.set_value(job());
-    return now.get_future();
+  Pending Decode(std::string block, size_t values, size_t columns) {
+    auto pending = std::make_shared<PendingBlock>(std::move(block), values, columns);
+    if (pool_)
+      pool_->Submit([pending] {
+        if (pending->Claim()) pending->Run();
+      });
+    return pending;
   }
 
   bool End(const Tables& tables) {
