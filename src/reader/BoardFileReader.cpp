@@ -271,7 +271,7 @@ Result<BoardFile> ReadBoardFileForLoad(const std::string& path, const ReaderOpti
   // once the decoder is done it takes nothing more.
   StreamQueue feed(options.stream.maxBytes);
   auto decoded = std::async(std::launch::async, [&] {
-    auto source = StreamBoardSource(feed, options.stream, std::move(longWay));
+    auto source = ReadStreamBoard(feed, options.stream, std::move(longWay));
     feed.Abandon();
     return source;
   });
@@ -279,9 +279,10 @@ Result<BoardFile> ReadBoardFileForLoad(const std::string& path, const ReaderOpti
     const ClosedAtEnd closed{feed};
     return RunReader(path, options, &feed);
   }();
-  std::unique_ptr<BoardSource> source = decoded.get();
+  Result<std::unique_ptr<BoardSource>> source = decoded.get();
   if (!run) return run.error();
-  return BoardFile(std::move(source));
+  if (!source) return source.error();
+  return BoardFile(std::move(*source));
 }
 
 bool ReaderAddressSpaceLimited() {

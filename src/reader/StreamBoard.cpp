@@ -242,6 +242,9 @@ class StreamSource : public BoardSource {
     read_ = pass.Finish();
   }
 
+  // Why the stream is not valid, or the reader's own error; "" when neither.
+  const std::string& Problem() const { return problem_; }
+
   BoardReading Read(const std::string& path, const ReadSettings& s) override {
     if (!problem_.empty()) return {{}, Error{CantLoadMessage(path, problem_)}};
     if (!read_) return LongWay(path, s);
@@ -285,9 +288,11 @@ std::unique_ptr<BoardSource> StreamBoardSource(std::string stream, const StreamL
       whole, limits, [held, limits] { return DecodeReaderStream(*held, limits); });
 }
 
-std::unique_ptr<BoardSource> StreamBoardSource(ByteSource& input, const StreamLimits& limits,
-                                               LongWayTables longWay) {
-  return std::make_unique<StreamSource>(input, limits, std::move(longWay));
+Result<std::unique_ptr<BoardSource>> ReadStreamBoard(ByteSource& input, const StreamLimits& limits,
+                                                     LongWayTables longWay) {
+  auto source = std::make_unique<StreamSource>(input, limits, std::move(longWay));
+  if (!source->Problem().empty()) return Error{source->Problem()};
+  return std::unique_ptr<BoardSource>(std::move(source));
 }
 
 }  // namespace orvane

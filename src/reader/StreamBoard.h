@@ -23,8 +23,9 @@ std::unique_ptr<BoardSource> StreamBoardSource(std::string stream, const StreamL
 using LongWayTables = std::function<Result<Tables>()>;
 
 // The same for a stream read from input as its bytes arrive, which is not kept: the long
-// way takes the tables longWay gives.
-std::unique_ptr<BoardSource> StreamBoardSource(ByteSource& input, const StreamLimits& limits,
-                                               LongWayTables longWay);
+// way takes the tables longWay gives. A stream that is not valid, or holds the reader's
+// error, is the Error of the decoder.
+Result<std::unique_ptr<BoardSource>> ReadStreamBoard(ByteSource& input, const StreamLimits& limits,
+                                                     LongWayTables longWay);
 
 }  // namespace orvane
