@@ -152,7 +152,7 @@ class StreamDecoder {
   }
 
  private:
-  static constexpr size_t kBlockRows = 4096;
+  static constexpr size_t kBlockRows = 2048;
 
   bool Fail(const std::string& what) {
     problem_ = what;
@@ -344,7 +344,7 @@ class StreamDecoder {
     const size_t columns = t.columns.size();
     if (!pool_ && rows > kBlockRows && Workers() > 1) pool_.emplace(Workers());
     std::deque<Pending> pending;
-    const size_t window = pool_ ? 2 * Workers() : 1;
+    const size_t window = pool_ ? Workers() + 1 : 1;
     for (uint64_t done = 0; done < rows || !pending.empty();) {
       if (done == rows || pending.size() >= window) {
         if (!Deliver(pending.front())) return false;
