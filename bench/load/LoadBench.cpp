@@ -136,6 +136,21 @@ void BM_ReadStreamBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadStreamBoard)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
+// The viewer's side of a load whole: the stream decoded into the seven arrays in its one
+// pass and read at the load's scale; at 1 and 8 times, the row blocks decoded on the
+// threads the machine spares (0) or in sequence (1).
+void BM_StreamOnePass(benchmark::State& state) {
+  const std::string stream = EncodeTables(LargeAt(static_cast<int>(state.range(0))));
+  StreamLimits limits;
+  limits.decodeThreads = static_cast<unsigned>(state.range(1));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(StreamBoardSource(stream, limits)->Read("large.ovd", kWindow));
+}
+BENCHMARK(BM_StreamOnePass)
+    ->ArgsProduct({{1, 8}, {0, 1}})
+    ->ArgNames({"scale", "threads"})
+    ->Unit(benchmark::kMillisecond);
+
 void BM_Query(benchmark::State& state, std::string_view query) {
   for (auto _ : state) benchmark::DoNotOptimize(RunBoardQuery(Large(), query));
 }

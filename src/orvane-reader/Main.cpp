@@ -33,11 +33,13 @@ namespace {
 
 using orvane::platform::ForbiddenCall;
 
-// Encodes the rows as they are read, so that the tables are never held whole.
+// Encodes the rows as they are read and writes each table to the stream once it is whole,
+// so that the viewer decodes one table while the next is read.
 class Encoding : public orvane::TableSink {
  public:
   // The stream of a board is about as large as its file.
-  Encoding(uint64_t fileSize, const orvane::StreamLimits& limits) : encoder(limits) {
+  Encoding(uint64_t fileSize, const orvane::StreamLimits& limits, orvane::StreamOutput output)
+      : encoder(limits, std::move(output)) {
     encoder.Reserve(fileSize + fileSize / 4);
   }
   bool BeginTable(const std::string& name, const std::vector<orvane::Column>& columns) override {
@@ -87,23 +89,24 @@ orvane::Status ListTables(const orvane::JetFile& file, orvane::TableSink& sink) 
   return orvane::Status::Ok();
 }
 
-// The stream of what the command asks of the bytes of its file. Every kind of board file is
-// read from here.
-std::string ReadTables(std::string bytes, const Command& command) {
+// The stream of what the command asks of the bytes of its file, or the rest of it after the
+// tables written to output. Every kind of board file is read from here.
+std::string ReadTables(std::string bytes, const Command& command, orvane::StreamOutput output) {
   if (command.request == Request::Board)
     if (auto cad = orvane::CadReaderStream(bytes, command.path)) return *cad;
   const uint64_t size = bytes.size();
   auto file = orvane::JetFile::Open(std::move(bytes));
   if (!file) return orvane::EncodeError(file.error().message);
   Encoding encoding(
-      size, command.request == Request::Board ? orvane::StreamLimits{} : orvane::TableDumpLimits());
+      size, command.request == Request::Board ? orvane::StreamLimits{} : orvane::TableDumpLimits(),
+      std::move(output));
   orvane::Status read = orvane::Status::Ok();
   switch (command.request) {
     case Request::Board: read = file->ReadBoardTables(encoding); break;
     case Request::Tables: read = ListTables(*file, encoding); break;
     case Request::Dump: read = file->DumpTable(command.table, encoding); break;
   }
-  if (!read.ok()) return orvane::EncodeError(read.error().message);
+  if (!read.ok()) return encoding.encoder.FinishWithError(read.error().message);
   return encoding.encoder.Finish();
 }
 
@@ -133,8 +136,8 @@ std::optional<Command> ParseCommand(const std::vector<std::string>& args) {
   return command;
 }
 
-std::string Run(const Command& command,
-                [[maybe_unused]] const orvane::platform::OutputChannel& stream, const char* self) {
+std::string Run(const Command& command, const orvane::platform::OutputChannel& stream,
+                const char* self) {
   orvane::Result<std::string> bytes = ReadFileBytes(command.path);
 #ifndef ORVANE_READER_WITHOUT_SANDBOX  // defined by the fuzz targets' diagnostic build alone
   if (orvane::Status sandbox = orvane::platform::EnterSandbox(stream); !sandbox.ok())
@@ -145,7 +148,8 @@ std::string Run(const Command& command,
     orvane::platform::MakeForbiddenCall(
         *command.forbidden, *command.forbidden == ForbiddenCall::Execute ? self : command.path);
   if (!bytes) return orvane::EncodeError(bytes.error().message);
-  return ReadTables(std::move(*bytes), command);
+  return ReadTables(std::move(*bytes), command,
+                    [&stream](std::string_view part) { return stream.WriteAll(part); });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -104,14 +105,15 @@ class Waiter {
   Clock::time_point deadline_, lastCall_;
 };
 
-// Reads the stream to its end. False when the reader must be stopped.
+// Reads the stream to its end, into out.bytes or, given a feed, into the feed as it comes.
+// False when the reader must be stopped.
 bool ReadStream(ChildProcess& child, Waiter& waiter, size_t maxBytes, size_t expectedBytes,
-                Outcome& out) {
+                Outcome& out, StreamQueue* feed) {
   // As large as the pipe asked for, so that a full pipe empties in one read.
   std::vector<char> buffer(platform::kChildPipeBytes);
   // The stream of a healthy board is about as large as its file: room made once spares
   // copying it over and over as it grows.
-  out.bytes.reserve(std::min(expectedBytes, maxBytes));
+  if (feed == nullptr) out.bytes.reserve(std::min(expectedBytes, maxBytes));
   for (;;) {
     if (waiter.Expired()) return !(out.timedOut = true);
     size_t got = 0;
@@ -119,6 +121,10 @@ bool ReadStream(ChildProcess& child, Waiter& waiter, size_t maxBytes, size_t exp
     waiter.KeepResponsive();
     if (read == ChildProcess::Output::Closed) return true;
     if (read == ChildProcess::Output::NothingYet) continue;
+    if (feed != nullptr) {
+      if (!feed->Push(std::string_view(buffer.data(), got))) return !(out.tooLarge = true);
+      continue;
+    }
     if (out.bytes.size() + got > maxBytes) return !(out.tooLarge = true);
     out.bytes.append(buffer.data(), got);
   }
@@ -134,11 +140,11 @@ bool AwaitExit(ChildProcess& child, Waiter& waiter) {
 }
 
 Outcome RunToEnd(ChildProcess& child, const ReaderOptions& options, const ReaderLimits& limits,
-                 size_t expectedBytes) {
+                 size_t expectedBytes, StreamQueue* feed) {
   Outcome out;
   Waiter waiter(options, limits);
   // Should keepResponsive throw, the child's destructor stops it on the way out.
-  if (ReadStream(child, waiter, options.stream.maxBytes, expectedBytes, out) &&
+  if (ReadStream(child, waiter, options.stream.maxBytes, expectedBytes, out, feed) &&
       !AwaitExit(child, waiter))
     out.timedOut = true;
   child.Stop();
@@ -219,7 +225,18 @@ ReaderLimits ScaledReaderLimits(uint64_t fileSize) {
   return l;
 }
 
-Result<std::string> ReadReaderStream(const std::string& path, const ReaderOptions& options) {
+namespace {
+
+// Closes a feed on every way out, so that its decoder always ends.
+struct ClosedAtEnd {
+  StreamQueue& feed;
+  ~ClosedAtEnd() { feed.Close(); }
+};
+
+// The reader's run on the file at path: its stream (or, given a feed, "" once the stream
+// went there), or why the run gave none.
+Result<std::string> RunReader(const std::string& path, const ReaderOptions& options,
+                              StreamQueue* feed) {
   const Result<uint64_t> fileSize = platform::FileSize(path);
   if (!fileSize) return fileSize.error();
   if (Status tooLarge = CheckBoardFileSize(*fileSize); !tooLarge.ok()) return tooLarge.error();
@@ -228,8 +245,14 @@ Result<std::string> ReadReaderStream(const std::string& path, const ReaderOption
   auto child = ChildProcess::Start(MakeLaunch(reader, path, options, limits));
   if (!child)
     return Error{"the board reader " + reader + " cannot be started: " + child.error().message};
-  Outcome outcome = RunToEnd(**child, options, limits, *fileSize + *fileSize / 4);
+  Outcome outcome = RunToEnd(**child, options, limits, *fileSize + *fileSize / 4, feed);
   return Judge(outcome, options, limits);
+}
+
+}  // namespace
+
+Result<std::string> ReadReaderStream(const std::string& path, const ReaderOptions& options) {
+  return RunReader(path, options, nullptr);
 }
 
 Result<Tables> ReadBoardFile(const std::string& path, const ReaderOptions& options) {
@@ -239,15 +262,27 @@ Result<Tables> ReadBoardFile(const std::string& path, const ReaderOptions& optio
 }
 
 Result<BoardFile> ReadBoardFileForLoad(const std::string& path, const ReaderOptions& options) {
-  Result<std::string> stream = ReadReaderStream(path, options);
-  if (!stream) return stream.error();
-  // The reader's own error record is short: its message is the failure of the read.
-  constexpr size_t kTagAt = 5;  // after the magic and the version
-  if (stream->size() > kTagAt && (*stream)[kTagAt] == 'E') {
-    auto tables = DecodeReaderStream(*stream, options.stream);
-    if (!tables) return tables.error();
-  }
-  return BoardFile(StreamBoardSource(std::move(*stream), options.stream));
+  // The long way runs the reader again; it is read on the thread of the load, after this
+  // call has returned, so without the caller's keepResponsive.
+  ReaderOptions again = options;
+  again.keepResponsive = nullptr;
+  LongWayTables longWay = [path, again] { return ReadBoardFile(path, again); };
+  // The stream is decoded on a thread of its own while this one takes it from the pipe;
+  // once the decoder is done it takes nothing more.
+  StreamQueue feed(options.stream.maxBytes);
+  auto decoded = std::async(std::launch::async, [&] {
+    auto source = ReadStreamBoard(feed, options.stream, std::move(longWay));
+    feed.Abandon();
+    return source;
+  });
+  Result<std::string> run = [&] {
+    const ClosedAtEnd closed{feed};
+    return RunReader(path, options, &feed);
+  }();
+  Result<std::unique_ptr<BoardSource>> source = decoded.get();
+  if (!run) return run.error();
+  if (!source) return source.error();
+  return BoardFile(std::move(*source));
 }
 
 bool ReaderAddressSpaceLimited() {

@@ -56,9 +56,9 @@ Result<Tables> ReadBoardFile(const std::string& path, const ReaderOptions& optio
 // before it decodes the stream.
 Result<std::string> ReadReaderStream(const std::string& path, const ReaderOptions& options);
 
-// The board file at path for a load, read as ReadBoardFile reads it, but its stream kept
-// as it came and read into the board in one pass (reader/StreamBoard.h): a failure of the
-// file or the reader is the Error; an invalid stream is the failure of its reading.
+// The board file at path for a load, read as ReadBoardFile reads it, but its stream
+// decoded into the board in one pass as it comes (reader/StreamBoard.h): a failure of the
+// file or the reader, an invalid stream and the reader's own error are the Error.
 Result<BoardFile> ReadBoardFileForLoad(const std::string& path, const ReaderOptions& options);
 
 // False in a build with AddressSanitizer, whose reader needs terabytes of address space:

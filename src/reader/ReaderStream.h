@@ -6,11 +6,14 @@
 //   table    'T' string name, u32 columns, columns × (string name, u8 type),
 //            u32 rows, rows × columns × value
 //   value    u8 0 NULL | u8 1 and the 8 bytes of an IEEE double | u8 2 string
-//   error    'E' string message (the file could not be read; no table goes with it)
+//   error    'E' string message (the file could not be read; it may follow the tables
+//            sent before the reader failed, and only the end marker follows it)
 //   end      'Z' u32 number of tables, u64 number of rows of all tables; nothing follows
 //
 // The decoder treats the bytes as untrusted: every length and count is checked against
-// caps and against the bytes that remain before anything is allocated.
+// caps and against the bytes that may still come before anything is allocated. It takes
+// the bytes as they arrive (reader/StreamInput.h), so a reader may write each table as
+// soon as it is read.
 
 #include <algorithm>
 #include <cstddef>
@@ -19,8 +22,11 @@
 #include <string_view>
 #include <vector>
 
+#include <functional>
+
 #include "model/Result.h"
 #include "model/Table.h"
+#include "reader/StreamInput.h"
 
 namespace orvane {
 
@@ -34,6 +40,9 @@ struct StreamLimits {
   size_t maxTextBytes = size_t{64} << 10;  // one text value or the error message
   uint64_t maxRows = 8'000'000;            // over all tables
   uint64_t maxValues = 32'000'000;         // over all tables, rows × columns
+  // Not a cap: the threads that decode a sink's row blocks; 0 as many as the machine
+  // spares, 1 none beside the decoding one (the rows in sequence).
+  unsigned decodeThreads = 0;
 };
 
 // The caps on a stream of any table of a file, as `ovdtool dump` reads it: long values
@@ -53,12 +62,17 @@ inline constexpr int kReaderExitUsage = 2;        // not given exactly one file
 inline constexpr int kReaderExitOutOfMemory = 4;  // an allocation failed
 inline constexpr int kReaderExitNoStream = 5;     // the stream could not be written
 
+// Where an encoder sends each table once it is whole; false when it cannot be written.
+using StreamOutput = std::function<bool(std::string_view)>;
+
 // Builds a stream table by table and row by row, so that a reader can encode rows as it
 // reads them without holding its tables. It checks what EncodeTables checks; after the
-// first problem it takes nothing more and Finish gives the stream of that error.
+// first problem it takes nothing more and Finish gives the stream of that error. With an
+// output, each table goes there as it ends, and Finish gives the rest of the stream: an
+// error then follows the tables sent.
 class StreamEncoder {
  public:
-  explicit StreamEncoder(const StreamLimits& limits = {});
+  explicit StreamEncoder(const StreamLimits& limits = {}, StreamOutput output = {});
 
   // Room for about bytes of stream, to spare regrowing it.
   void Reserve(size_t bytes) { out_.reserve(std::min(bytes, caps_.maxBytes)); }
@@ -71,18 +85,24 @@ class StreamEncoder {
   // Ends the table begun last.
   void EndTable();
 
-  // The whole stream: the tables, or the error record of the first problem.
+  // The whole stream (or its rest): the tables, or the error record of the first problem.
   std::string Finish();
+  // The stream (or its rest) ending in the error message instead: the table begun last is
+  // dropped, what was sent stays.
+  std::string FinishWithError(const std::string& message);
 
  private:
   bool Fail(std::string problem);
+  void Send();
   std::string BadValue(const Value& v, size_t column) const;
 
   StreamLimits caps_;
+  StreamOutput output_;
   std::string out_, problem_, tableName_;
   std::vector<Column> columns_;
   size_t rowCountAt_ = 0;  // where the current table's row count goes
   uint64_t tables_ = 0, tableRows_ = 0, rows_ = 0, values_ = 0;
+  uint64_t written_ = 0, sentTables_ = 0, sentRows_ = 0;  // what went to output_
 };
 
 // The stream of the tables. A text that is not valid UTF-8, an unknown column type, a row
@@ -111,8 +131,13 @@ class StreamRowSink {
 };
 
 // Decodes as DecodeReaderStream does, handing each row to sink: the tables given hold no
-// rows. When the sink stops the decoding, what is given is an Error of no meaning.
+// rows. When the sink stops the decoding, what is given is an Error of no meaning. The rows
+// of a table are decoded a block at a time on threads of their own (limits.decodeThreads)
+// and handed over in order, so the sink sees what a decoding in sequence gives.
 Result<Tables> DecodeReaderStream(std::string_view bytes, StreamRowSink& sink,
+                                  const StreamLimits& limits = {});
+// The same over bytes taken from input as they come; it ends once input has ended.
+Result<Tables> DecodeReaderStream(ByteSource& input, StreamRowSink& sink,
                                   const StreamLimits& limits = {});
 
 // True when s is well-formed UTF-8 (no overlong forms, no surrogates, nothing above

@@ -227,14 +227,14 @@ std::vector<Record> Scaled(std::vector<Record>&& records, int32_t scale, int16_t
   return std::move(records);
 }
 
-// Reads the stream in one pass as soon as it is made (on the thread that reads the file);
-// a load then only fits the outline and scales the records.
+// Reads the stream in one pass as its bytes come (on the thread that reads the file); a
+// load then only fits the outline and scales the records.
 class StreamSource : public BoardSource {
  public:
-  StreamSource(std::string stream, const StreamLimits& limits)
-      : stream_(std::move(stream)), limits_(limits) {
+  StreamSource(ByteSource& input, const StreamLimits& limits, LongWayTables longWay)
+      : longWay_(std::move(longWay)) {
     OnePass pass;
-    auto decoded = DecodeReaderStream(stream_, pass, limits_);
+    auto decoded = DecodeReaderStream(input, pass, limits);
     if (pass.gaveUp) return;
     if (!decoded) {
       problem_ = decoded.error().message;
@@ -242,6 +242,9 @@ class StreamSource : public BoardSource {
     }
     read_ = pass.Finish();
   }
+
+  // Why the stream is not valid, or the reader's own error; "" when neither.
+  const std::string& Problem() const { return problem_; }
 
   BoardReading Read(const std::string& path, const ReadSettings& s) override {
     if (!problem_.empty()) return {{}, Error{CantLoadMessage(path, problem_)}};
@@ -267,13 +270,12 @@ class StreamSource : public BoardSource {
 
  private:
   BoardReading LongWay(const std::string& path, const ReadSettings& s) const {
-    auto tables = DecodeReaderStream(stream_, limits_);
+    auto tables = longWay_();
     if (!tables) return {{}, Error{CantLoadMessage(path, tables.error().message)}};
     return ReadBoard(*tables, path, s);
   }
 
-  std::string stream_;
-  StreamLimits limits_;
+  LongWayTables longWay_;
   std::string problem_;  // why the stream is not valid
   std::optional<UnscaledBoard> read_;
 };
@@ -281,7 +283,17 @@ class StreamSource : public BoardSource {
 }  // namespace
 
 std::unique_ptr<BoardSource> StreamBoardSource(std::string stream, const StreamLimits& limits) {
-  return std::make_unique<StreamSource>(std::move(stream), limits);
+  auto held = std::make_shared<const std::string>(std::move(stream));
+  WholeStream whole(*held);
+  return std::make_unique<StreamSource>(
+      whole, limits, [held, limits] { return DecodeReaderStream(*held, limits); });
+}
+
+Result<std::unique_ptr<BoardSource>> ReadStreamBoard(ByteSource& input, const StreamLimits& limits,
+                                                     LongWayTables longWay) {
+  auto source = std::make_unique<StreamSource>(input, limits, std::move(longWay));
+  if (!source->Problem().empty()) return Error{source->Problem()};
+  return std::unique_ptr<BoardSource>(std::move(source));
 }
 
 }  // namespace orvane

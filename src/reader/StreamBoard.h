@@ -3,6 +3,7 @@
 // arrays and no table is kept, so a load holds the stream and the records, never the
 // tables of values. The board is exactly the one ReadBoard makes of the decoded tables.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,5 +18,14 @@ namespace orvane {
 // does not read as the plain case (tables out of their order, a failing or empty query,
 // a text where a number is read) is read the long way, through the decoded tables.
 std::unique_ptr<BoardSource> StreamBoardSource(std::string stream, const StreamLimits& limits = {});
+
+// The tables of the long way, read again from where the stream came from.
+using LongWayTables = std::function<Result<Tables>()>;
+
+// The same for a stream read from input as its bytes arrive, which is not kept: the long
+// way takes the tables longWay gives. A stream that is not valid, or holds the reader's
+// error, is the Error of the decoder.
+Result<std::unique_ptr<BoardSource>> ReadStreamBoard(ByteSource& input, const StreamLimits& limits,
+                                                     LongWayTables longWay);
 
 }  // namespace orvane

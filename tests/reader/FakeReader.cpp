@@ -139,6 +139,19 @@ int main(int argc, char** argv) {
     std::string s = orvane::EncodeTables({SmallTable()});
     Send(s.substr(0, s.size() - 13));
   }
+  if (what == "failsmidway") {  // a table sent, then the reader's failure in the next
+    orvane::StreamEncoder encoder({}, [](std::string_view part) {
+      Send(std::string(part));
+      return true;
+    });
+    const Table t = SmallTable();
+    encoder.BeginTable(t.name, t.columns);
+    encoder.AddRow(t.rows[0]);
+    encoder.EndTable();
+    encoder.BeginTable("pin", t.columns);
+    encoder.AddRow(t.rows[0]);
+    Send(encoder.FinishWithError("page 9 of table pin is damaged"));
+  }
   if (what == "flood")
     for (;;) Send(std::string(1 << 16, 'x'));
   if (what == "lingers") {

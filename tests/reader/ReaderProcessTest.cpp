@@ -113,12 +113,45 @@ TEST(ReaderProcess, EveryMisbehaviourIsAClearErrorWithinTheLimits) {
   EXPECT_EQ(errno, ECHILD);
 }
 
+// A load decodes the stream as it comes from the pipe: every misbehaviour is the failure it
+// is for the stream read whole, and a reader that fails after a table still gives its word.
+TEST(ReaderProcess, ALoadReadingAsTheBytesArriveFailsAsTheWholeStreamDoes) {
+  const struct {
+    const char* behaviour;
+    const char* says;
+  } cases[] = {
+      {"segv", "stopped with signal 11 (segmentation fault)"},
+      {"exit3", "the board reader ended with exit status 3"},
+      {"garbage", "the board reader's output is not valid: it does not start with the stream"},
+      {"huge", "the board reader's output is not valid: it holds more rows than its limit"},
+      {"noend", "the board reader's output is not valid: it ends without its end marker"},
+      {"flood", "the board reader sent more than 1 MiB and was stopped"},
+      {"failsmidway", "page 9 of table pin is damaged"},
+  };
+  test::TempDir dir;
+  for (const auto& c : cases) {
+    ReaderOptions options = FakeOptions();
+    options.stream.maxBytes = size_t{1} << 20;
+    const std::string path = FakeBoard(dir, c.behaviour);
+    Result<BoardFile> file = ReadBoardFileForLoad(path, options);
+    const std::string failure =
+        file ? file->Read(path, ReadSettings{9000, 6000}).board.error().message
+             : file.error().message;
+    EXPECT_NE(failure.find(c.says), std::string::npos) << c.behaviour << ": " << failure;
+    const Result<Tables> whole = ReadBoardFile(path, options);
+    ASSERT_FALSE(whole.ok());
+    EXPECT_NE(whole.error().message.find(c.says), std::string::npos) << c.behaviour;
+  }
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+}
+
 TEST(ReaderProcess, ReaderIsStoppedWhenKeepResponsiveThrows) {
   test::TempDir dir;
   size_t descriptors = OpenDescriptorCount();
   ReaderOptions options = FakeOptions();
   options.keepResponsive = [] { throw std::runtime_error("stop"); };
   EXPECT_THROW(ReadBoardFile(FakeBoard(dir, "sleep"), options), std::runtime_error);
+  EXPECT_THROW(ReadBoardFileForLoad(FakeBoard(dir, "sleep"), options), std::runtime_error);
   EXPECT_EQ(OpenDescriptorCount(), descriptors);
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <thread>
 
 namespace orvane {
 namespace {
@@ -171,8 +172,6 @@ TEST(ReaderStream, MalformedStreamsAreErrors) {
       {"no columns", Bytes().Header().Raw("T").Str("t").U(0, 4).U(0, 4).End(1, 0).s, "no columns"},
       {"empty name", Bytes().Header().TextTable("", 0).End(1, 0).s, "empty"},
       {"huge row count", Bytes().Header().TextTable("t", 0xFFFFFFFF).s, "rows"},
-      {"error after table", Bytes().Header().TextTable("t", 0).Raw("E").Str("m").End(0, 0).s,
-       "error record"},
       {"error not last", Bytes().Header().Raw("E").Str("m").TextTable("t", 0).End(1, 0).s,
        "not the last"},
   };
@@ -293,6 +292,143 @@ TEST(ReaderStream, GarbageAndMutationsNeverCrash) {
     mutated[i] = static_cast<char>(mutated[i] ^ 0xFF);
     (void)DecodeReaderStream(mutated);
   }
+}
+
+// Collects what a decoding hands its sink.
+struct Collected : StreamRowSink {
+  Tables tables;
+  void BeginTable(const Table& header, uint64_t) override {
+    tables.push_back({header.name, header.columns, {}});
+  }
+  bool Row(std::vector<Value>& row) override {
+    tables.back().rows.push_back(row);
+    return true;
+  }
+};
+
+// A pin table of rows texts and numbers, every 7th text NULL.
+Table ManyRows(size_t rows) {
+  Table t{"pin", {{"X", ColumnType::Double}, {"Name", ColumnType::Text}}, {}};
+  for (size_t i = 0; i < rows; ++i)
+    t.rows.push_back(
+        {static_cast<double>(i) / 3, i % 7 == 0 ? Value(Null{}) : Value("P" + std::to_string(i))});
+  return t;
+}
+
+// A reader that fails after it has sent tables still gives its message, whether it fails
+// on its own or the encoder refuses what it reads; the table it was writing is dropped.
+TEST(ReaderStream, AnErrorRecordMayFollowTheTablesSent) {
+  const Table pins = ManyRows(20);
+  std::string sent;
+  StreamLimits caps;
+  caps.maxRows = 30;
+  StreamEncoder encoder(caps, [&sent](std::string_view part) { return sent.append(part), true; });
+  ASSERT_TRUE(encoder.BeginTable("layout", pins.columns));
+  for (const auto& row : pins.rows) ASSERT_TRUE(encoder.AddRow(row));
+  encoder.EndTable();
+  EXPECT_FALSE(sent.empty());  // the whole table went out as it ended
+  StreamEncoder refused = encoder;
+  ASSERT_TRUE(encoder.BeginTable("pin", pins.columns));
+  ASSERT_TRUE(encoder.AddRow(pins.rows[0]));
+  auto got = DecodeReaderStream(sent + encoder.FinishWithError("page 9 is damaged"));
+  ASSERT_FALSE(got.ok());
+  EXPECT_EQ(got.error().message, "page 9 is damaged");
+
+  ASSERT_TRUE(refused.BeginTable("pin", pins.columns));
+  size_t added = 0;
+  while (added < pins.rows.size() && refused.AddRow(pins.rows[added])) ++added;
+  EXPECT_EQ(added, 10u);
+  refused.EndTable();
+  got = DecodeReaderStream(sent + refused.Finish());
+  ASSERT_FALSE(got.ok());
+  EXPECT_EQ(got.error().message,
+            "the file cannot be read: it holds more than 30 rows, the most a board file may hold");
+
+  // By hand: the end marker counts the tables before the error record.
+  got = DecodeReaderStream(Bytes().Header().TextTable("t", 0).Raw("E").Str("m").End(1, 0).s);
+  ASSERT_FALSE(got.ok());
+  EXPECT_EQ(got.error().message, "m");
+}
+
+// The bytes of a stream in pieces of n, from a thread of their own, as the pipe brings them.
+Result<Tables> DecodedInPieces(const std::string& stream, size_t n, StreamLimits limits,
+                               size_t stopAt = std::string::npos) {
+  StreamQueue queue(limits.maxBytes);
+  std::thread feeder([&] {
+    for (size_t at = 0; at < std::min(stream.size(), stopAt); at += n)
+      if (!queue.Push(std::string_view(stream).substr(at, std::min(n, stopAt - at)))) break;
+    queue.Close();
+  });
+  Collected sink;
+  Result<Tables> got = DecodeReaderStream(queue, sink, limits);
+  feeder.join();
+  if (got) got = std::move(sink.tables);
+  return got;
+}
+
+// Pieces of any size give the tables of the whole; a stream cut short is an error wherever
+// it is cut; a queue takes no more than its cap, so a stream past it never arrives whole.
+TEST(ReaderStream, DecodesTheBytesAsTheyArrive) {
+  const Tables tables{EveryKind()[0], ManyRows(3000), EveryKind()[1]};
+  const std::string stream = EncodeTables(tables);
+  for (size_t n : {size_t{1}, size_t{7}, size_t{4096}, stream.size()}) {
+    auto got = DecodedInPieces(stream, n, {});
+    ASSERT_TRUE(got.ok()) << n << ": " << got.error().message;
+    ExpectSameTables(tables, *got);
+  }
+  for (size_t cut : {size_t{0}, size_t{3}, size_t{40}, stream.size() / 2, stream.size() - 1}) {
+    auto got = DecodedInPieces(stream, 512, {}, cut);
+    ASSERT_FALSE(got.ok()) << cut;
+    EXPECT_NE(got.error().message.find("the board reader's output is not valid"),
+              std::string::npos);
+  }
+  StreamLimits small;
+  small.maxBytes = stream.size() - 1;
+  StreamQueue queue(small.maxBytes);
+  EXPECT_TRUE(queue.Push(std::string_view(stream).substr(0, small.maxBytes)));
+  EXPECT_FALSE(queue.Push("x"));
+  EXPECT_EQ(queue.Bound(), small.maxBytes);  // all queued, nothing more may come
+  // A row count the cap cannot hold is refused before its rows come.
+  const std::string huge = Bytes().Header().TextTable("t", 5000).s;
+  small.maxBytes = huge.size() + 4000;
+  auto got = DecodedInPieces(huge, 8, small);
+  ASSERT_FALSE(got.ok());
+  EXPECT_EQ(got.error().message,
+            "the board reader's output is not valid: table t claims more rows than it holds");
+}
+
+// Rows decoded in blocks on several threads reach the sink as in sequence, and a fault
+// anywhere is the fault a decoding in sequence meets first.
+TEST(ReaderStream, RowsDecodedInParallelAreThoseInSequence) {
+  const Tables tables{ManyRows(5000), ManyRows(2500)};
+  std::string bad = EncodeTables(tables);
+  const std::string p2500 = "P2500";
+  const size_t text = bad.find(p2500);
+  std::string badText = bad, badKind = bad, both = bad;
+  badText[text + 1] = '\xFF';
+  badKind[text - 5] = '\x09';  // the kind of the value
+  both[text + 1] = '\xFF';
+  both[bad.find("P4000") - 5] = '\x09';
+  StreamLimits inSequence, inParallel;
+  inSequence.decodeThreads = 1;
+  inParallel.decodeThreads = 4;
+  for (const std::string& stream : {bad, badText, badKind, both}) {
+    Collected one, many;
+    auto a = DecodeReaderStream(stream, one, inSequence);
+    auto b = DecodeReaderStream(stream, many, inParallel);
+    ASSERT_EQ(a.ok(), b.ok());
+    if (!a.ok()) {
+      EXPECT_EQ(a.error().message, b.error().message);
+    }
+    ExpectSameTables(one.tables, many.tables);
+  }
+  Collected all;
+  ASSERT_TRUE(DecodeReaderStream(bad, all, inParallel).ok());
+  ExpectSameTables(tables, all.tables);
+  Collected cut;
+  EXPECT_EQ(DecodeReaderStream(badText, cut, inParallel).error().message,
+            "the board reader's output is not valid: a text is not valid UTF-8");
+  EXPECT_EQ(cut.tables[0].rows.size(), 2500u);  // the rows before the fault
 }
 
 TEST(ReaderStream, Utf8Validation) {

@@ -229,6 +229,20 @@ TEST(StreamBoard, TheSettingsOfTheLoadAndASecondReadGiveWhatReadBoardGives) {
   }
 }
 
+// The row blocks decoded on several threads give the board a decoding in sequence gives,
+// and a fault in a late block is the same failure.
+TEST(StreamBoard, RowsDecodedInParallelGiveTheBoardOfTheRowsInSequence) {
+  const Tables many = ManyPartBoard();
+  StreamLimits inSequence, inParallel;
+  inSequence.decodeThreads = 1;
+  inParallel.decodeThreads = 4;
+  for (const Tables& tables : {many, With(many, 1, 4500, 0, std::string("far"))}) {
+    const std::string stream = EncodeTables(tables);
+    ExpectSameReading(StreamBoardSource(stream, inParallel)->Read(kPath, kSettings),
+                      StreamBoardSource(stream, inSequence)->Read(kPath, kSettings));
+  }
+}
+
 TEST(StreamBoard, AStreamThatIsNotValidIsTheFailureOfTheLoad) {
   const std::string whole = EncodeTables(ManyPartBoard());
   const std::vector<std::string> streams = {
