@@ -15,10 +15,8 @@ class QuietShell : public Shell {
   void SetStatusText(const std::string&) override {}
   void SetWindowCaption(const std::string&) override {}
   void SetSideCaption(const std::string&) override {}
-  bool NavigatorVisible() const override { return true; }
   void SetNavigatorVisible(bool) override {}
   void EnableAllControls() override {}
-  bool CommandsEnabled() const override { return true; }
   void FocusCanvas() override {}
 };
 

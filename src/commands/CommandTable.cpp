@@ -20,7 +20,7 @@ bool AlwaysEnabled(const Viewer&) {
 }
 
 bool BoardLoaded(const Viewer& v) {
-  return v.shell.CommandsEnabled();
+  return v.controls.commandsEnabled;
 }
 
 namespace {
@@ -50,7 +50,7 @@ void Turn(Viewer& v) {
 }
 
 void ToggleNavigator(Viewer& v) {
-  v.shell.SetNavigatorVisible(!v.shell.NavigatorVisible());
+  ShowNavigator(v, !v.controls.navigatorVisible);
 }
 
 void NextFound(Viewer& v) {

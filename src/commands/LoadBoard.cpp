@@ -40,7 +40,7 @@ void ShowLoaded(Viewer& v, const std::string& path, LoadedBoard loaded) {
   PanBy(v, static_cast<float>(W / 2 - v.view.CentreX), static_cast<float>(H / 2 - v.view.CentreY));
   DrawNavigatorThumbnail(v);
   v.view.ThumbnailFrame = ThumbnailFrameOf(v);
-  v.shell.EnableAllControls();
+  EnableAllControls(v);
   v.shell.FocusCanvas();
 }
 

@@ -31,14 +31,14 @@ std::string MeasurePrompt(const Viewer& v) {
 
 void StartMeasure(Viewer& v) {
   v.marks.Measuring = {true, std::nullopt, std::nullopt};
-  v.shell.SetPositionText(MeasurePrompt(v));
+  ShowPosition(v, MeasurePrompt(v));
   RedrawBoard(v);
 }
 
 bool EndMeasure(Viewer& v) {
   if (!v.marks.Measuring.active && !v.marks.Measuring.from) return false;
   v.marks.Measuring = {};
-  v.shell.SetPositionText("");
+  ShowPosition(v, "");
   RedrawBoard(v);
   return true;
 }
@@ -54,16 +54,16 @@ bool MeasureClick(Viewer& v, float x, float y) {
     m.to = end;
     ShowStatus(v, MeasureText(Measure(*m.from, *m.to), v.view.Unit));
   }
-  v.shell.SetPositionText(MeasurePrompt(v));
+  ShowPosition(v, MeasurePrompt(v));
   RedrawBoard(v);
   return true;
 }
 
 void ShowPointerPosition(Viewer& v, float x, float y) {
-  if (!v.shell.CommandsEnabled()) return;
+  if (!v.controls.commandsEnabled) return;
   const std::string prompt = MeasurePrompt(v);
   const std::string position = PositionText(FilePosition(v.view.Frame, x, y), v.view.Unit);
-  v.shell.SetPositionText(prompt.empty() ? position : prompt + "   " + position);
+  ShowPosition(v, prompt.empty() ? position : prompt + "   " + position);
 }
 
 void ChooseUnit(Viewer& v, LengthUnit unit) {
@@ -71,7 +71,7 @@ void ChooseUnit(Viewer& v, LengthUnit unit) {
   // A ruler standing says its measure in the unit now chosen.
   if (v.marks.Measuring.from && v.marks.Measuring.to)
     ShowStatus(v, MeasureText(Measure(*v.marks.Measuring.from, *v.marks.Measuring.to), unit));
-  v.shell.SetPositionText(MeasurePrompt(v));
+  ShowPosition(v, MeasurePrompt(v));
 }
 
 }  // namespace orvane

@@ -63,21 +63,16 @@ class Shell {
 
   // The status bar's panel beside the readout: the pointer's position and the mode.
   virtual void SetPositionText(const std::string& text) { (void)text; }
-  virtual std::string PositionText() const { return {}; }
 
   // The main window's caption and the side label lblTB.
   virtual void SetWindowCaption(const std::string& text) = 0;
   virtual void SetSideCaption(const std::string& text) = 0;
 
   // The navigator picNavigate.
-  virtual bool NavigatorVisible() const = 0;
   virtual void SetNavigatorVisible(bool visible) = 0;
 
   // Enables every control and menu entry of the main window (after a successful load).
   virtual void EnableAllControls() = 0;
-
-  // True once a board is loaded: the enabled state of the Turn entry.
-  virtual bool CommandsEnabled() const = 0;
 
   // Gives the keyboard focus to the canvas Picture1.
   virtual void FocusCanvas() = 0;

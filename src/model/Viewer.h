@@ -110,6 +110,24 @@ inline void ShowStatus(Viewer& v, const std::string& text) {
   v.shell.SetStatusText(text);
 }
 
+// The panel beside it: the pointer's position and the mode.
+inline void ShowPosition(Viewer& v, const std::string& text) {
+  v.controls.PositionText = text;
+  v.shell.SetPositionText(text);
+}
+
+// Shows or hides the navigator.
+inline void ShowNavigator(Viewer& v, bool visible) {
+  v.controls.navigatorVisible = visible;
+  v.shell.SetNavigatorVisible(visible);
+}
+
+// Enables every control and menu entry of the main window (after a successful load).
+inline void EnableAllControls(Viewer& v) {
+  v.controls.commandsEnabled = true;
+  v.shell.EnableAllControls();
+}
+
 // Half the side of a pin or nail mark, divided in double precision: the size drawn and the
 // size a probe hits. It follows the zoom, so it is taken afresh each time.
 inline double MarkSize(const View& view, const ViewSettings& settings) {

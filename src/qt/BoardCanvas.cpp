@@ -171,7 +171,7 @@ void BoardCanvas::Pinch(const QNativeGestureEvent& event) {
 // plain text with its blanks kept; the tip goes once the pointer leaves its spot.
 void BoardCanvas::ShowReadoutTip(const QHelpEvent& event) {
   std::string readout;
-  if (viewer_ != nullptr && !gate_->Busy() && viewer_->shell.CommandsEnabled())
+  if (viewer_ != nullptr && !gate_->Busy() && viewer_->controls.commandsEnabled)
     readout = HoverReadout(*viewer_, TwipsX(event.pos().x()), TwipsY(event.pos().y()));
   if (readout.empty()) {
     QToolTip::hideText();

@@ -279,7 +279,7 @@ void MainWindow::ShowFailure(const std::string& what, const std::exception& erro
 }
 
 void MainWindow::ShowLists() {
-  if (shell_->CommandsEnabled()) lists_->Open();
+  if (viewer_->controls.commandsEnabled) lists_->Open();
 }
 
 void MainWindow::ShowAbout() {

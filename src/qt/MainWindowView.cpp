@@ -112,7 +112,7 @@ void MainWindow::ShowUnitChecked() {
 }
 
 void MainWindow::RememberBoardView() {
-  if (boardPath_.empty() || !shell_->CommandsEnabled()) return;
+  if (boardPath_.empty() || !viewer_->controls.commandsEnabled) return;
   RememberPlace(boardPath_, PlaceOf(*viewer_));
 }
 
@@ -123,7 +123,7 @@ void MainWindow::RestoreBoardMemory(const std::string& path) {
   v.view.Unit = RememberedUnit(path);
   ShowUnitChecked();
   lists_->UnitChanged();
-  shell_->SetPositionText("");  // the load ended a measure of the board before
+  ShowPosition(*viewer_, "");  // the load ended a measure of the board before
   if (const std::optional<ViewPlace> place = RememberedPlace(path)) {
     CoreGate::Scope scope(gate_);
     GoToPlace(v, *place);

@@ -36,13 +36,13 @@ class QtShell : public Shell {
   void SetBusyPointer(bool busy) override;
   void SetStatusText(const std::string& text) override;
   void SetPositionText(const std::string& text) override;
-  std::string PositionText() const override;
+  std::string PositionText() const;
   void SetWindowCaption(const std::string& text) override;
   void SetSideCaption(const std::string& text) override;
-  bool NavigatorVisible() const override;
+  bool NavigatorVisible() const;
   void SetNavigatorVisible(bool visible) override;
   void EnableAllControls() override;
-  bool CommandsEnabled() const override;
+  bool CommandsEnabled() const;
   void FocusCanvas() override;
   void KeepResponsive() override;
 

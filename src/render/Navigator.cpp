@@ -30,7 +30,7 @@ void DrawNavigator(const Viewer& v, const DrawingSurface& canvas, DrawingSurface
 }
 
 void DrawNavigatorThumbnail(Viewer& v) {
-  v.shell.SetNavigatorVisible(true);
+  ShowNavigator(v, true);
   DrawingSurface& nav = v.picNavigate;
   const double k =
       std::nearbyint(static_cast<double>(v.Picture1.Width()) / static_cast<double>(nav.Width()));

@@ -123,7 +123,7 @@ TEST(CommandTableTest, AKeyAndItsNameDoTheSame) {
 
 TEST(CommandTableTest, NothingNeedingABoardRunsBeforeOne) {
   Rig rig;
-  rig.shell.enabled = false;
+  rig.v.controls.commandsEnabled = false;
   const std::string before = rig.State();
   HostActions host;
   int hostRuns = 0;

@@ -9,7 +9,7 @@ namespace {
 using KeysTest = ViewFixture;
 
 TEST_F(KeysTest, NoKeyDoesAnythingBeforeABoardIsLoaded) {
-  shell.enabled = false;
+  v.controls.commandsEnabled = false;
   shell.inputAnswers = {"GND"};
   const auto before = Coordinates();
   for (int key : {vk::kLeft, vk::kUp, vk::kRight, vk::kDown, vk::kEquals, vk::kMinus, vk::kSpace,
@@ -68,7 +68,7 @@ TEST_F(KeysTest, SpaceTurnsAndRedraws) {
 }
 
 TEST_F(KeysTest, F3ShowsAndHidesTheNavigatorWithoutRedrawing) {
-  shell.navigatorVisible = true;
+  v.controls.navigatorVisible = true;
   HandleKeyDown(v, vk::kF3);
   EXPECT_FALSE(shell.navigatorVisible);
   HandleKeyDown(v, vk::kF3);

@@ -25,7 +25,7 @@ struct FindRig : RecordingViewer {
     v.view.CentreY = 3000;
     v.view.ExtentX = 9;
     v.view.ExtentY = 6;
-    shell.enabled = true;
+    v.controls.commandsEnabled = true;
   }
 };
 

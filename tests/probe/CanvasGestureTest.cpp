@@ -182,7 +182,7 @@ TEST_F(CanvasGestures, PressAndReleaseWithinTheDragDistanceAreAClick) {
 // The pointer resting over a pin shows what a click would say in a tool tip, and leaves
 // highlights and status bar alone; over nothing there is no tip.
 TEST_F(CanvasGestures, APointerRestingOverAPinShowsItsReadout) {
-  shell.enabled = true;
+  v.controls.commandsEnabled = true;
   shell.status = "before";
   Hover({100, 80});
   ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));

@@ -50,10 +50,8 @@ class FakeShell : public Shell {
   void SetStatusText(const std::string& text) override { status = text; }
   void SetWindowCaption(const std::string& text) override { windowCaption = text; }
   void SetSideCaption(const std::string& text) override { sideCaption = text; }
-  bool NavigatorVisible() const override { return navigatorVisible; }
   void SetNavigatorVisible(bool visible) override { navigatorVisible = visible; }
   void EnableAllControls() override { enabled = true; }
-  bool CommandsEnabled() const override { return enabled; }
   void FocusCanvas() override { ++canvasFocusCount; }
 
  private:

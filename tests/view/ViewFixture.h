@@ -28,7 +28,7 @@ class ViewFixture : public ::testing::Test, protected RecordingViewer {
     v.view.CentreY = 300;
     v.view.ExtentX = 10;
     v.view.ExtentY = 6;
-    shell.enabled = true;
+    v.controls.commandsEnabled = true;
   }
 
   // Every X and Y coordinate of the board, in rewrite order.

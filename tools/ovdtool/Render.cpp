@@ -319,7 +319,7 @@ int RunJob(const Job& job) {
     return kFailed;
   }
   const HostActions host = ToolActions(v, shell, [&] {
-    return ScreenView{v, canvas, navigator, navigatorAt, shell.NavigatorVisible()};
+    return ScreenView{v, canvas, navigator, navigatorAt, v.controls.navigatorVisible};
   });
   Context context{v, shell, host, canvas.TwipsPerPixel()};
   for (const Step& step : job.steps) {
@@ -330,7 +330,7 @@ int RunJob(const Job& job) {
   if (!OutputWritten("render")) return kFailed;
   // The picture's format by the output's extension; PNG for any other name.
   const PictureFormat format = FormatOfFileName(job.out).value_or(PictureFormat::Png);
-  const ScreenView view{v, canvas, navigator, navigatorAt, shell.NavigatorVisible()};
+  const ScreenView view{v, canvas, navigator, navigatorAt, v.controls.navigatorVisible};
   const SaveOutcome saved = SaveView(view, job.out, format, Colours::AsOnScreen);
   if (!saved) {
     std::fprintf(stderr, "ovdtool render: cannot write %s: %s\n", job.out.c_str(),

@@ -31,10 +31,8 @@ class ScriptShell : public Shell {
   void SetStatusText(const std::string&) override {}
   void SetWindowCaption(const std::string& text) override { windowCaption_ = text; }
   void SetSideCaption(const std::string& text) override { sideCaption_ = text; }
-  bool NavigatorVisible() const override { return navigatorVisible_; }
-  void SetNavigatorVisible(bool visible) override { navigatorVisible_ = visible; }
-  void EnableAllControls() override { enabled_ = true; }
-  bool CommandsEnabled() const override { return enabled_; }
+  void SetNavigatorVisible(bool) override {}
+  void EnableAllControls() override {}
   void FocusCanvas() override {}
 
   const std::string& SideCaption() const { return sideCaption_; }
@@ -48,8 +46,6 @@ class ScriptShell : public Shell {
   std::vector<std::string> messages_;
   std::string windowCaption_ = "No Image";
   std::string sideCaption_ = "No image";
-  bool navigatorVisible_ = false;
-  bool enabled_ = false;
 };
 
 }  // namespace orvane::ovdtool
