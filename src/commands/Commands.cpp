@@ -8,6 +8,7 @@
 #include "find/FoundSteps.h"
 #include "render/Renderer.h"
 #include "view/Pan.h"
+#include "view/SideViewChange.h"
 #include "view/Turn.h"
 #include "view/Zoom.h"
 
@@ -30,6 +31,8 @@ std::optional<Command> CommandOfKey(int keyCode) {
     case vk::kPageUp: return Command::PreviousFound;
     case vk::kEscape: return Command::ClearMarks;
     case vk::kM: return Command::Measure;
+    case vk::kF: return Command::SeeThrough;
+    case vk::kB: return Command::BothSides;
     default: return std::nullopt;
   }
 }
@@ -70,6 +73,8 @@ void RunCommand(Viewer& v, Command command) {
       RedrawBoard(v);
       break;
     case Command::Measure: StartMeasure(v); break;
+    case Command::SeeThrough: ToggleSideView(v, SideView::SeeThrough); break;
+    case Command::BothSides: ToggleSideView(v, SideView::BothSides); break;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "probe/Probe.h"
 #include "render/Renderer.h"
 #include "view/Pan.h"
+#include "view/PanePoint.h"
 #include "view/Zoom.h"
 
 namespace orvane {
@@ -65,6 +66,8 @@ void ReleaseRightClick(Viewer& v) {
 }  // namespace
 
 void MousePress(Viewer& v, int button, float x, float y) {
+  v.sides.pressInRight = InRightPane(v, x);
+  const PanePoint pane(v, x, PaneOf::Press);
   v.PressX = x;
   v.PressY = y;
   v.ZoomBoxShown = false;
@@ -85,6 +88,7 @@ bool DragGoesOn(Viewer& v, float x, float y) {
 }
 
 void MouseMove(Viewer& v, int buttons, float x, float y) {
+  const PanePoint pane(v, x, buttons != 0 ? PaneOf::Press : PaneOf::Point);
   if ((buttons == kButtonLeft || buttons == kButtonRight) && !DragGoesOn(v, x, y)) return;
   if (buttons == kButtonLeft) {
     const float dx = x - v.LastMouseX;
@@ -101,6 +105,7 @@ void MouseMove(Viewer& v, int buttons, float x, float y) {
 }
 
 void LeftMoveBeforeRelease(Viewer& v, float x, float y) {
+  const PanePoint pane(v, x, PaneOf::Press);
   if (!DragGoesOn(v, x, y)) return;
   const float dx = x - v.LastMouseX;
   const float dy = y - v.LastMouseY;
@@ -110,6 +115,7 @@ void LeftMoveBeforeRelease(Viewer& v, float x, float y) {
 }
 
 void MouseRelease(Viewer& v, int button, float x, float y) {
+  const PanePoint pane(v, x, PaneOf::Press);
   if (button == kButtonLeft)
     ReleaseLeft(v, x, y);
   else if (v.ZoomBoxShown && !NearThePress(v, x, y))  // a smaller box is a click

@@ -118,8 +118,8 @@ bool StepThroughFound(Viewer& v, bool forward) {
                                              : StepKind::Part;
   v.StepRingTop = item.top;
   v.StepRingItem = static_cast<int64_t>(item.index);
-  v.shell.SetStatusText(ReadoutOf(v, item) + "  " + std::to_string(k + 1) + " of " +
-                        std::to_string(n));
+  v.shell.SetStatusText(ReadoutOf(v, item) + SideNote(v.sides, item.top) + "  " +
+                        std::to_string(k + 1) + " of " + std::to_string(n));
   TurnAndZoomToFind(v, item.top);
   const Point at = PositionOf(v, item);  // where the turn and zoom have moved it
   CentreOn(v, at.x, at.y);

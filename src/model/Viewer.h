@@ -16,6 +16,7 @@
 #include "model/Records.h"
 #include "model/Result.h"
 #include "model/Shell.h"
+#include "model/SideViews.h"
 #include "model/Table.h"
 
 namespace orvane {
@@ -32,11 +33,14 @@ struct DrawIndexes;
 struct Viewer {
   Viewer(DrawingSurface& canvas, DrawingSurface& navigator, Shell& shellOfWindow,
          BoardFileReader reader)
-      : Picture1(canvas),
+      : sides(canvas),
+        Picture1(sides.canvas),
         picNavigate(navigator),
         shell(shellOfWindow),
         readBoardFile(std::move(reader)) {}
 
+  // The views of both sides; it holds the pane that Picture1 is.
+  SideViews sides;
   DrawingSurface& Picture1;
   DrawingSurface& picNavigate;
   Shell& shell;

@@ -57,7 +57,7 @@ int64_t FirstNailHit(const Viewer& v, float px, float py) {
 int64_t FirstPartHit(const Viewer& v, float px, float py) {
   const std::vector<PartBox>& boxes = ShownParts(v);
   for (size_t i = 0; i < boxes.size(); ++i) {
-    if (HitsPartBox(boxes[i], v.ShowTop, px, py)) return static_cast<int64_t>(i);
+    if (HitsPartBox(boxes[i], v.ShowTop != v.sides.swapped, px, py)) return static_cast<int64_t>(i);
   }
   return -1;
 }
@@ -96,14 +96,14 @@ void ProbePinsAndNails(Viewer& v) {
     PinRecord& pin = ShownPins(v)[static_cast<size_t>(i)];
     pin.Colour = v.PinNailHighlightColour;
     AppendHighlight(ShownPinHighlights(v), i);
-    v.shell.SetStatusText(PinReadout(pin));
+    v.shell.SetStatusText(PinReadout(pin) + SideNote(v.sides, v.ShowTop));
   }
   // The nail is looked for whether or not a pin was hit; its readout wins.
   if (const int64_t i = FirstNailHit(v, v.PressX, v.PressY); i >= 0) {
     NailRecord& nail = ShownNails(v)[static_cast<size_t>(i)];
     nail.Colour = v.PinNailHighlightColour;
     AppendHighlight(ShownNailHighlights(v), i);
-    v.shell.SetStatusText(NailReadout(nail));
+    v.shell.SetStatusText(NailReadout(nail) + SideNote(v.sides, v.ShowTop));
   }
 }
 
@@ -114,7 +114,7 @@ void ProbeParts(Viewer& v) {
   PartBox& box = ShownParts(v)[static_cast<size_t>(i)];
   box.Colour = v.PartHighlightColour;
   AppendHighlight(ShownPartHighlights(v), i);
-  v.shell.SetStatusText(PartReadout(box));
+  v.shell.SetStatusText(PartReadout(box) + SideNote(v.sides, v.ShowTop));
 }
 
 }  // namespace orvane

@@ -41,7 +41,7 @@ constexpr std::array<CommandLine, 14> kCommands = {{
 
 // Below the list and a rule of its own: what the viewer has gained since, in the list's
 // manner, its lines a little closer together.
-constexpr std::array<CommandLine, 10> kAddedCommands = {{
+constexpr std::array<CommandLine, 12> kAddedCommands = {{
     {"Label15", 6240, "Lists, report, work list-------[L]"},
     {"Label16", 6540, "Readout at rest--------Hover the mouse"},
     {"Label17", 6840, "Copy readout----Select it, right click"},
@@ -52,6 +52,8 @@ constexpr std::array<CommandLine, 10> kAddedCommands = {{
     {"Label22", 8340, "Units of the board----View > Units"},
     {"Label23", 8640, "Move the view----Click/drag navigator"},
     {"Label24", 8940, "Boards opened before---File > Recent"},
+    {"Label25", 9240, "Other side faint------------[F]"},
+    {"Label26", 9540, "Both sides side by side-----[B]"},
 }};
 
 constexpr std::array<std::span<const CommandLine>, 2> kLineGroups = {kCommands, kAddedCommands};

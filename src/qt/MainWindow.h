@@ -88,6 +88,7 @@ class MainWindow : public QMainWindow {
   void BuildMenuBar();
   void BuildStatusBar();
   void BuildViewMenu(QMenuBar* bar);
+  void AddSideViewEntries(QMenu& view);
   void BuildRecentMenu(QMenu* file, QAction* before);
   void FillRecentMenu(QMenu& recent);
   void ChooseUnit(LengthUnit unit);

@@ -43,6 +43,22 @@ QAction* NamedAction(QObject* parent, const char* name, const QString& caption) 
 
 }  // namespace
 
+// View > Other side faint (F) and Both sides (B), checked as the view stands whenever the
+// menu opens: the keys switch them too.
+void MainWindow::AddSideViewEntries(QMenu& view) {
+  const auto entry = [&](const char* name, const char* caption, Command command, SideView side) {
+    QAction* action = NamedAction(&view, name, QString::fromUtf8(caption));
+    action->setCheckable(true);
+    action->setEnabled(false);
+    connect(action, &QAction::triggered, this, [this, command] { RunBoardCommand(command); });
+    connect(&view, &QMenu::aboutToShow, action,
+            [this, action, side] { action->setChecked(viewer_->sides.view == side); });
+    view.addAction(action);
+  };
+  entry("mnuViewSeeThrough", "Other side &faint\tF", Command::SeeThrough, SideView::SeeThrough);
+  entry("mnuViewBothSides", "&Both sides\tB", Command::BothSides, SideView::BothSides);
+}
+
 void MainWindow::BuildViewMenu(QMenuBar* bar) {
   QMenu* view = bar->addMenu(QStringLiteral("&View"));
   view->setObjectName(QStringLiteral("mnuView"));
@@ -52,6 +68,7 @@ void MainWindow::BuildViewMenu(QMenuBar* bar) {
   measure->setEnabled(false);
   connect(measure, &QAction::triggered, this, [this] { RunBoardCommand(Command::Measure); });
   view->addAction(measure);
+  AddSideViewEntries(*view);
   QMenu* units = view->addMenu(QStringLiteral("&Units"));
   units->setObjectName(QStringLiteral("mnuViewUnits"));
   units->menuAction()->setObjectName(QStringLiteral("mnuViewUnits"));

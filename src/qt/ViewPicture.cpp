@@ -29,11 +29,13 @@ constexpr int kPdfResolution = 1200;
 constexpr double kTitlePoints = 10;
 constexpr int kTitlePadding = 4;
 
-// A viewer in the state of from, drawing on these surfaces instead.
-Viewer DrawingCopy(const Viewer& from, DrawingSurface& canvas, DrawingSurface& navigator) {
-  Viewer v(canvas, navigator, from.shell, from.readBoardFile);
+// Puts a viewer drawing on other surfaces into the state of from. (A viewer stays where it
+// was made: its canvas is a pane of its own.)
+void DrawingCopy(const Viewer& from, Viewer& v) {
   v.board = from.board;
   v.ShowTop = from.ShowTop;
+  v.sides.view = from.sides.view;
+  v.sides.canvas.SetMode(from.sides.canvas.Mode());
   v.BoardScale = from.BoardScale;
   v.CentreX = from.CentreX, v.CentreY = from.CentreY;
   v.ExtentX = from.ExtentX, v.ExtentY = from.ExtentY;
@@ -55,7 +57,6 @@ Viewer DrawingCopy(const Viewer& from, DrawingSurface& canvas, DrawingSurface& n
   v.TopPartHighlights = from.TopPartHighlights;
   v.BottomPartHighlights = from.BottomPartHighlights;
   v.NavigatorImage = from.NavigatorImage;
-  return v;
 }
 
 double Dpi(const QImageSurface& surface) {
@@ -205,7 +206,8 @@ void PaintView(QPainter& painter, const ScreenView& view, Colours colours) {
   canvas.SetBackColour(view.canvas.BackColour());
   canvas.SetForeColour(view.canvas.ForeColour());
   NullSurface navigator(view.navigator.Width(), view.navigator.Height());
-  Viewer copy = DrawingCopy(view.viewer, canvas, navigator);
+  Viewer copy(canvas, navigator, view.viewer.shell, view.viewer.readBoardFile);
+  DrawingCopy(view.viewer, copy);
   RedrawBoard(copy);
   if (view.navigatorShown && !view.navigator.Image().isNull()) {
     const QImage& image = view.navigator.Image();

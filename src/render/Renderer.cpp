@@ -11,6 +11,7 @@
 #include "render/MarkFigures.h"
 #include "render/Palette.h"
 #include "render/Ruler.h"
+#include "render/SidePanes.h"
 
 namespace orvane {
 namespace {
@@ -138,12 +139,8 @@ void DrawHighlightsOnTop(Viewer& v) {
   });
 }
 
-}  // namespace
-
-void RedrawBoard(Viewer& v) {
-  // A zoom box leaves the board as it looked at the press as the background picture.
-  v.Picture1.SetBackgroundPicture(nullptr);
-  v.Picture1.Clear();
+// Everything of the side the side flag names, onto the canvas or pane as it stands.
+void DrawSideLayers(Viewer& v) {
   DrawOutline(v);
   // The labels of marked items are laid out together once every figure is drawn, so that
   // none stands on another.
@@ -157,6 +154,18 @@ void RedrawBoard(Viewer& v) {
   DrawStepRing(v);
   if (v.DrawOver) v.DrawOver(v);
   DrawRuler(v);
+}
+
+}  // namespace
+
+void RedrawBoard(Viewer& v) {
+  // A redraw run from a gesture in the other side's pane draws both panes as they stand.
+  const SideScope keep(v);
+  ShowShownSide(v);
+  // A zoom box leaves the board as it looked at the press as the background picture.
+  v.Picture1.SetBackgroundPicture(nullptr);
+  v.Picture1.Clear();
+  DrawSideViews(v, [&v] { DrawSideLayers(v); });
   DrawNavigator(v);
 }
 

@@ -1,0 +1,154 @@
+// Both sides at once in the real main window, on the small board, with real keys and mouse
+// clicks: the panes, a click in either, a find marking both, steps that do not turn, the
+// turn swapping the panes, and the other side seen through.
+
+#include <gtest/gtest.h>
+
+#include <QInputDialog>
+#include <QTest>
+#include <cmath>
+
+#include "qt/BoardCanvas.h"
+#include "qt/QtShell.h"
+#include "support/AppTestSupport.h"
+#include "view/Zoom.h"
+
+namespace orvane::test {
+namespace {
+
+constexpr double kTwipsPerPixel = 15;
+const QRgb kGreen = qRgb(0, 255, 0), kFaintGreen = qRgb(0, 95, 0), kGrey = qRgb(192, 192, 192),
+           kFaintGrey = qRgb(72, 72, 72);
+
+class SideViewsWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(canvas->isEnabled());
+  }
+
+  // The pane's width in pixels, and where the right pane starts: two pixels between them.
+  int Pane() const { return (canvas->Surface().PixelSize().width() - 2) / 2; }
+  int RightPane() const { return canvas->Surface().PixelSize().width() - Pane(); }
+
+  // Where a record of the side shown stands (the left pane, or the whole canvas), and where
+  // one of the other side stands in the right pane: mirrored in the pane, as a turn does.
+  static QPoint Shown(double x, double y) {
+    return {static_cast<int>(std::floor(x / kTwipsPerPixel)),
+            static_cast<int>(std::floor(y / kTwipsPerPixel))};
+  }
+  QPoint Turned(double x, double y) const {
+    const double mirrored = Pane() * kTwipsPerPixel - x;
+    return {RightPane() + static_cast<int>(std::floor(mirrored / kTwipsPerPixel)),
+            static_cast<int>(std::floor(y / kTwipsPerPixel))};
+  }
+  QRgb At(QPoint p) const { return canvas->Surface().Image().pixel(p); }
+
+  // Zooms about the middle of the board so that every mark is several pixels wide.
+  void ZoomIn() {
+    Viewer& v = form->GetViewer();
+    ZoomAt(v, 8, static_cast<float>(v.CentreX), static_cast<float>(v.CentreY));
+    PressKey(*form, Qt::Key_Left);  // a key redraws
+    PressKey(*form, Qt::Key_Right);
+    ASSERT_GT(MarkSize(v), 2 * kTwipsPerPixel);
+  }
+  void FindNet(const QString& net) {
+    AnswerDialog<QInputDialog>(net, Qt::Key_Return);
+    PressKey(*form, Qt::Key_N);
+  }
+  const PinRecord& Pin(const std::vector<PinRecord>& pins, const std::string& part, int16_t pin) {
+    for (const PinRecord& p : pins)
+      if (p.Part == part && p.Pin == pin) return p;
+    ADD_FAILURE() << "no pin " << part << "." << pin;
+    return pins.front();
+  }
+  const NailRecord& Nail(const std::vector<NailRecord>& nails, const std::string& name) {
+    for (const NailRecord& n : nails)
+      if (n.Nail == name) return n;
+    ADD_FAILURE() << "no nail " << name;
+    return nails.front();
+  }
+
+  BoardFile board;
+  std::unique_ptr<MainWindow> form = ShowWindow(board.path);
+  BoardCanvas* canvas = Control<BoardCanvas>(*form, "Picture1");
+  Viewer& v = form->GetViewer();
+};
+
+TEST_F(SideViewsWindow, BothSidesShowTheBottomMirroredInTheRightPane) {
+  PressKey(*form, Qt::Key_B);
+  ASSERT_EQ(v.sides.view, SideView::BothSides);
+  ZoomIn();
+  EXPECT_TRUE(v.ShowTop);
+  EXPECT_EQ(v.Picture1.Width(), static_cast<float>(Pane() * kTwipsPerPixel));
+  for (const PinRecord& p : v.board.TopPins) EXPECT_EQ(At(Shown(p.X, p.Y)), kGrey) << p.Part;
+  for (const PinRecord& p : v.board.BottomPins) EXPECT_EQ(At(Turned(p.X, p.Y)), kGrey) << p.Part;
+  for (const NailRecord& n : v.board.BottomNails) EXPECT_EQ(At(Turned(n.X, n.Y)), kGrey) << n.Nail;
+  PressKey(*form, Qt::Key_B);
+  EXPECT_EQ(v.sides.view, SideView::OneSide);
+  EXPECT_EQ(v.Picture1.Width(), static_cast<float>(canvas->Surface().Width()));
+}
+
+TEST_F(SideViewsWindow, AClickInTheRightPaneProbesTheBottomAndNamesTheSide) {
+  PressKey(*form, Qt::Key_B);
+  ZoomIn();
+  const NailRecord& nail = Nail(v.board.BottomNails, "3");
+  QTest::mouseClick(canvas, Qt::LeftButton, {}, Turned(nail.X, nail.Y) + QPoint(0, 0));
+  EXPECT_EQ(form->GetShell().StatusText(), "Nail:3  Type:Signal  Grid:C3  Net:GND  Side:Bottom");
+  EXPECT_EQ(At(Turned(nail.X, nail.Y)), kGreen);
+  EXPECT_TRUE(v.ShowTop);  // the click left the side flag as it was
+  const NailRecord& top = Nail(v.board.TopNails, "2");
+  QTest::mouseClick(canvas, Qt::LeftButton, {}, Shown(top.X, top.Y));
+  EXPECT_EQ(form->GetShell().StatusText(), "Nail:2  Type:Power  Grid:B2  Net:+3V3  Side:TOP");
+}
+
+TEST_F(SideViewsWindow, ANetFoundMarksBothPanesAndStepsDoNotTurn) {
+  PressKey(*form, Qt::Key_B);
+  ZoomIn();
+  FindNet(QStringLiteral("GND"));
+  EXPECT_TRUE(v.ShowTop);
+  EXPECT_EQ(form->GetShell().StatusText().find("side not shown"), std::string::npos);
+  const PinRecord& u1 = Pin(v.board.TopPins, "U1", 1);
+  const PinRecord& r1 = Pin(v.board.BottomPins, "R1", 1);
+  const NailRecord& nail = Nail(v.board.BottomNails, "3");
+  ZoomIn();
+  EXPECT_EQ(At(Shown(u1.X, u1.Y)), kGreen);
+  EXPECT_EQ(At(Turned(r1.X, r1.Y)), kGreen);
+  EXPECT_EQ(At(Turned(nail.X, nail.Y)), kGreen);
+  bool bottomNamed = false;
+  for (int step = 0; step < 4; ++step) {
+    PressKey(*form, Qt::Key_PageDown);
+    EXPECT_TRUE(v.ShowTop) << step;
+    bottomNamed |= form->GetShell().StatusText().find("Side:Bottom") != std::string::npos;
+  }
+  EXPECT_TRUE(bottomNamed);
+}
+
+TEST_F(SideViewsWindow, SpaceSwapsThePanes) {
+  PressKey(*form, Qt::Key_B);
+  ZoomIn();
+  PressKey(*form, Qt::Key_Space);
+  EXPECT_FALSE(v.ShowTop);
+  for (const PinRecord& p : v.board.BottomPins) EXPECT_EQ(At(Shown(p.X, p.Y)), kGrey) << p.Part;
+  for (const NailRecord& n : v.board.TopNails) EXPECT_EQ(At(Turned(n.X, n.Y)), kGrey) << n.Nail;
+}
+
+TEST_F(SideViewsWindow, SeeThroughDrawsTheOtherSideFaintAndAnswersForTheShownSide) {
+  ZoomIn();
+  const PinRecord& r1 = Pin(v.board.BottomPins, "R1", 2);
+  EXPECT_NE(At(Shown(r1.X, r1.Y)), kFaintGrey);
+  PressKey(*form, Qt::Key_F);
+  ASSERT_EQ(v.sides.view, SideView::SeeThrough);
+  EXPECT_EQ(At(Shown(r1.X, r1.Y)), kFaintGrey);
+  const std::string before = form->GetShell().StatusText();
+  QTest::mouseClick(canvas, Qt::LeftButton, {}, Shown(r1.X, r1.Y));
+  EXPECT_EQ(form->GetShell().StatusText(), before);  // the bottom pin is not the click's
+  FindNet(QStringLiteral("CLK"));
+  EXPECT_EQ(At(Shown(r1.X, r1.Y)), kFaintGreen);
+  PressKey(*form, Qt::Key_F);
+  EXPECT_EQ(v.sides.view, SideView::OneSide);
+  EXPECT_NE(At(Shown(r1.X, r1.Y)), kFaintGreen);
+}
+
+}  // namespace
+}  // namespace orvane::test
