@@ -32,7 +32,7 @@ std::optional<Command> CommandOfKey(int keyCode) {
     case vk::kEscape: return Command::ClearMarks;
     case vk::kM: return Command::Measure;
     case vk::kF: return Command::SeeThrough;
-    case vk::kB: return Command::BothSides;
+    case vk::kS: return Command::BothSides;
     default: return std::nullopt;
   }
 }

@@ -20,7 +20,7 @@ enum class Command {
   ClearMarks,     // every mark and label gone (Esc)
   Measure,        // the measure mode (M); Esc ends it
   SeeThrough,     // the other side faint under the shown one, or not (F)
-  BothSides,      // both sides side by side, or one (B)
+  BothSides,      // both sides side by side, or one (S)
 };
 
 // The two check boxes of the main window.
@@ -37,7 +37,7 @@ void RunCommand(Viewer& v, Command command);
 namespace vk {
 inline constexpr int kEscape = 27, kSpace = 32, kPageUp = 33, kPageDown = 34;
 inline constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
-inline constexpr int kA = 65, kB = 66, kC = 67, kF = 70, kM = 77, kN = 78, kP = 80, kZ = 90;
+inline constexpr int kA = 65, kC = 67, kF = 70, kM = 77, kN = 78, kP = 80, kS = 83, kZ = 90;
 inline constexpr int kF3 = 114, kEquals = 187, kMinus = 189;
 }  // namespace vk
 

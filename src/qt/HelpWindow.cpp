@@ -53,7 +53,7 @@ constexpr std::array<CommandLine, 12> kAddedCommands = {{
     {"Label23", 8640, "Move the view----Click/drag navigator"},
     {"Label24", 8940, "Boards opened before---File > Recent"},
     {"Label25", 9240, "Other side faint------------[F]"},
-    {"Label26", 9540, "Both sides side by side-----[B]"},
+    {"Label26", 9540, "Both sides side by side-----[S]"},
 }};
 
 constexpr std::array<std::span<const CommandLine>, 2> kLineGroups = {kCommands, kAddedCommands};

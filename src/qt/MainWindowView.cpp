@@ -43,7 +43,7 @@ QAction* NamedAction(QObject* parent, const char* name, const QString& caption) 
 
 }  // namespace
 
-// View > Other side faint (F) and Both sides (B), checked as the view stands whenever the
+// View > Other side faint (F) and Both sides (S), checked as the view stands whenever the
 // menu opens: the keys switch them too.
 void MainWindow::AddSideViewEntries(QMenu& view) {
   const auto entry = [&](const char* name, const char* caption, Command command, SideView side) {
@@ -56,7 +56,7 @@ void MainWindow::AddSideViewEntries(QMenu& view) {
     view.addAction(action);
   };
   entry("mnuViewSeeThrough", "Other side &faint\tF", Command::SeeThrough, SideView::SeeThrough);
-  entry("mnuViewBothSides", "&Both sides\tB", Command::BothSides, SideView::BothSides);
+  entry("mnuViewBothSides", "&Both sides\tS", Command::BothSides, SideView::BothSides);
 }
 
 void MainWindow::BuildViewMenu(QMenuBar* bar) {

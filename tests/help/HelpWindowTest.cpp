@@ -52,7 +52,7 @@ const Line kAddedLines[] = {
     {"Label23", 8640, "Move the view----Click/drag navigator"},
     {"Label24", 8940, "Boards opened before---File > Recent"},
     {"Label25", 9240, "Other side faint------------[F]"},
-    {"Label26", 9540, "Both sides side by side-----[B]"},
+    {"Label26", 9540, "Both sides side by side-----[S]"},
 };
 
 constexpr int kCloseTop = 9540 + 480;

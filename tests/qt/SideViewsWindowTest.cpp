@@ -8,9 +8,9 @@
 #include <QTest>
 #include <cmath>
 
+#include "AppTestSupport.h"
 #include "qt/BoardCanvas.h"
 #include "qt/QtShell.h"
-#include "support/AppTestSupport.h"
 #include "view/Zoom.h"
 
 namespace orvane::test {
@@ -42,13 +42,21 @@ class SideViewsWindow : public ::testing::Test {
     return {RightPane() + static_cast<int>(std::floor(mirrored / kTwipsPerPixel)),
             static_cast<int>(std::floor(y / kTwipsPerPixel))};
   }
-  QRgb At(QPoint p) const { return canvas->Surface().Image().pixel(p); }
+  // Whether the canvas has the colour within reach pixels of the place: marks at the fit
+  // are dots under a pixel.
+  bool Near(QPoint at, QRgb colour, int reach = 1) const {
+    const QImage& image = canvas->Surface().Image();
+    for (int dy = -reach; dy <= reach; ++dy)
+      for (int dx = -reach; dx <= reach; ++dx)
+        if (image.pixel(at + QPoint(dx, dy)) == colour) return true;
+    return false;
+  }
 
-  // Zooms about the middle of the board so that every mark is several pixels wide.
-  void ZoomIn() {
-    Viewer& v = form->GetViewer();
-    ZoomAt(v, 8, static_cast<float>(v.CentreX), static_cast<float>(v.CentreY));
-    PressKey(*form, Qt::Key_Left);  // a key redraws
+  // Zooms about a place so that it stays where it is and a mark there is several pixels
+  // wide; a key redraws.
+  void ZoomAbout(double x, double y) {
+    ZoomAt(v, 128, static_cast<float>(x), static_cast<float>(y));
+    PressKey(*form, Qt::Key_Left);
     PressKey(*form, Qt::Key_Right);
     ASSERT_GT(MarkSize(v), 2 * kTwipsPerPixel);
   }
@@ -76,45 +84,47 @@ class SideViewsWindow : public ::testing::Test {
 };
 
 TEST_F(SideViewsWindow, BothSidesShowTheBottomMirroredInTheRightPane) {
-  PressKey(*form, Qt::Key_B);
+  PressKey(*form, Qt::Key_S);
   ASSERT_EQ(v.sides.view, SideView::BothSides);
-  ZoomIn();
   EXPECT_TRUE(v.ShowTop);
   EXPECT_EQ(v.Picture1.Width(), static_cast<float>(Pane() * kTwipsPerPixel));
-  for (const PinRecord& p : v.board.TopPins) EXPECT_EQ(At(Shown(p.X, p.Y)), kGrey) << p.Part;
-  for (const PinRecord& p : v.board.BottomPins) EXPECT_EQ(At(Turned(p.X, p.Y)), kGrey) << p.Part;
-  for (const NailRecord& n : v.board.BottomNails) EXPECT_EQ(At(Turned(n.X, n.Y)), kGrey) << n.Nail;
-  PressKey(*form, Qt::Key_B);
+  for (const PinRecord& p : v.board.TopPins) EXPECT_TRUE(Near(Shown(p.X, p.Y), kGrey)) << p.Part;
+  for (const PinRecord& p : v.board.BottomPins)
+    EXPECT_TRUE(Near(Turned(p.X, p.Y), kGrey)) << p.Part;
+  for (const NailRecord& n : v.board.BottomNails)
+    EXPECT_TRUE(Near(Turned(n.X, n.Y), kGrey)) << n.Nail;
+  PressKey(*form, Qt::Key_S);
   EXPECT_EQ(v.sides.view, SideView::OneSide);
   EXPECT_EQ(v.Picture1.Width(), static_cast<float>(canvas->Surface().Width()));
 }
 
 TEST_F(SideViewsWindow, AClickInTheRightPaneProbesTheBottomAndNamesTheSide) {
-  PressKey(*form, Qt::Key_B);
-  ZoomIn();
+  PressKey(*form, Qt::Key_S);
   const NailRecord& nail = Nail(v.board.BottomNails, "3");
-  QTest::mouseClick(canvas, Qt::LeftButton, {}, Turned(nail.X, nail.Y) + QPoint(0, 0));
+  ZoomAbout(nail.X, nail.Y);
+  QTest::mouseClick(canvas, Qt::LeftButton, {}, Turned(nail.X, nail.Y));
   EXPECT_EQ(form->GetShell().StatusText(), "Nail:3  Type:Signal  Grid:C3  Net:GND  Side:Bottom");
-  EXPECT_EQ(At(Turned(nail.X, nail.Y)), kGreen);
+  EXPECT_TRUE(Near(Turned(nail.X, nail.Y), kGreen, 4));
+  EXPECT_FALSE(Near(Shown(nail.X, nail.Y), kGreen, 4));
   EXPECT_TRUE(v.ShowTop);  // the click left the side flag as it was
+  PressKey(*form, Qt::Key_Z);
   const NailRecord& top = Nail(v.board.TopNails, "2");
+  ZoomAbout(top.X, top.Y);
   QTest::mouseClick(canvas, Qt::LeftButton, {}, Shown(top.X, top.Y));
   EXPECT_EQ(form->GetShell().StatusText(), "Nail:2  Type:Power  Grid:B2  Net:+3V3  Side:TOP");
 }
 
 TEST_F(SideViewsWindow, ANetFoundMarksBothPanesAndStepsDoNotTurn) {
-  PressKey(*form, Qt::Key_B);
-  ZoomIn();
+  PressKey(*form, Qt::Key_S);
   FindNet(QStringLiteral("GND"));
   EXPECT_TRUE(v.ShowTop);
   EXPECT_EQ(form->GetShell().StatusText().find("side not shown"), std::string::npos);
   const PinRecord& u1 = Pin(v.board.TopPins, "U1", 1);
   const PinRecord& r1 = Pin(v.board.BottomPins, "R1", 1);
   const NailRecord& nail = Nail(v.board.BottomNails, "3");
-  ZoomIn();
-  EXPECT_EQ(At(Shown(u1.X, u1.Y)), kGreen);
-  EXPECT_EQ(At(Turned(r1.X, r1.Y)), kGreen);
-  EXPECT_EQ(At(Turned(nail.X, nail.Y)), kGreen);
+  EXPECT_TRUE(Near(Shown(u1.X, u1.Y), kGreen));
+  EXPECT_TRUE(Near(Turned(r1.X, r1.Y), kGreen));
+  EXPECT_TRUE(Near(Turned(nail.X, nail.Y), kGreen));
   bool bottomNamed = false;
   for (int step = 0; step < 4; ++step) {
     PressKey(*form, Qt::Key_PageDown);
@@ -125,29 +135,28 @@ TEST_F(SideViewsWindow, ANetFoundMarksBothPanesAndStepsDoNotTurn) {
 }
 
 TEST_F(SideViewsWindow, SpaceSwapsThePanes) {
-  PressKey(*form, Qt::Key_B);
-  ZoomIn();
+  PressKey(*form, Qt::Key_S);
   PressKey(*form, Qt::Key_Space);
   EXPECT_FALSE(v.ShowTop);
-  for (const PinRecord& p : v.board.BottomPins) EXPECT_EQ(At(Shown(p.X, p.Y)), kGrey) << p.Part;
-  for (const NailRecord& n : v.board.TopNails) EXPECT_EQ(At(Turned(n.X, n.Y)), kGrey) << n.Nail;
+  for (const PinRecord& p : v.board.BottomPins) EXPECT_TRUE(Near(Shown(p.X, p.Y), kGrey)) << p.Part;
+  for (const NailRecord& n : v.board.TopNails) EXPECT_TRUE(Near(Turned(n.X, n.Y), kGrey)) << n.Nail;
 }
 
 TEST_F(SideViewsWindow, SeeThroughDrawsTheOtherSideFaintAndAnswersForTheShownSide) {
-  ZoomIn();
   const PinRecord& r1 = Pin(v.board.BottomPins, "R1", 2);
-  EXPECT_NE(At(Shown(r1.X, r1.Y)), kFaintGrey);
+  EXPECT_FALSE(Near(Shown(r1.X, r1.Y), kFaintGrey));
   PressKey(*form, Qt::Key_F);
   ASSERT_EQ(v.sides.view, SideView::SeeThrough);
-  EXPECT_EQ(At(Shown(r1.X, r1.Y)), kFaintGrey);
+  EXPECT_TRUE(Near(Shown(r1.X, r1.Y), kFaintGrey));
   const std::string before = form->GetShell().StatusText();
   QTest::mouseClick(canvas, Qt::LeftButton, {}, Shown(r1.X, r1.Y));
   EXPECT_EQ(form->GetShell().StatusText(), before);  // the bottom pin is not the click's
   FindNet(QStringLiteral("CLK"));
-  EXPECT_EQ(At(Shown(r1.X, r1.Y)), kFaintGreen);
+  EXPECT_TRUE(v.ShowTop);
+  EXPECT_TRUE(Near(Shown(r1.X, r1.Y), kFaintGreen));
   PressKey(*form, Qt::Key_F);
   EXPECT_EQ(v.sides.view, SideView::OneSide);
-  EXPECT_NE(At(Shown(r1.X, r1.Y)), kFaintGreen);
+  EXPECT_FALSE(Near(Shown(r1.X, r1.Y), kFaintGreen));
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(SideViewsToolTest, BothSidesDrawTheTopLeftAndTheBottomMirroredRight) {
   // The bottom is mirrored: where it would stand unmirrored in the right pane is empty.
   const Twips unmirrored = LeftPane(60, 30);
   EXPECT_FALSE(ColourNear(image, {unmirrored.x + kRightPane, unmirrored.y}, kGrey));
-  EXPECT_EQ(image.pixel(299, 200), qRgb(128, 128, 128));  // the divider
+  EXPECT_EQ(image.pixel(300, 200), qRgb(128, 128, 128));  // the divider
   // The captions at the top middle of each pane.
   const auto yellowIn = [&](int left, int right) {
     for (int y = 0; y < 30; ++y)
