@@ -87,8 +87,13 @@ void PaneSurface::Dots(const int32_t* pixels, size_t count, Rgb colour) {
   const int columns = Pixels().columns;
   const int right = static_cast<int>(std::lround(Panes().rightLeft * whole.pixelsPerTwip));
   dots_.resize(count);
+  // The row by a multiplication rather than a division, corrected where it rounds off.
+  const double perRow = 1.0 / columns;
   for (size_t k = 0; k < count; ++k) {
-    const int32_t row = pixels[k] / columns, column = pixels[k] % columns;
+    int32_t row = static_cast<int32_t>(pixels[k] * perRow);
+    int32_t column = pixels[k] - row * columns;
+    if (column < 0) --row, column += columns;
+    if (column >= columns) ++row, column -= columns;
     const int32_t at = mode_ == PaneMode::Right ? right + columns - 1 - column : column;
     dots_[k] = row * whole.columns + at;
   }

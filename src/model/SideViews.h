@@ -65,6 +65,7 @@ class PaneSurface final : public DrawingSurface {
     target_->SetBackgroundPicture(std::move(picture));
   }
   PictureRef Snapshot() override { return target_->Snapshot(); }
+  bool KeepsPictures() const override { return target_->KeepsPictures(); }
   void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
   void Diamond(float x, float y, float left, float top, float right, float bottom,
                Rgb colour) override;
@@ -102,6 +103,10 @@ struct SideViews {
   bool swapped = false;
   // The last press fell in the right pane: the drag or click it starts stays there.
   bool pressInRight = false;
+  // The other side's layer (faint, or the right pane) as last drawn on a cleared canvas,
+  // and what it was drawn from: shown again while nothing of that changes.
+  PictureRef otherLayer;
+  std::string otherLayerKey;
 };
 
 // The text a readout ends with to name its side, while both sides are shown ("" else).

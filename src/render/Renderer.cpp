@@ -162,9 +162,8 @@ void RedrawBoard(Viewer& v) {
   // A redraw run from a gesture in the other side's pane draws both panes as they stand.
   const SideScope keep(v);
   ShowShownSide(v);
-  // A zoom box leaves the board as it looked at the press as the background picture.
-  v.Picture1.SetBackgroundPicture(nullptr);
-  v.Picture1.Clear();
+  // Clears the canvas (a zoom box leaves the board as it looked at the press as the
+  // background picture), then draws.
   DrawSideViews(v, [&v] { DrawSideLayers(v); });
   DrawNavigator(v);
 }

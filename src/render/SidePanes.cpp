@@ -1,5 +1,9 @@
 #include "render/SidePanes.h"
 
+#include <charconv>
+#include <string>
+#include <vector>
+
 #include "render/Palette.h"
 
 namespace orvane {
@@ -56,22 +60,97 @@ void DrawDividerAndCaptions(Viewer& v) {
 
 }  // namespace
 
+namespace {
+
+template <class T>
+void AddBytes(std::string& key, const T& value) {
+  key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// Each record a highlight list names, with the colour it has now.
+template <class Record>
+void AddListed(std::string& key, const std::string& list, const std::vector<Record>& records) {
+  key += '|';
+  const char* p = list.data();
+  const char* end = p + list.size();
+  while (p < end) {
+    if (*p == ' ') {
+      ++p;
+      continue;
+    }
+    size_t index = 0;
+    const auto [next, error] = std::from_chars(p, end, index);
+    if (error == std::errc() && index < records.size())
+      AddBytes(key, index), AddBytes(key, records[index].Colour);
+    p = next == p ? p + 1 : next;
+  }
+}
+
+// What the other side's layer is drawn from: the view, the canvas, the arrays and their
+// marks (a record's colour differs from its normal colour only while its list names it).
+// Empty when the layer is not to be kept: a comparison's marks or a ruler draw over it.
+std::string OtherLayerKey(const Viewer& v) {
+  if (v.DrawOver || v.Measuring.active || v.Measuring.from) return {};
+  if (!v.sides.canvas.KeepsPictures()) return {};
+  std::string key;
+  const bool top = !v.ShowTop;
+  const Board& b = v.board;
+  AddBytes(key, v.sides.view), AddBytes(key, top), AddBytes(key, v.BoardScale);
+  AddBytes(key, v.MarkSizeDivisor), AddBytes(key, v.CentreX), AddBytes(key, v.CentreY);
+  const DrawingSurface& target = v.sides.canvas.Target();
+  AddBytes(key, target.Width()), AddBytes(key, target.Height());
+  AddBytes(key, v.shell.ShowPartNames());
+  AddBytes(key, v.StepRingKind), AddBytes(key, v.StepRingTop), AddBytes(key, v.StepRingItem);
+  for (const void* data :
+       {static_cast<const void*>(b.Outline.data()),
+        static_cast<const void*>(top ? b.TopPins.data() : b.BottomPins.data()),
+        static_cast<const void*>(top ? b.TopParts.data() : b.BottomParts.data()),
+        static_cast<const void*>(top ? b.TopNails.data() : b.BottomNails.data())})
+    AddBytes(key, data);
+  AddBytes(key, b.Outline.size());
+  // The same list can give its records other colours (a click's, a find's terms').
+  AddListed(key, HiddenPinHighlights(v), top ? b.TopPins : b.BottomPins);
+  AddListed(key, HiddenPartHighlights(v), top ? b.TopParts : b.BottomParts);
+  AddListed(key, HiddenNailHighlights(v), top ? b.TopNails : b.BottomNails);
+  return key;
+}
+
+// Clears the canvas and draws the other side's layer onto it, or shows it as it was kept.
+void DrawOtherLayer(Viewer& v, PaneMode mode, bool faint, const std::function<void()>& drawSide) {
+  DrawingSurface& canvas = v.sides.canvas.Target();
+  std::string key = OtherLayerKey(v);
+  if (!key.empty() && v.sides.otherLayer && key == v.sides.otherLayerKey) {
+    canvas.SetBackgroundPicture(v.sides.otherLayer);  // erases the canvas to it
+    canvas.SetBackgroundPicture(nullptr);
+    return;
+  }
+  canvas.Clear();
+  ShowOtherSide(v, mode, faint);
+  drawSide();
+  ShowShownSide(v);
+  v.sides.otherLayer = key.empty() ? nullptr : canvas.Snapshot();
+  v.sides.otherLayerKey = std::move(key);
+}
+
+}  // namespace
+
 void DrawSideViews(Viewer& v, const std::function<void()>& drawSide) {
   const SideScope keep(v);
   ShowShownSide(v);
+  v.Picture1.SetBackgroundPicture(nullptr);
   switch (v.sides.view) {
-    case SideView::OneSide: drawSide(); break;
-    case SideView::SeeThrough:
-      ShowOtherSide(v, PaneMode::Whole, true);
+    case SideView::OneSide:
+      v.Picture1.Clear();
       drawSide();
-      ShowShownSide(v);
+      break;
+    case SideView::SeeThrough:
+      DrawOtherLayer(v, PaneMode::Whole, true, drawSide);
       drawSide();
       break;
     case SideView::BothSides:
+      // The right pane first, so that it can be kept as it was drawn.
+      DrawOtherLayer(v, PaneMode::Right, false, drawSide);
       drawSide();
-      ShowOtherSide(v, PaneMode::Right, false);
-      drawSide();
-      ShowShownSide(v);
       DrawDividerAndCaptions(v);
       break;
   }

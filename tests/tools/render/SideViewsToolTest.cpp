@@ -134,6 +134,19 @@ TEST_F(SideViewsToolTest, SeeThroughDrawsTheOtherSideFaintWhereItLies) {
     EXPECT_TRUE(ColourNear(image, OneSide(m.x, m.y), m.top ? kGrey : kFaintGrey)) << m.what;
 }
 
+// The other side's layer, kept between redraws, follows the view: the right arrow pans by a
+// tenth of the canvas or pane, the mirrored pane the other way.
+TEST_F(SideViewsToolTest, TheOtherSideFollowsAPan) {
+  ASSERT_EQ(Render("--view see-through --key Right").exitCode, 0);
+  const Twips faint = OneSide(60, 30);
+  EXPECT_TRUE(ColourNear(Picture(), {faint.x - 900, faint.y}, kFaintGrey));
+  EXPECT_FALSE(ColourNear(Picture(), faint, kFaintGrey));
+  ASSERT_EQ(Render("--view both --key Right").exitCode, 0);
+  const Twips right = RightPane(60, 30);
+  EXPECT_TRUE(ColourNear(Picture(), {right.x + kPane / 10, right.y}, kGrey));
+  EXPECT_FALSE(ColourNear(Picture(), right, kGrey));
+}
+
 TEST_F(SideViewsToolTest, SeeThroughShowsTheOtherSidesMarksFaint) {
   const ToolOutcome run = Render("--view see-through --key N --answer GND");
   ASSERT_EQ(run.exitCode, 0) << run.out;
