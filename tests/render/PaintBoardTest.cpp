@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "render/Renderer.h"
+#include "render/SidePanes.h"
 #include "support/RecordingViewer.h"
 #include "support/Records.h"
 
@@ -27,10 +28,11 @@ void ExpectSameCalls(const RecordingSurface& want, const RecordingSurface& got) 
     EXPECT_TRUE(Fields(got.calls[i]) == Fields(want.calls[i])) << "call " << i;
 }
 
-// Every field the drawing reads, away from its default: the bottom side, a zoomed and moved
-// view, the thumbnail, other settings and colours, marks on each array with their labels,
-// the step ring, a ruler, the part names shown and something drawn over the board.
-void SetEveryDrawingField(Viewer& v) {
+// Every field the drawing reads, away from its default: the bottom side (and the top side's
+// records for the other side's views), a zoomed and moved view, the thumbnail, other settings
+// and colours, marks on each array with their labels, the step ring, a ruler, the part names
+// shown, something drawn over the board and the view of both sides.
+void SetEveryDrawingField(Viewer& v, SideView sides) {
   v.board.Outline = {{100, 100}, {8000, 100}, {8000, 5000}, {100, 100}};
   v.board.BottomPins = {Pin(2000, 2000, "U1", "1", "GND", 11), Pin(1200, 900, "U2", "3", "VCC", 6),
                         Pin(2600, 1900, "U3", "2", "GND", 12)};
@@ -38,7 +40,14 @@ void SetEveryDrawingField(Viewer& v) {
                          Box(3000, 3000, 3500, 3500, "R1", 5)};
   v.board.BottomNails = {Nail(3000, 2000, "7", "GND", "T", "A1", 13),
                          Nail(4000, 2000, "8", "VCC", "T", "A2", 6)};
+  v.board.TopPins = {Pin(5000, 3000, "U9", "1", "GND", 11), Pin(5200, 3100, "U9", "2", "VCC", 6)};
+  v.board.TopParts = {Box(4800, 2800, 5400, 3300, "U9", 10)};
+  v.board.TopNails = {Nail(6000, 4000, "9", "GND", "T", "A3", 6)};
+  v.marks.TopPinHighlights = " 0";
+  v.marks.TopPartHighlights = " 0";
   v.view.ShowTop = false;
+  v.sides.view = sides;
+  v.sides.canvas.SetMode(ShownPaneMode(v.sides));
   v.view.BoardScale = 900;
   v.view.CentreX = 4100, v.view.CentreY = 2900;
   v.view.ExtentX = 12, v.view.ExtentY = 8;
@@ -59,18 +68,18 @@ void SetEveryDrawingField(Viewer& v) {
   v.marks.Measuring.from = MeasureEnd{EndKind::Nail, "7", false, {1450, 1500}};
   v.marks.Measuring.to = MeasureEnd{EndKind::Point, "", false, {1900, 1000}};
   v.controls.chkShowPartName = true;
-  v.DrawOver = [](const Viewer& shown, DrawingSurface& canvas) {
-    canvas.Line(0, 0, static_cast<float>(shown.view.CentreX), 10, {1, 2, 3});
+  v.DrawOver = [](const Viewer& shown, DrawingSurface& canvas, bool top) {
+    canvas.Line(0, 0, static_cast<float>(shown.view.CentreX), top ? 10 : 20, {1, 2, 3});
   };
 }
 
-TEST(PaintBoard, APaintingOfTheConstViewerOnItsOwnSurfacesDrawsWhatTheScreenDraws) {
-  RecordingViewer screen;
-  SetEveryDrawingField(screen.v);
-  RedrawBoard(screen.v);
-  ASSERT_GT(screen.canvas.calls.size(), 20u);  // every layer drew
+class PaintBoardTest : public ::testing::TestWithParam<SideView> {};
 
-  const Viewer& shown = screen.v;
+INSTANTIATE_TEST_SUITE_P(EachSideView, PaintBoardTest,
+                         ::testing::Values(SideView::OneSide, SideView::SeeThrough,
+                                           SideView::BothSides));
+
+void ExpectPaintingDrawsAsTheScreen(const Viewer& shown, const RecordingViewer& screen) {
   RecordingSurface canvas(screen.canvas.Width(), screen.canvas.Height());
   RecordingSurface navigator(screen.navigator.Width(), screen.navigator.Height());
   DrawCache cache;
@@ -79,11 +88,34 @@ TEST(PaintBoard, APaintingOfTheConstViewerOnItsOwnSurfacesDrawsWhatTheScreenDraw
   ExpectSameCalls(screen.navigator, navigator);
 }
 
+TEST_P(PaintBoardTest, APaintingOfTheConstViewerOnItsOwnSurfacesDrawsWhatTheScreenDraws) {
+  RecordingViewer screen;
+  SetEveryDrawingField(screen.v, GetParam());
+  RedrawBoard(screen.v);
+  ASSERT_GT(screen.canvas.calls.size(), 20u);  // every layer drew
+  ExpectPaintingDrawsAsTheScreen(screen.v, screen);
+}
+
+// A gesture in the right pane flips the side flag while it runs; a painting then draws the
+// window as it stands, not the flipped side.
+TEST_P(PaintBoardTest, APaintingDuringAGestureInTheOtherPaneDrawsTheWindowAsItStands) {
+  RecordingViewer screen;
+  SetEveryDrawingField(screen.v, GetParam());
+  RedrawBoard(screen.v);
+  {
+    const SideScope gesture(screen.v);
+    ShowOtherSide(screen.v, PaneMode::Right, false);
+    ExpectPaintingDrawsAsTheScreen(screen.v, screen);
+  }
+  EXPECT_FALSE(screen.v.view.ShowTop);
+  EXPECT_FALSE(screen.v.sides.swapped);
+}
+
 // The screen's next redraw, after a painting elsewhere, draws as before: a painting takes
 // nothing of the viewer's own surfaces or cache.
-TEST(PaintBoard, APaintingElsewhereLeavesTheScreensRedrawAsItWas) {
+TEST_P(PaintBoardTest, APaintingElsewhereLeavesTheScreensRedrawAsItWas) {
   RecordingViewer screen;
-  SetEveryDrawingField(screen.v);
+  SetEveryDrawingField(screen.v, GetParam());
   RedrawBoard(screen.v);
   const std::vector<Call> first = screen.canvas.calls;
   RecordingSurface canvas(screen.canvas.Width(), screen.canvas.Height());
