@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -127,6 +128,72 @@ TEST_P(PaintBoardTest, APaintingElsewhereLeavesTheScreensRedrawAsItWas) {
   ASSERT_EQ(screen.canvas.calls.size(), first.size());
   for (size_t i = 0; i < first.size(); ++i)
     EXPECT_TRUE(Fields(screen.canvas.calls[i]) == Fields(first[i])) << "call " << i;
+}
+
+// A canvas that keeps pictures, as the window's does.
+class KeepingSurface final : public RecordingSurface {
+ public:
+  using RecordingSurface::RecordingSurface;
+  bool KeepsPictures() const override { return true; }
+};
+
+std::vector<Call> Without(std::vector<Call> calls, RecordingSurface::Op op) {
+  std::erase_if(calls, [op](const Call& c) { return c.op == op; });
+  return calls;
+}
+
+void ExpectSame(const std::vector<Call>& want, const std::vector<Call>& got) {
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i)
+    EXPECT_TRUE(Fields(got[i]) == Fields(want[i])) << "call " << i;
+}
+
+class KeptLayerTest : public ::testing::TestWithParam<SideView> {};
+
+INSTANTIATE_TEST_SUITE_P(OtherSideViews, KeptLayerTest,
+                         ::testing::Values(SideView::SeeThrough, SideView::BothSides));
+
+// The screen keeps the other side's layer in its cache and shows it again while nothing it
+// was drawn from changes; a picture, whose surface keeps no pictures, draws it whole.
+TEST_P(KeptLayerTest, TheScreenShowsTheOtherSideAgainAndAPictureDrawsItWhole) {
+  using Op = RecordingSurface::Op;
+  KeepingSurface screen(9000, 6000);
+  RecordingSurface navigator(1800, 1200);
+  FakeShell shell;
+  Viewer v(screen, navigator, shell, RecordingViewer::NoBoardFile);
+  SetEveryDrawingField(v, GetParam());
+  v.DrawOver = nullptr;  // a comparison or a ruler over it is drawn afresh each time
+  v.marks.Measuring = {};
+
+  RedrawBoard(v);
+  const std::vector<Call> drawn = screen.calls;
+  ASSERT_EQ(screen.Calls(Op::Snapshot).size(), 1u);
+  ASSERT_NE(v.drawCache.otherLayer, nullptr);
+
+  RecordingSurface picture(9000, 6000);
+  RecordingSurface pictureNavigator(1800, 1200);
+  DrawCache cache;
+  PaintBoard(v, picture, pictureNavigator, cache);
+  ExpectSame(Without(drawn, Op::Snapshot), picture.calls);
+  EXPECT_EQ(cache.otherLayer, nullptr);
+
+  // Again: the kept layer is the background, then the shown side as before.
+  screen.calls.clear();
+  RedrawBoard(v);
+  EXPECT_TRUE(screen.Calls(Op::Snapshot).empty());
+  const std::vector<Call> again = screen.calls;
+  ASSERT_GE(again.size(), 3u);
+  EXPECT_EQ(again[1].op, Op::SetBackground);
+  EXPECT_EQ(again[1].picture, v.drawCache.otherLayer);
+  const auto shownPart =
+      std::find_if(drawn.begin(), drawn.end(), [](const Call& c) { return c.op == Op::Snapshot; });
+  ExpectSame({shownPart + 1, drawn.end()}, {again.begin() + 3, again.end()});
+
+  // A pan moves the other side too: drawn and kept afresh.
+  v.view.CentreX += 300;
+  screen.calls.clear();
+  RedrawBoard(v);
+  EXPECT_EQ(screen.Calls(Op::Snapshot).size(), 1u);
 }
 
 }  // namespace
