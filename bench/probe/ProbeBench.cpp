@@ -8,6 +8,7 @@
 #include "model/Transform.h"
 #include "probe/Probe.h"
 #include "support/LargeBoardView.h"
+#include "view/SideViewChange.h"
 
 namespace orvane::bench {
 namespace {
@@ -62,6 +63,23 @@ void BM_ClickLastPin(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ClickLastPin)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
+
+// The same click with both sides shown, on the last bottom pin in the right pane, where the
+// bottom side stands mirrored: the probe of the other side through the pane.
+void BM_ClickLastPinRightPane(benchmark::State& state) {
+  auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
+  SetSideView(view->v, SideView::BothSides);
+  const PinRecord& last = view->v.board.BottomPins.back();
+  const float x = static_cast<float>(view->v.sides.canvas.Panes().rightLeft +
+                                     (view->v.Picture1.Width() - last.X));
+  const float y = static_cast<float>(last.Y);
+  for (auto _ : state) {
+    MousePress(view->v, kButtonLeft, x, y);
+    MouseRelease(view->v, kButtonLeft, x, y);
+  }
+  if (view->v.marks.BottomPinHighlights.empty()) state.SkipWithError("the last pin was not hit");
+}
+BENCHMARK(BM_ClickLastPinRightPane)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
 
 // A left drag of 100 one-pixel moves with a pan and a redraw each, and the release;
 // successive drags go right and back left, so the view stays near the fit.

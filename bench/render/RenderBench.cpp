@@ -11,6 +11,7 @@
 #include "render/Renderer.h"
 #include "support/LargeBoardView.h"
 #include "view/Pan.h"
+#include "view/SideViewChange.h"
 #include "view/Zoom.h"
 
 namespace orvane::bench {
@@ -60,6 +61,53 @@ void BM_DragStepAtFit(benchmark::State& state) {
   CountRedraws(state);
 }
 BENCHMARK(BM_DragStepAtFit)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
+
+// The same at the fit with the other side faint under the shown one, and with both sides
+// side by side: to be read against BM_RedrawAtFit and BM_DragStepAtFit.
+void RedrawSidesAtFit(benchmark::State& state, SideView sides) {
+  auto view = LoadAtScale(state);
+  SetSideView(view->v, sides);
+  ZoomToFit(view->v);
+  for (auto _ : state) RedrawBoard(view->v);
+  CountRedraws(state);
+}
+void BM_RedrawAtFitSeeThrough(benchmark::State& state) {
+  RedrawSidesAtFit(state, SideView::SeeThrough);
+}
+BENCHMARK(BM_RedrawAtFitSeeThrough)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
+void BM_RedrawAtFitBothSides(benchmark::State& state) {
+  RedrawSidesAtFit(state, SideView::BothSides);
+}
+BENCHMARK(BM_RedrawAtFitBothSides)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
+
+void DragStepSides(benchmark::State& state, SideView sides) {
+  auto view = LoadAtScale(state);
+  SetSideView(view->v, sides);
+  ZoomToFit(view->v);
+  float step = 15;
+  for (auto _ : state) {
+    PanBy(view->v, step, 0);
+    step = -step;
+  }
+  CountRedraws(state);
+}
+void BM_DragStepAtFitSeeThrough(benchmark::State& state) {
+  DragStepSides(state, SideView::SeeThrough);
+}
+BENCHMARK(BM_DragStepAtFitSeeThrough)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
+void BM_DragStepAtFitBothSides(benchmark::State& state) {
+  DragStepSides(state, SideView::BothSides);
+}
+BENCHMARK(BM_DragStepAtFitBothSides)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
+
+void BM_RedrawZoomed50BothSides(benchmark::State& state) {
+  auto view = LoadAtScale(state);
+  SetSideView(view->v, SideView::BothSides);
+  ZoomAt(view->v, 50, view->v.Picture1.Width() / 2, view->v.Picture1.Height() / 2);
+  for (auto _ : state) RedrawBoard(view->v);
+  CountRedraws(state);
+}
+BENCHMARK(BM_RedrawZoomed50BothSides)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
 
 // Saving the fitted view as a picture file: the time of a save, and the file's bytes.
 void SaveAtFit(benchmark::State& state, PictureFormat format, const char* name) {

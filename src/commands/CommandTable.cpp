@@ -10,6 +10,7 @@
 #include "find/FoundSteps.h"
 #include "render/Renderer.h"
 #include "view/Pan.h"
+#include "view/SideViewChange.h"
 #include "view/Turn.h"
 #include "view/Zoom.h"
 
@@ -51,6 +52,13 @@ void Turn(Viewer& v) {
 
 void ToggleNavigator(Viewer& v) {
   ShowNavigator(v, !v.controls.navigatorVisible);
+}
+
+void SeeThrough(Viewer& v) {
+  ToggleSideView(v, SideView::SeeThrough);
+}
+void BothSides(Viewer& v) {
+  ToggleSideView(v, SideView::BothSides);
 }
 
 void NextFound(Viewer& v) {
@@ -114,6 +122,10 @@ constexpr CommandRecord kTable[] = {
 
     {"measure", vk::kM, M::View, "mnuViewMeasure", "&Measure\tM", "", "",
      "Measure two points---[M], Esc ends it", kBoard, StartMeasure},
+    {"see-through", vk::kF, M::View, "mnuViewSeeThrough", "Other side &faint\tF", "", "",
+     "Other side faint------------[F]", kBoard, SeeThrough},
+    {"both-sides", vk::kS, M::View, "mnuViewBothSides", "&Both sides\tS", "", "",
+     "Both sides side by side-----[S]", kBoard, BothSides},
     {"unit-file", 0, M::ViewUnits, "mnuViewUnitFile", "&File units", "", "",
      "Units of the board----View > Units", kBoard, nullptr},
     {"unit-inch", 0, M::ViewUnits, "mnuViewUnitInch", "&Inch", "", "", "", kBoard, nullptr},

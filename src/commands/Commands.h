@@ -19,7 +19,8 @@ void CheckBoxClicked(Viewer& v, CheckBox box, bool checked);
 namespace vk {
 inline constexpr int kEscape = 27, kSpace = 32, kPageUp = 33, kPageDown = 34;
 inline constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
-inline constexpr int kA = 65, kC = 67, kL = 76, kM = 77, kN = 78, kP = 80, kZ = 90;
+inline constexpr int kA = 65, kC = 67, kF = 70, kL = 76, kM = 77, kN = 78, kP = 80, kS = 83;
+inline constexpr int kZ = 90;
 inline constexpr int kF3 = 114, kEquals = 187, kMinus = 189;
 }  // namespace vk
 

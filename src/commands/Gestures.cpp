@@ -9,6 +9,7 @@
 #include "probe/Probe.h"
 #include "render/Renderer.h"
 #include "view/Pan.h"
+#include "view/PanePoint.h"
 #include "view/Zoom.h"
 
 namespace orvane {
@@ -66,6 +67,8 @@ void ReleaseRightClick(Viewer& v) {
 }  // namespace
 
 void MousePress(Viewer& v, int button, float x, float y) {
+  v.sides.pressInRight = InRightPane(v, x);
+  const PanePoint pane(v, x, PaneOf::Press);
   v.gesture.PressX = x;
   v.gesture.PressY = y;
   v.gesture.ZoomBoxShown = false;
@@ -86,6 +89,7 @@ bool DragGoesOn(Viewer& v, float x, float y) {
 }
 
 void MouseMove(Viewer& v, int buttons, float x, float y) {
+  const PanePoint pane(v, x, buttons != 0 ? PaneOf::Press : PaneOf::Point);
   if ((buttons == kButtonLeft || buttons == kButtonRight) && !DragGoesOn(v, x, y)) return;
   if (buttons == kButtonLeft) {
     const float dx = x - v.gesture.LastMouseX;
@@ -102,6 +106,7 @@ void MouseMove(Viewer& v, int buttons, float x, float y) {
 }
 
 void LeftMoveBeforeRelease(Viewer& v, float x, float y) {
+  const PanePoint pane(v, x, PaneOf::Press);
   if (!DragGoesOn(v, x, y)) return;
   const float dx = x - v.gesture.LastMouseX;
   const float dy = y - v.gesture.LastMouseY;
@@ -111,6 +116,7 @@ void LeftMoveBeforeRelease(Viewer& v, float x, float y) {
 }
 
 void MouseRelease(Viewer& v, int button, float x, float y) {
+  const PanePoint pane(v, x, PaneOf::Press);
   if (button == kButtonLeft)
     ReleaseLeft(v, x, y);
   else if (v.gesture.ZoomBoxShown && !NearThePress(v, x, y))  // a smaller box is a click

@@ -58,8 +58,8 @@ void AddRows(const Comparison& c, const ItemChanges& changes, std::vector<Change
   }
 }
 
-bool OnSideShown(const Viewer& v, Sides side) {
-  return side == Sides::Both || side == (v.view.ShowTop ? Sides::Top : Sides::Bottom);
+bool OnSide(bool top, Sides side) {
+  return side == Sides::Both || side == (top ? Sides::Top : Sides::Bottom);
 }
 
 // One mark: a diamond for a nail, a circle for a pin, a box for a part.
@@ -116,11 +116,11 @@ FileToCanvas::FileToCanvas(const FileBoard& file, const Board& now) {
        [](const OutlinePoint& p) { return p.Y; }, ay_, by_);
 }
 
-void DrawComparison(const Viewer& v, DrawingSurface& canvas, const Comparison& c) {
+void DrawComparison(const Viewer& v, DrawingSurface& canvas, bool top, const Comparison& c) {
   const FileToCanvas map(c.shown, v.board);
   const double d = 2 * MarkSize(v);
   for (const ChangeRow& row : c.rows) {
-    if (!row.at || !OnSideShown(v, row.side) || row.kind == ChangeKind::Changed) continue;
+    if (!row.at || !OnSide(top, row.side) || row.kind == ChangeKind::Changed) continue;
     const double x = map.X(row.at->x), y = map.Y(row.at->y);
     const Rgb colour = row.kind == ChangeKind::Added     ? kAddedColour
                        : row.kind == ChangeKind::Removed ? kRemovedColour

@@ -54,9 +54,9 @@ inline constexpr Rgb kAddedColour{0, 255, 0};
 inline constexpr Rgb kRemovedColour{255, 64, 64};
 inline constexpr Rgb kMovedColour{255, 255, 0};
 
-// Draws the marks of the side shown over the board: an added item green, a removed one red
-// where it stood, a moved one yellow with a line from where it stood.
-void DrawComparison(const Viewer& v, DrawingSurface& canvas, const Comparison& c);
+// Draws the marks of side top over the board: an added item green, a removed one red where
+// it stood, a moved one yellow with a line from where it stood.
+void DrawComparison(const Viewer& v, DrawingSurface& canvas, bool top, const Comparison& c);
 
 // Brings row k of the comparison to the middle of the view, turned to its side and zoomed
 // to the find scale, and writes its line and "k of n" to the status bar; false, changing

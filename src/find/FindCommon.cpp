@@ -17,7 +17,8 @@ void ClearAllHighlights(Viewer& v) {
 }
 
 void TurnAndZoomToFind(Viewer& v, bool top) {
-  if (top != v.view.ShowTop) TurnBoard(v);
+  // With both sides shown the item is in view on either; the board stays as it lies.
+  if (top != v.view.ShowTop && v.sides.view != SideView::BothSides) TurnBoard(v);
   // The scales are integers; their quotient is taken in double and handed on as a float.
   const double factor = static_cast<double>(v.settings.FindScale) / v.view.BoardScale;
   ZoomAt(v, static_cast<float>(factor), 0, 0);
@@ -48,6 +49,7 @@ std::string NotFoundNote(std::string_view label, const std::vector<std::string>&
 }
 
 std::string HiddenSideNote(const Viewer& v) {
+  if (v.sides.view == SideView::BothSides) return {};  // no side is hidden
   const Board& b = v.board;
   const auto& pins = v.view.ShowTop ? b.BottomPins : b.TopPins;
   const auto& nails = v.view.ShowTop ? b.BottomNails : b.TopNails;

@@ -119,7 +119,8 @@ bool StepThroughFound(Viewer& v, bool forward) {
                                                    : StepKind::Part;
   v.marks.StepRingTop = item.top;
   v.marks.StepRingItem = static_cast<int64_t>(item.index);
-  ShowStatus(v, ReadoutOf(v, item) + "  " + std::to_string(k + 1) + " of " + std::to_string(n));
+  ShowStatus(v, ReadoutOf(v, item) + SideNote(v.sides, item.top) + "  " + std::to_string(k + 1) +
+                    " of " + std::to_string(n));
   TurnAndZoomToFind(v, item.top);
   const Point at = PositionOf(v, item);  // where the turn and zoom have moved it
   CentreOn(v, at.x, at.y);

@@ -53,6 +53,10 @@ class DrawingSurface {
   // The retained image as it is now.
   virtual PictureRef Snapshot() = 0;
 
+  // Whether a snapshot made into the background picture brings the image back exactly,
+  // so that a drawing may be kept as a picture and shown again.
+  virtual bool KeepsPictures() const { return false; }
+
   // A solid line one pixel wide; the current position moves to (x2, y2).
   virtual void Line(float x1, float y1, float x2, float y2, Rgb colour) = 0;
 

@@ -16,6 +16,7 @@
 #include "model/Records.h"
 #include "model/Result.h"
 #include "model/Shell.h"
+#include "model/SideViews.h"
 #include "model/Table.h"
 #include "model/View.h"
 #include "model/ViewSettings.h"
@@ -33,16 +34,24 @@ struct DrawIndexes;
 // board.
 struct DrawCache {
   std::shared_ptr<DrawIndexes> indexes;
+  // The other side's layer (faint, or the right pane) as last drawn on a cleared canvas
+  // that keeps pictures, and what it was drawn from: shown again while nothing of that
+  // changes.
+  PictureRef otherLayer;
+  std::string otherLayerKey;
 };
 
 struct Viewer {
   Viewer(DrawingSurface& canvas, DrawingSurface& navigator, Shell& shellOfWindow,
          BoardFileReader reader)
-      : Picture1(canvas),
+      : sides(canvas),
+        Picture1(sides.canvas),
         picNavigate(navigator),
         shell(shellOfWindow),
         readBoardFile(std::move(reader)) {}
 
+  // The views of both sides; it holds the pane that Picture1 is.
+  SideViews sides;
   DrawingSurface& Picture1;
   DrawingSurface& picNavigate;
   Shell& shell;
@@ -57,9 +66,10 @@ struct Viewer {
 
   std::string CommandFile;  // the board file named on the command line, opened once shown
 
-  // Drawn over the board on the canvas given at the end of every painting, before the
-  // navigator: the marks of a comparison. None when empty.
-  std::function<void(const Viewer&, DrawingSurface& canvas)> DrawOver;
+  // Drawn over the board on the canvas given at the end of every painting of a side, before
+  // the navigator: the marks of a comparison. None when empty.
+  // top is the side the canvas shows (with both sides shown, each pane is painted).
+  std::function<void(const Viewer&, DrawingSurface& canvas, bool top)> DrawOver;
 
   // The screen's: what its redraws keep (render/Renderer.h).
   DrawCache drawCache;

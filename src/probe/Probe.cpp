@@ -57,7 +57,8 @@ int64_t FirstNailHit(const Viewer& v, float px, float py) {
 int64_t FirstPartHit(const Viewer& v, float px, float py) {
   const std::vector<PartBox>& boxes = ShownParts(v);
   for (size_t i = 0; i < boxes.size(); ++i) {
-    if (HitsPartBox(boxes[i], v.view.ShowTop, px, py)) return static_cast<int64_t>(i);
+    if (HitsPartBox(boxes[i], v.view.ShowTop != v.sides.swapped, px, py))
+      return static_cast<int64_t>(i);
   }
   return -1;
 }
@@ -96,14 +97,14 @@ void ProbePinsAndNails(Viewer& v) {
     PinRecord& pin = ShownPins(v)[static_cast<size_t>(i)];
     pin.Colour = v.settings.PinNailHighlightColour;
     AppendHighlight(ShownPinHighlights(v), i);
-    ShowStatus(v, PinReadout(pin));
+    ShowStatus(v, PinReadout(pin) + SideNote(v.sides, v.view.ShowTop));
   }
   // The nail is looked for whether or not a pin was hit; its readout wins.
   if (const int64_t i = FirstNailHit(v, v.gesture.PressX, v.gesture.PressY); i >= 0) {
     NailRecord& nail = ShownNails(v)[static_cast<size_t>(i)];
     nail.Colour = v.settings.PinNailHighlightColour;
     AppendHighlight(ShownNailHighlights(v), i);
-    ShowStatus(v, NailReadout(nail));
+    ShowStatus(v, NailReadout(nail) + SideNote(v.sides, v.view.ShowTop));
   }
 }
 
@@ -114,7 +115,7 @@ void ProbeParts(Viewer& v) {
   PartBox& box = ShownParts(v)[static_cast<size_t>(i)];
   box.Colour = v.settings.PartHighlightColour;
   AppendHighlight(ShownPartHighlights(v), i);
-  ShowStatus(v, PartReadout(box));
+  ShowStatus(v, PartReadout(box) + SideNote(v.sides, v.view.ShowTop));
 }
 
 }  // namespace orvane

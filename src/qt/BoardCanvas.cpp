@@ -10,6 +10,7 @@
 #include "commands/Gestures.h"
 #include "commands/GesturesHover.h"
 #include "qt/Twips.h"
+#include "view/PanePoint.h"
 #include "view/Zoom.h"
 
 namespace orvane {
@@ -171,8 +172,11 @@ void BoardCanvas::Pinch(const QNativeGestureEvent& event) {
 // plain text with its blanks kept; the tip goes once the pointer leaves its spot.
 void BoardCanvas::ShowReadoutTip(const QHelpEvent& event) {
   std::string readout;
-  if (viewer_ != nullptr && !gate_->Busy() && viewer_->controls.commandsEnabled)
-    readout = HoverReadout(*viewer_, TwipsX(event.pos().x()), TwipsY(event.pos().y()));
+  if (viewer_ != nullptr && !gate_->Busy() && viewer_->controls.commandsEnabled) {
+    float x = TwipsX(event.pos().x());
+    const PanePoint pane(*viewer_, x, PaneOf::Point);  // the right pane's side answers there
+    readout = HoverReadout(*viewer_, x, TwipsY(event.pos().y()));
+  }
   if (readout.empty()) {
     QToolTip::hideText();
     return;

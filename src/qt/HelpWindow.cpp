@@ -46,7 +46,7 @@ constexpr std::array<CommandLine, 14> kCommands = {{
 
 // Below the list and a rule of its own: what the viewer has gained since, in the list's
 // manner, its lines a little closer together.
-constexpr std::array<CommandLine, 10> kAddedCommands = {{
+constexpr std::array<CommandLine, 12> kAddedCommands = {{
     {"Label15", 6240, "lists"},
     {"Label16", 6540, "", "Readout at rest--------Hover the mouse"},
     {"Label17", 6840, "", "Copy readout----Select it, right click"},
@@ -57,6 +57,8 @@ constexpr std::array<CommandLine, 10> kAddedCommands = {{
     {"Label22", 8340, "unit-file"},
     {"Label23", 8640, "", "Move the view----Click/drag navigator"},
     {"Label24", 8940, "", "Boards opened before---File > Recent"},
+    {"Label25", 9240, "see-through"},
+    {"Label26", 9540, "both-sides"},
 }};
 
 QString Caption(const CommandLine& line) {

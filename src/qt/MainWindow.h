@@ -97,6 +97,7 @@ class MainWindow : public QMainWindow {
   void BuildMenuBar();
   void BuildStatusBar();
   void BuildViewMenu(QMenuBar* bar);
+  void CheckSideViewEntries(QMenu& view);
   void BuildRecentMenu(QMenu* file, QAction* before);
   void FillRecentMenu(QMenu& recent);
   void ChooseUnit(LengthUnit unit);

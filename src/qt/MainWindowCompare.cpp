@@ -79,8 +79,8 @@ void MainWindow::CompareWithFile(const std::string& path) {
   }
   EndComparison();
   comparison_ = MakeComparison(std::move(*old), std::move(*shown));
-  v.DrawOver = [c = comparison_.get()](const Viewer& view, DrawingSurface& canvas) {
-    DrawComparison(view, canvas, *c);
+  v.DrawOver = [c = comparison_.get()](const Viewer& view, DrawingSurface& canvas, bool top) {
+    DrawComparison(view, canvas, top, *c);
   };
   RedrawBoard(v);
   ShowStatus(v, DiffLines(comparison_->diff).front());

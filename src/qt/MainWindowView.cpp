@@ -44,11 +44,26 @@ QAction* UnitAction(QObject& form, const UnitEntry& entry) {
 
 // The table's View entries (Measure; M is the window's key map's, the caption only names
 // it), then the Units submenu, its entries one checked choice.
+// View > Other side faint (F) and Both sides (S), checked as the view stands whenever the
+// menu opens: the keys switch them too.
+void MainWindow::CheckSideViewEntries(QMenu& view) {
+  const auto entry = [&](const char* name, SideView side) {
+    QAction* action = view.findChild<QAction*>(QLatin1String(name));
+    if (action == nullptr) return;
+    action->setCheckable(true);
+    connect(&view, &QMenu::aboutToShow, action,
+            [this, action, side] { action->setChecked(viewer_->sides.view == side); });
+  };
+  entry("mnuViewSeeThrough", SideView::SeeThrough);
+  entry("mnuViewBothSides", SideView::BothSides);
+}
+
 void MainWindow::BuildViewMenu(QMenuBar* bar) {
   QMenu* view = bar->addMenu(QStringLiteral("&View"));
   view->setObjectName(QStringLiteral("mnuView"));
   view->menuAction()->setObjectName(QStringLiteral("mnuView"));
   AddCommandEntries(*view, MenuPlace::View);
+  CheckSideViewEntries(*view);
   QMenu* units = view->addMenu(QStringLiteral("&Units"));
   units->setObjectName(QStringLiteral("mnuViewUnits"));
   units->menuAction()->setObjectName(QStringLiteral("mnuViewUnits"));

@@ -58,6 +58,7 @@ class QImageSurface : public DrawingSurface {
   // assigned; removing it leaves the image as it is.
   void SetBackgroundPicture(PictureRef picture) override;
   PictureRef Snapshot() override;
+  bool KeepsPictures() const override { return true; }
   void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
   void Diamond(float x, float y, float left, float top, float right, float bottom,
                Rgb colour) override;

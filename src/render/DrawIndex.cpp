@@ -336,7 +336,7 @@ void DrawRecords(const Paint& p, DrawLayer layer, const std::vector<Record>& rec
                  const std::function<void(size_t)>& draw) {
   if (!p.cache.indexes) p.cache.indexes = std::make_shared<DrawIndexes>();
   DrawIndexes& all = *p.cache.indexes;
-  ArrayIndex& index = all.arrays[static_cast<size_t>(layer) * 2 + (p.v.view.ShowTop ? 1 : 0)];
+  ArrayIndex& index = all.arrays[static_cast<size_t>(layer) * 2 + (p.top ? 1 : 0)];
   const PixelGrid grid = p.canvas.Pixels();
   index.indexed = false;
   if (records.size() < kSmallestArray || !(grid.pixelsPerTwip > 0) || labelAll ||
@@ -367,31 +367,29 @@ void DrawLayerRecords(const Paint& p, DrawLayer layer, bool labelAll,
   const Viewer& v = p.v;
   switch (layer) {
     case DrawLayer::Pins:
-      return DrawRecords(p, layer, ShownPins(v), ShownPinHighlights(v), v.settings.PinNailColour,
+      return DrawRecords(p, layer, PaintPins(p), PaintPinHighlights(p), v.settings.PinNailColour,
                          labelAll, draw);
     case DrawLayer::Parts:
-      return DrawRecords(p, layer, ShownParts(v), ShownPartHighlights(v), v.settings.PartColour,
+      return DrawRecords(p, layer, PaintParts(p), PaintPartHighlights(p), v.settings.PartColour,
                          labelAll, draw);
     case DrawLayer::Nails:
-      return DrawRecords(p, layer, ShownNails(v), ShownNailHighlights(v), v.settings.PinNailColour,
+      return DrawRecords(p, layer, PaintNails(p), PaintNailHighlights(p), v.settings.PinNailColour,
                          labelAll, draw);
   }
 }
 
 void VisitColoured(const Paint& p, DrawLayer layer, const std::function<void(size_t)>& visit) {
-  const Viewer& v = p.v;
   const auto count = [&]() -> size_t {
     switch (layer) {
-      case DrawLayer::Pins: return ShownPins(v).size();
-      case DrawLayer::Parts: return ShownParts(v).size();
-      case DrawLayer::Nails: return ShownNails(v).size();
+      case DrawLayer::Pins: return PaintPins(p).size();
+      case DrawLayer::Parts: return PaintParts(p).size();
+      case DrawLayer::Nails: return PaintNails(p).size();
     }
     return 0;
   };
   const draw_index::ArrayIndex* index =
-      p.cache.indexes
-          ? &p.cache.indexes->arrays[static_cast<size_t>(layer) * 2 + (v.view.ShowTop ? 1 : 0)]
-          : nullptr;
+      p.cache.indexes ? &p.cache.indexes->arrays[static_cast<size_t>(layer) * 2 + (p.top ? 1 : 0)]
+                      : nullptr;
   if (index != nullptr && index->indexed) {
     for (const int32_t i : index->labelled) visit(static_cast<size_t>(i));
     return;

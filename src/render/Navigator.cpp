@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "render/Paint.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
 
@@ -9,7 +10,7 @@ void DrawNavigator(const Viewer& v, const DrawingSurface& canvas, DrawingSurface
   const double w = nav.Width(), h = nav.Height();
   const double W = canvas.Width(), H = canvas.Height();
   nav.Clear();
-  if (v.view.ShowTop) {
+  if (ShownSideIsTop(v)) {
     nav.SetBackgroundPicture(v.view.NavigatorImage);
   } else {
     // The bottom side is held mirrored, so its thumbnail is too.

@@ -12,6 +12,7 @@
 #include "render/Paint.h"
 #include "render/Palette.h"
 #include "render/Ruler.h"
+#include "render/SidePanes.h"
 
 namespace orvane {
 namespace {
@@ -48,7 +49,7 @@ void DrawNail(const Paint& p, const NailRecord& nail, double d, bool labelled, L
 
 void DrawPinsLabelled(const Paint& p, Labels labels) {
   const float radius = F(MarkSize(p.v));
-  const std::vector<PinRecord>& pins = ShownPins(p.v);
+  const std::vector<PinRecord>& pins = PaintPins(p);
   DrawLayerRecords(p, DrawLayer::Pins, false,
                    [&](size_t i) { DrawPin(p, pins[i], radius, true, labels); });
 }
@@ -59,7 +60,7 @@ void DrawPartsLabelled(const Paint& p, Labels labels) {
   const Viewer& v = p.v;
   DrawingSurface& canvas = p.canvas;
   const bool showNames = v.controls.chkShowPartName;
-  const std::vector<PartBox>& parts = ShownParts(v);
+  const std::vector<PartBox>& parts = PaintParts(p);
   DrawLayerRecords(p, DrawLayer::Parts, showNames, [&](size_t i) {
     const PartBox& part = parts[i];
     // Drawn towards (X1, Y1) so that the name starts at that corner.
@@ -73,7 +74,7 @@ void DrawPartsLabelled(const Paint& p, Labels labels) {
 
 void DrawNailsLabelled(const Paint& p, Labels labels) {
   const double d = F(MarkSize(p.v));
-  const std::vector<NailRecord>& nails = ShownNails(p.v);
+  const std::vector<NailRecord>& nails = PaintNails(p);
   DrawLayerRecords(p, DrawLayer::Nails, false,
                    [&](size_t i) { DrawNail(p, nails[i], d, true, labels); });
 }
@@ -82,24 +83,24 @@ void DrawNailsLabelled(const Paint& p, Labels labels) {
 // out among the other marks.
 void DrawStepRing(const Paint& p) {
   const Viewer& v = p.v;
-  if (v.marks.StepRingItem < 0 || v.marks.StepRingTop != v.view.ShowTop) return;
+  if (v.marks.StepRingItem < 0 || v.marks.StepRingTop != p.top) return;
   const auto index = static_cast<size_t>(v.marks.StepRingItem);
   double x = 0, y = 0, r = 3 * MarkSize(v);
   switch (v.marks.StepRingKind) {
     case StepKind::Pin: {
-      const auto& pins = ShownPins(v);
+      const auto& pins = PaintPins(p);
       if (index >= pins.size()) return;
       x = pins[index].X, y = pins[index].Y;
       break;
     }
     case StepKind::Nail: {
-      const auto& nails = ShownNails(v);
+      const auto& nails = PaintNails(p);
       if (index >= nails.size()) return;
       x = nails[index].X, y = nails[index].Y;
       break;
     }
     case StepKind::Part: {
-      const auto& parts = ShownParts(v);
+      const auto& parts = PaintParts(p);
       if (index >= parts.size()) return;
       const PartBox& box = parts[index];
       x = (box.X1 + box.X2) / 2, y = (box.Y1 + box.Y2) / 2;
@@ -129,43 +130,53 @@ bool Marked(const ViewSettings& s, int16_t colour) {
 // marked.
 void DrawHighlightsOnTop(const Paint& p) {
   const float radius = F(MarkSize(p.v));
-  const std::vector<PinRecord>& pins = ShownPins(p.v);
+  const std::vector<PinRecord>& pins = PaintPins(p);
   VisitColoured(p, DrawLayer::Pins, [&](size_t i) {
     if (Marked(p.v.settings, pins[i].Colour)) DrawPin(p, pins[i], radius, false, nullptr);
   });
   const double d = F(MarkSize(p.v));
-  const std::vector<NailRecord>& nails = ShownNails(p.v);
+  const std::vector<NailRecord>& nails = PaintNails(p);
   VisitColoured(p, DrawLayer::Nails, [&](size_t i) {
     if (Marked(p.v.settings, nails[i].Colour)) DrawNail(p, nails[i], d, false, nullptr);
   });
 }
 
-}  // namespace
-
-void PaintBoard(const Viewer& v, DrawingSurface& canvas, DrawingSurface& navigator,
-                DrawCache& cache) {
-  const Paint p{v, canvas, navigator, cache};
-  // A zoom box leaves the board as it looked at the press as the background picture.
-  canvas.SetBackgroundPicture(nullptr);
-  canvas.Clear();
-  DrawOutline(v, canvas);
+// Everything of one side, onto the canvas or a pane of it: the outline; the pins, part
+// boxes and nails; the labels of marked items; the marks again; the step ring; DrawOver;
+// the ruler.
+void DrawSideLayers(const Paint& p) {
+  const Viewer& v = p.v;
+  DrawOutline(v, p.canvas);
   // The labels of marked items are laid out together once every figure is drawn, so that
   // none stands on another.
   std::vector<WantedLabel> labels;
   DrawPinsLabelled(p, &labels);
   DrawPartsLabelled(p, &labels);
   DrawNailsLabelled(p, &labels);
-  PrintLabels(canvas, labels);
+  PrintLabels(p.canvas, labels);
   // The marks over the labels, so that a label moved aside never hides one.
   DrawHighlightsOnTop(p);
   DrawStepRing(p);
-  if (v.DrawOver) v.DrawOver(v, canvas);
-  DrawRuler(v, canvas);
-  DrawNavigator(v, canvas, navigator);
+  if (v.DrawOver) v.DrawOver(v, p.canvas, p.top);
+  DrawRuler(v, p.canvas);
+}
+
+}  // namespace
+
+void PaintBoard(const Viewer& v, DrawingSurface& canvas, DrawingSurface& navigator,
+                DrawCache& cache) {
+  DrawSideViews(v, canvas, cache, [&](DrawingSurface& surface, bool top) {
+    DrawSideLayers({v, surface, navigator, cache, top});
+  });
+  // The view box shows the shown side's pane.
+  PaneSurface shown(canvas);
+  shown.SetMode(ShownPaneMode(v.sides));
+  DrawNavigator(v, shown, navigator);
 }
 
 void RedrawBoard(Viewer& v) {
-  PaintBoard(v, v.Picture1, v.picNavigate, v.drawCache);
+  // The viewer's pane stands for its canvas, which both sides' panes are painted over.
+  PaintBoard(v, v.sides.canvas.Target(), v.picNavigate, v.drawCache);
 }
 
 void DrawOutline(const Viewer& v, DrawingSurface& canvas) {
@@ -182,15 +193,15 @@ void DrawOutline(Viewer& v) {
 }
 
 void DrawPins(Viewer& v) {
-  DrawPinsLabelled({v, v.Picture1, v.picNavigate, v.drawCache}, nullptr);
+  DrawPinsLabelled({v, v.Picture1, v.picNavigate, v.drawCache, v.view.ShowTop}, nullptr);
 }
 
 void DrawParts(Viewer& v) {
-  DrawPartsLabelled({v, v.Picture1, v.picNavigate, v.drawCache}, nullptr);
+  DrawPartsLabelled({v, v.Picture1, v.picNavigate, v.drawCache, v.view.ShowTop}, nullptr);
 }
 
 void DrawNails(Viewer& v) {
-  DrawNailsLabelled({v, v.Picture1, v.picNavigate, v.drawCache}, nullptr);
+  DrawNailsLabelled({v, v.Picture1, v.picNavigate, v.drawCache, v.view.ShowTop}, nullptr);
 }
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include "model/Transform.h"
 #include "render/Renderer.h"
 #include "view/Pan.h"
+#include "view/PanePoint.h"
 
 namespace orvane {
 
@@ -44,6 +45,7 @@ void ZoomOut(Viewer& v) {
 }
 
 void WheelZoom(Viewer& v, int steps, float x, float y) {
+  const PanePoint pane(v, x, PaneOf::Point);
   const float factor = steps > 0 ? 2.0f : 0.5f;
   for (int i = 0; i < std::abs(steps); ++i) {
     ZoomAt(v, factor, x, y);

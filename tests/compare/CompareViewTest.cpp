@@ -38,8 +38,8 @@ class CompareView : public ::testing::Test {
     EXPECT_TRUE(loaded.loaded) << loaded.error;
     comparison = MakeComparison(test::ReadRows(test::WriteRows(dir, test::RevisionA(), "old.ovd")),
                                 test::ReadRows(shownFile));
-    rig.v.DrawOver = [this](const Viewer& v, DrawingSurface& canvas) {
-      DrawComparison(v, canvas, *comparison);
+    rig.v.DrawOver = [this](const Viewer& v, DrawingSurface& canvas, bool top) {
+      DrawComparison(v, canvas, top, *comparison);
     };
   }
 

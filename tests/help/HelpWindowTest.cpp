@@ -51,9 +51,11 @@ const Line kAddedLines[] = {
     {"Label22", 8340, "Units of the board----View > Units"},
     {"Label23", 8640, "Move the view----Click/drag navigator"},
     {"Label24", 8940, "Boards opened before---File > Recent"},
+    {"Label25", 9240, "Other side faint------------[F]"},
+    {"Label26", 9540, "Both sides side by side-----[S]"},
 };
 
-constexpr int kCloseTop = 8940 + 480;
+constexpr int kCloseTop = 9540 + 480;
 
 using test::Pixels;
 

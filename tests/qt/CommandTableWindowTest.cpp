@@ -106,10 +106,11 @@ class WindowRun {
   std::string State() {
     const Viewer& v = form_->GetViewer();
     std::ostringstream out;
-    out << "scale " << v.view.BoardScale << " top " << v.view.ShowTop << " unit "
-        << static_cast<int>(v.view.Unit) << " x " << v.board.Outline[0].X << " measuring "
-        << v.marks.Measuring.active << " lists " << form_->Lists().isVisible() << " status "
-        << form_->GetShell().StatusText() << " prompt " << prompt_;
+    out << "scale " << v.view.BoardScale << " top " << v.view.ShowTop << " sides "
+        << static_cast<int>(v.sides.view) << " unit " << static_cast<int>(v.view.Unit) << " x "
+        << v.board.Outline[0].X << " measuring " << v.marks.Measuring.active << " lists "
+        << form_->Lists().isVisible() << " status " << form_->GetShell().StatusText() << " prompt "
+        << prompt_;
     return out.str();
   }
 

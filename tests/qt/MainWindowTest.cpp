@@ -108,7 +108,10 @@ TEST(MainWindowMenus, CaptionsInOrderWithTheirShortcuts) {
   ExpectEntries(Control<QAction>(form, "mnuBoard")->menu()->actions(),
                 {{"mnuBoardLists", "&Lists..."}});
   ExpectEntries(Control<QAction>(form, "mnuView")->menu()->actions(),
-                {{"mnuViewMeasure", "&Measure\tM"}, {"mnuViewUnits", "&Units"}});
+                {{"mnuViewMeasure", "&Measure\tM"},
+                 {"mnuViewSeeThrough", "Other side &faint\tF"},
+                 {"mnuViewBothSides", "&Both sides\tS"},
+                 {"mnuViewUnits", "&Units"}});
   ExpectEntries(Control<QAction>(form, "mnuViewUnits")->menu()->actions(),
                 {{"mnuViewUnitFile", "&File units"},
                  {"mnuViewUnitInch", "&Inch"},

@@ -30,6 +30,7 @@
 #include "reader/BoardFileReader.h"
 #include "render/Renderer.h"
 #include "render/WindowLayout.h"
+#include "view/SideViewChange.h"
 
 namespace orvane::ovdtool {
 namespace {
@@ -37,6 +38,8 @@ namespace {
 constexpr const char* kRenderUsage =
     "usage: ovdtool render FILE.ovd OUT.png|OUT.svg|OUT.pdf [--size W,H] [commands...]\n"
     "  --size W,H                   canvas in pixels (default 1200,800)\n"
+    "  --view one|see-through|both  one side (default), the other side faint under it,\n"
+    "                               or both sides side by side\n"
     "  --key NAME                   Left Up Right Down PageUp PageDown = - Space F3 Esc\n"
     "                               or a letter\n"
     "  --do NAME                    runs the command of that name (--list-commands)\n"
@@ -230,6 +233,7 @@ constexpr CommandEntry kCommands[] = {
 struct Job {
   std::string file, out;
   int width = 1200, height = 800;
+  SideView view = SideView::OneSide;
   std::vector<Step> steps;
 };
 
@@ -248,8 +252,20 @@ bool ParseSize(const std::string& text, Job& job) {
   return true;
 }
 
+bool ParseView(const std::string& text, Job& job) {
+  if (text == "one")
+    job.view = SideView::OneSide;
+  else if (text == "see-through")
+    job.view = SideView::SeeThrough;
+  else if (text == "both")
+    job.view = SideView::BothSides;
+  else
+    return false;
+  return true;
+}
+
 bool KnownOption(const std::string& option) {
-  return option == "--size" || FindCommand(option) != nullptr;
+  return option == "--size" || option == "--view" || FindCommand(option) != nullptr;
 }
 
 // An option the program does not have is named as such, wherever it stands.
@@ -276,6 +292,8 @@ std::optional<Job> ParseJob(const Args& args) {
     const std::string& argument = args[i + 1];
     if (option == "--size") {
       if (ParseSize(argument, job)) continue;
+    } else if (option == "--view") {
+      if (ParseView(argument, job)) continue;
     } else if (const CommandEntry* entry = FindCommand(option)) {
       Step step;
       step.command = entry;
@@ -318,6 +336,8 @@ int RunJob(const Job& job) {
     std::fprintf(stderr, "ovdtool render: %s\n", loaded.error.c_str());
     return kFailed;
   }
+  // The sides are shown as the window shows them after its View menu's entry.
+  if (job.view != SideView::OneSide) SetSideView(v, job.view);
   const HostActions host = ToolActions(v, shell, [&] {
     return ScreenView{v, canvas, navigator, navigatorAt, v.controls.navigatorVisible};
   });

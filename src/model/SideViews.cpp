@@ -1,0 +1,116 @@
+#include "model/SideViews.h"
+
+#include <cmath>
+
+namespace orvane {
+
+PaneGeometry PanesOf(double width, const PixelGrid& grid) {
+  if (grid.pixelsPerTwip > 0 && grid.columns > kDividerPixels) {
+    const int pane = (grid.columns - kDividerPixels) / 2;
+    return {pane / grid.pixelsPerTwip, (grid.columns - pane) / grid.pixelsPerTwip};
+  }
+  const double pane = std::max(0.0, (width - kDividerTwips) / 2);
+  return {pane, width - pane};
+}
+
+double PaneSurface::ToTarget(double x) const {
+  if (mode_ != PaneMode::Right) return x;
+  const PaneGeometry panes = Panes();
+  return panes.rightLeft + (panes.width - x);
+}
+
+double PaneSurface::FromTarget(double x) const {
+  if (mode_ != PaneMode::Right) return x;
+  const PaneGeometry panes = Panes();
+  return panes.width - (x - panes.rightLeft);
+}
+
+float PaneSurface::Width() const {
+  if (mode_ == PaneMode::Whole) return target_->Width();
+  return static_cast<float>(Panes().width);
+}
+
+Rgb PaneSurface::Colour(Rgb colour) const {
+  if (!faint_) return colour;
+  // Three eighths of the colour over the black canvas: seen, and never taken for a mark of
+  // the side shown.
+  const auto dim = [](uint8_t c) { return static_cast<uint8_t>(c * 3 / 8); };
+  return {dim(colour.r), dim(colour.g), dim(colour.b)};
+}
+
+void PaneSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
+  target_->Line(X(x1), y1, X(x2), y2, Colour(colour));
+}
+
+void PaneSurface::Diamond(float x, float y, float left, float top, float right, float bottom,
+                          Rgb colour) {
+  // Mirrored, the left corner is the right one: the surface gets them in its own order.
+  if (mode_ == PaneMode::Right)
+    target_->Diamond(X(x), y, X(right), top, X(left), bottom, Colour(colour));
+  else
+    target_->Diamond(x, y, left, top, right, bottom, Colour(colour));
+}
+
+void PaneSurface::Box(float x1, float y1, float x2, float y2, Rgb colour) {
+  target_->Box(X(x1), y1, X(x2), y2, Colour(colour));
+}
+
+void PaneSurface::Circle(float x, float y, float radius, Rgb colour) {
+  target_->Circle(X(x), y, radius, Colour(colour));
+}
+
+void PaneSurface::Print(const std::string& text) {
+  if (!faint_) target_->Print(text);
+}
+
+void PaneSurface::PaintPicture(const PictureRef& picture, float x, float y, float width,
+                               float height, float srcX, float srcY, float srcWidth,
+                               float srcHeight) {
+  if (mode_ == PaneMode::Right) {
+    target_->PaintPicture(picture, X(x) - width, y, width, height, srcX + srcWidth, srcY, -srcWidth,
+                          srcHeight);
+    return;
+  }
+  target_->PaintPicture(picture, x, y, width, height, srcX, srcY, srcWidth, srcHeight);
+}
+
+PixelGrid PaneSurface::Pixels() const {
+  PixelGrid grid = target_->Pixels();
+  if (mode_ == PaneMode::Whole || !(grid.pixelsPerTwip > 0)) return grid;
+  grid.columns = static_cast<int>(std::lround(Panes().width * grid.pixelsPerTwip));
+  return grid;
+}
+
+void PaneSurface::Dots(const int32_t* pixels, size_t count, Rgb colour) {
+  if (mode_ == PaneMode::Whole) return target_->Dots(pixels, count, Colour(colour));
+  const PixelGrid whole = target_->Pixels();
+  const int columns = Pixels().columns;
+  const int right = static_cast<int>(std::lround(Panes().rightLeft * whole.pixelsPerTwip));
+  dots_.resize(count);
+  // The row by a multiplication rather than a division, corrected where it rounds off.
+  const double perRow = 1.0 / columns;
+  for (size_t k = 0; k < count; ++k) {
+    int32_t row = static_cast<int32_t>(pixels[k] * perRow);
+    int32_t column = pixels[k] - row * columns;
+    if (column < 0) --row, column += columns;
+    if (column >= columns) ++row, column -= columns;
+    const int32_t at = mode_ == PaneMode::Right ? right + columns - 1 - column : column;
+    dots_[k] = row * whole.columns + at;
+  }
+  target_->Dots(dots_.data(), count, Colour(colour));
+}
+
+float PaneSurface::CurrentX() const {
+  return static_cast<float>(FromTarget(target_->CurrentX()));
+}
+
+void PaneSurface::MoveTo(float x, float y) {
+  target_->MoveTo(X(x), y);
+}
+
+std::string SideNote(const SideViews& sides, bool top) {
+  if (sides.view != SideView::BothSides) return {};
+  return top ? "  Side:TOP" : "  Side:Bottom";
+}
+
+}  // namespace orvane

@@ -1,0 +1,16 @@
+#pragma once
+// Switching between one side, the other side seen through, and both sides side by side.
+
+#include "model/Viewer.h"
+
+namespace orvane {
+
+// Shows the sides as view says and redraws. Into or out of both sides, the middle of the
+// view stays in the middle and the width it shows stays the same: the view is narrowed
+// to the pane, or widened back to the canvas.
+void SetSideView(Viewer& v, SideView view);
+
+// The view given, or one side when it is shown already: the menu entries and their keys.
+void ToggleSideView(Viewer& v, SideView view);
+
+}  // namespace orvane
