@@ -22,9 +22,6 @@ class QTabWidget;
 
 namespace orvane {
 
-// The key of the main window that opens the lists window: L, which the key map leaves free.
-inline constexpr int kListsKey = 76;
-
 class ListsWindow : public QWidget {
  public:
   // Runs a call into the core as the main window runs its own (one at a time, then a
