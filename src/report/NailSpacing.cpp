@@ -128,9 +128,13 @@ class CellGrid {
   std::vector<uint32_t> start_, order_;
 };
 
+// Nearest first, then the top side, then by index. Written out rather than as tuples so
+// that an unoptimised build does not spend most of a search building them.
 bool Nearer(const NailPair& p, const NailPair& q) {
-  return std::tuple(p.distance, !p.a.top, p.a.index, p.b.index) <
-         std::tuple(q.distance, !q.a.top, q.a.index, q.b.index);
+  if (p.distance != q.distance) return p.distance < q.distance;
+  if (p.a.top != q.a.top) return p.a.top;
+  if (p.a.index != q.a.index) return p.a.index < q.a.index;
+  return p.b.index < q.b.index;
 }
 
 // Whether p and q lie within a canvas radius, a little widened: the rounded distance in

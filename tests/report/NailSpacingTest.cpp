@@ -43,9 +43,13 @@ std::vector<NailPair> AllPairsBelow(const Board& b, double limit) {
       }
     }
   }
+  // Nearest first, then the top side, then by index. Written out, not as tuples: this sort
+  // of up to a million pairs is most of the test's time in an unoptimised build.
   std::sort(pairs.begin(), pairs.end(), [](const NailPair& p, const NailPair& q) {
-    return std::tuple(p.distance, !p.a.top, p.a.index, p.b.index) <
-           std::tuple(q.distance, !q.a.top, q.a.index, q.b.index);
+    if (p.distance != q.distance) return p.distance < q.distance;
+    if (p.a.top != q.a.top) return p.a.top;
+    if (p.a.index != q.a.index) return p.a.index < q.a.index;
+    return p.b.index < q.b.index;
   });
   return pairs;
 }
@@ -90,9 +94,9 @@ uint64_t CountOfSide(const std::vector<NailPair>& pairs, bool top) {
 
 TEST_P(NailSpacingTest, EveryPairCloserThanTheThresholdCountedTheNearestKept) {
   for (const double threshold : {0.0, 0.3, 2.0, 15.0, 1e9}) {
+    const std::vector<NailPair> all = AllPairsBelow(board, threshold);
     for (const size_t perSide : {size_t(1), size_t(300), size_t(1) << 20}) {
       SCOPED_TRACE(testing::Message() << threshold << " " << perSide);
-      const std::vector<NailPair> all = AllPairsBelow(board, threshold);
       const NailPairs got = CloseNailPairs(board, {kScale, threshold, perSide});
       ExpectSamePairs(got.pairs, NearestOfEachSide(all, perSide));
       EXPECT_EQ(got.topCount, CountOfSide(all, true));
@@ -102,10 +106,11 @@ TEST_P(NailSpacingTest, EveryPairCloserThanTheThresholdCountedTheNearestKept) {
 }
 
 TEST_P(NailSpacingTest, TheClosestPairsOfEachSide) {
+  const std::vector<NailPair> all = AllPairsBelow(board, INFINITY);
   for (const size_t closest : {size_t(1), size_t(20), size_t(500)}) {
     SCOPED_TRACE(closest);
     const NailPairs got = CloseNailPairs(board, {kScale, std::nullopt, closest});
-    ExpectSamePairs(got.pairs, NearestOfEachSide(AllPairsBelow(board, INFINITY), closest));
+    ExpectSamePairs(got.pairs, NearestOfEachSide(all, closest));
     EXPECT_EQ(got.topCount + got.bottomCount, got.pairs.size());
   }
 }
@@ -163,13 +168,14 @@ TEST(NailSpacingEdgeTest, AStackOfNailsGivesTheNearestPairsOfAllPairs) {
   for (size_t i = 200; i < board.TopNails.size(); ++i)
     board.TopNails[i] = board.TopNails[i % 2 ? 17 : 3], board.TopNails[i].Nail = "s";
   const std::vector<NailPair> all = AllPairsBelow(board, INFINITY);
+  const std::vector<NailPair> near = AllPairsBelow(board, 4.0);
   for (const size_t perSide : {size_t(1), size_t(20), size_t(3000)}) {
     SCOPED_TRACE(perSide);
     ExpectSamePairs(CloseNailPairs(board, {kScale, std::nullopt, perSide}).pairs,
                     NearestOfEachSide(all, perSide));
     const NailPairs below = CloseNailPairs(board, {kScale, 4.0, perSide});
-    ExpectSamePairs(below.pairs, NearestOfEachSide(AllPairsBelow(board, 4.0), perSide));
-    EXPECT_EQ(below.topCount, AllPairsBelow(board, 4.0).size());
+    ExpectSamePairs(below.pairs, NearestOfEachSide(near, perSide));
+    EXPECT_EQ(below.topCount, near.size());
   }
 }
 
