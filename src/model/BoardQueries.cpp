@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cmath>
 #include <memory>
 #include <unordered_map>
 
@@ -118,6 +119,11 @@ struct MinMax {
     if (!min || x < *min) min = x;
     if (!max || x > *max) max = x;
   }
+  // Takes in what other holds, as if its numbers were added after these (none NaN).
+  void Merge(const MinMax& other) {
+    if (other.min) Add(*other.min);
+    if (other.max) Add(*other.max);
+  }
 };
 
 Value ValueOf(const std::optional<double>& x) {
@@ -231,6 +237,28 @@ class PartGrouping {
     if (!y) return y.error();
     if (*x) e.x.Add(**x);
     if (*y) e.negY.Add(-**y);
+    sawNaN_ = sawNaN_ || (*x && std::isnan(**x)) || (*y && std::isnan(**y));
+    return Status::Ok();
+  }
+
+  // A grouping as fresh, for rows that follow those of this one.
+  PartGrouping Empty() const { return PartGrouping(t_, part_, xy_); }
+
+  // Takes in the groups of later, whose rows came after those of this one, as if its rows
+  // had been added here. A NaN makes min and max depend on the order of the rows: an Error.
+  Status Merge(const PartGrouping& later) {
+    if (sawNaN_ || later.sawNaN_) return Error{"a part's x or y is not a number"};
+    lastIsText_ = false;
+    for (const Group& g : later.groups_) {
+      const auto [it, added] = byKey_.try_emplace(g.key, groups_.size());
+      if (added) {
+        groups_.push_back(g);
+        continue;
+      }
+      Extents& e = groups_[it->second].extents;
+      e.x.Merge(g.extents.x);
+      e.negY.Merge(g.extents.negY);
+    }
     return Status::Ok();
   }
 
@@ -261,6 +289,7 @@ class PartGrouping {
   std::string lastText_;
   bool lastIsText_ = false;
   size_t lastGroup_ = 0;
+  bool sawNaN_ = false;
 };
 
 Result<QueryResult> RunPartBoxes(const Table& t, const std::vector<size_t>& rows) {
@@ -317,6 +346,17 @@ Result<bool> RowQuery::Keeps(const std::vector<Value>& row, size_t index) const 
 
 Status RowQuery::Group(const std::vector<Value>& row, size_t index) {
   return state_->grouping->Add(row, index);
+}
+
+RowQuery RowQuery::Empty() const {
+  const State& s = *state_;
+  auto state = std::make_unique<State>(State{s.header, s.plan, s.whereColumn, std::nullopt});
+  if (s.grouping) state->grouping.emplace(s.grouping->Empty());
+  return RowQuery(std::move(state));
+}
+
+Status RowQuery::Merge(const RowQuery& later) {
+  return state_->grouping->Merge(*later.state_->grouping);
 }
 
 QueryResult RowQuery::GroupedResult() {

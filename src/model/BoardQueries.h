@@ -80,6 +80,13 @@ class RowQuery {
   // For the part-box queries, after the last row: the result.
   QueryResult GroupedResult();
 
+  // The same query with no rows grouped yet, for a run of rows apart from the others.
+  RowQuery Empty() const;
+  // For the part-box queries: takes in the groups of later, which grouped the rows that
+  // follow those grouped here, so that the result is the one of grouping all in sequence.
+  // An Error when it cannot be (a NaN among the numbers grouped).
+  Status Merge(const RowQuery& later);
+
  private:
   struct State;
   explicit RowQuery(std::unique_ptr<State> state);

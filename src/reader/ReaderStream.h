@@ -23,6 +23,7 @@
 #include <vector>
 
 #include <functional>
+#include <memory>
 
 #include "model/Result.h"
 #include "model/Table.h"
@@ -119,6 +120,18 @@ std::string EncodeError(const std::string& message);
 // bytes. A pure function of its arguments.
 Result<Tables> DecodeReaderStream(std::string_view bytes, const StreamLimits& limits = {});
 
+// What a sink makes of the rows of one block on a decoding thread (StreamRowSink::Prepare).
+struct BlockWork {
+  virtual ~BlockWork() = default;
+};
+
+// The rows of one block of a table, in the stream's order.
+struct RowBlock {
+  uint64_t first = 0;  // the index of its first row in the table, from 0
+  std::vector<std::vector<Value>> rows;
+  std::unique_ptr<BlockWork> work;  // what Prepare made of them, if anything
+};
+
 // Takes the rows of a stream as they are decoded, instead of the tables keeping them.
 class StreamRowSink {
  public:
@@ -128,6 +141,17 @@ class StreamRowSink {
   // The next row of the table begun last, one value per column; the sink may take its
   // values. False stops the decoding.
   virtual bool Row(std::vector<Value>& row) = 0;
+  // Runs on the thread that decoded a block of the table begun last, as soon as it is
+  // decoded, on several blocks at once: the work on its rows that needs no other row. It
+  // may take the rows and leave its work in block.work instead.
+  virtual void Prepare(RowBlock& /*block*/) const {}
+  // The next block, in the stream's order, on the thread that began the table: by default
+  // each of its rows to Row. False stops the decoding.
+  virtual bool Block(RowBlock& block) {
+    for (auto& row : block.rows)
+      if (!Row(row)) return false;
+    return true;
+  }
 };
 
 // Decodes as DecodeReaderStream does, handing each row to sink: the tables given hold no

@@ -10,72 +10,6 @@ namespace orvane {
 
 namespace {
 
-// The rows kept by a query of whole rows, a chunk at a time, read into records by the
-// same function that reads a whole query's result.
-template <class Record>
-class RecordChunks {
- public:
-  using ReadRows = Result<std::vector<Record>> (*)(const QueryResult&, const RecordSettings&);
-
-  RecordChunks(const Table& header, ReadRows read, size_t reserve) : read_(read) {
-    chunk_.table = header.name;
-    for (const Column& c : header.columns) chunk_.columns.push_back(c.name);
-    chunk_.computed.resize(kChunk);
-    records_.reserve(reserve);
-  }
-
-  // Takes a kept row (index from 0 in its table), its values moved when take, else
-  // copied. False when the records cannot be read.
-  bool Add(std::vector<Value>& row, size_t index, const RecordSettings& s, bool take) {
-    std::vector<Value>& kept = chunk_.computed[chunk_.rows.size()];
-    if (take)
-      kept.swap(row);  // row gets the room of an earlier row, to decode into
-    else
-      kept = row;
-    chunk_.rows.push_back(&chunk_.computed[chunk_.rows.size()]);
-    chunk_.tableRows.push_back(index + 1);
-    return chunk_.rows.size() < kChunk || Flush(s);
-  }
-
-  // The records of every row added; nullopt when they cannot be read.
-  std::optional<std::vector<Record>> Take(const RecordSettings& s) {
-    if (!Flush(s)) return std::nullopt;
-    return std::move(records_);
-  }
-
- private:
-  static constexpr size_t kChunk = 64;
-
-  bool Flush(const RecordSettings& s) {
-    if (chunk_.rows.empty()) return true;
-    auto records = read_(chunk_, s);
-    chunk_.rows.clear();
-    chunk_.tableRows.clear();
-    if (!records) return false;
-    records_.insert(records_.end(), std::make_move_iterator(records->begin()),
-                    std::make_move_iterator(records->end()));
-    return true;
-  }
-
-  ReadRows read_;
-  QueryResult chunk_;
-  std::vector<Record> records_;
-};
-
-// One query over the rows of the table it reads, with where its kept rows go.
-template <class Record>
-struct WholeRows {
-  WholeRows(RowQuery q, RecordChunks<Record> r) : query(std::move(q)), records(std::move(r)) {}
-  RowQuery query;
-  RecordChunks<Record> records;
-};
-
-// The part boxes of one side.
-struct PartBoxes {
-  explicit PartBoxes(RowQuery q) : query(std::move(q)) {}
-  RowQuery query;
-};
-
 // What the one pass reads before the canvas is known: the layout table whole, the pins and
 // nails at scale 1 (x and -y as read, which a multiplication by the scale later makes
 // exactly what a read at that scale gives), the part groups, and the notices of the
@@ -88,8 +22,39 @@ struct UnscaledBoard {
   std::vector<std::string> notices;
 };
 
+// The queries of one table, with the records or groups of the rows kept so far.
+template <class Record>
+struct TableQueries {
+  std::vector<RowQuery> groups;  // the part-box queries, for the pin table
+  RowQuery first, second;        // the two queries of whole rows
+  std::vector<Record> firstRecords, secondRecords;
+};
+
+// What a decoding thread makes of one block: the records of the rows each query of whole
+// rows keeps, and the block's own part groups. Its rows are gone.
+template <class Record>
+struct BlockRecords : BlockWork {
+  std::vector<RowQuery> groups;
+  std::vector<Record> first, second;
+};
+
+// A query's result of the kept rows of a block, in the form the records are read from.
+QueryResult KeptRows(const Table& header) {
+  QueryResult r;
+  r.table = header.name;
+  for (const Column& c : header.columns) r.columns.push_back(c.name);
+  return r;
+}
+
+void Keep(QueryResult& r, const std::vector<Value>& row, uint64_t index) {
+  r.rows.push_back(&row);
+  r.tableRows.push_back(static_cast<size_t>(index + 1));
+}
+
 // Reads the board from the rows as the stream hands them over. Gives up at the first thing
-// that is not the plain case; the board is then read the long way.
+// that is not the plain case; the board is then read the long way. The rows of the pin and
+// nail tables become records on the decoding threads, a block at a time (Prepare), and the
+// blocks' records are joined in the stream's order (Block).
 class OnePass : public StreamRowSink {
  public:
   bool gaveUp = false;
@@ -97,7 +62,6 @@ class OnePass : public StreamRowSink {
   void BeginTable(const Table& header, uint64_t rows) override {
     if (gaveUp) return;
     const size_t index = tables_++;
-    row_ = 0;
     if (index == 0) {
       gaveUp = !EqualsIgnoringCase(header.name, "layout");
       layout_.push_back({header.name, header.columns, {}});
@@ -110,14 +74,23 @@ class OnePass : public StreamRowSink {
 
   bool Row(std::vector<Value>& row) override {
     if (gaveUp) return false;
-    const size_t index = row_++;
-    if (tables_ == 1) {
-      layout_[0].rows.push_back(std::move(row));
-    } else if (tables_ == 2) {
-      gaveUp = !PinRow(row, index);
-    } else if (tables_ == 3) {
-      gaveUp = !NailRow(row, index);
-    }
+    if (tables_ == 1) layout_[0].rows.push_back(std::move(row));
+    return true;  // the rows of a table after the three are not read
+  }
+
+  void Prepare(RowBlock& block) const override {
+    if (tables_ == 2 && pins_) block.work = Records(*pins_, *pinHeader_, block, ReadPins);
+    if (tables_ == 3 && nails_) block.work = Records(*nails_, *nailHeader_, block, ReadNails);
+  }
+
+  bool Block(RowBlock& block) override {
+    if (gaveUp) return false;
+    if (tables_ == 2)
+      gaveUp = !Join(*pins_, block);
+    else if (tables_ == 3)
+      gaveUp = !Join(*nails_, block);
+    else
+      return StreamRowSink::Block(block);
     return !gaveUp;
   }
 
@@ -126,17 +99,20 @@ class OnePass : public StreamRowSink {
     if (gaveUp || tables_ < 3) return std::nullopt;
     UnscaledBoard b;
     b.layout = std::move(layout_);
-    if (!Take(b, *topPins_, b.topPins, "No fond the Top pin") ||
-        !Take(b, *bottomPins_, b.bottomPins, "No fond the  Bottom Pin  ") ||
-        !TakeParts(b, *topParts_, b.topParts, "No fond the Top Part ") ||
-        !TakeParts(b, *bottomParts_, b.bottomParts, "No fond the Bottom Part!") ||
-        !Take(b, *bottomNails_, b.bottomNails, "No fond the Bottom nail") ||
-        !Take(b, *topNails_, b.topNails, "No fond the Top Nail"))
+    Take(b, pins_->firstRecords, b.topPins, "No fond the Top pin");
+    Take(b, pins_->secondRecords, b.bottomPins, "No fond the  Bottom Pin  ");
+    if (!TakeParts(b, pins_->groups[0], b.topParts, "No fond the Top Part ") ||
+        !TakeParts(b, pins_->groups[1], b.bottomParts, "No fond the Bottom Part!"))
       return std::nullopt;
+    Take(b, nails_->firstRecords, b.bottomNails, "No fond the Bottom nail");
+    Take(b, nails_->secondRecords, b.topNails, "No fond the Top Nail");
     return b;
   }
 
  private:
+  using ReadPinRows = decltype(&ReadPins);
+  using ReadNailRows = decltype(&ReadNails);
+
   bool BeginPins(const Table& header, uint64_t rows) {
     pinHeader_ = std::make_unique<Table>(Table{header.name, header.columns, {}});
     auto top = RowQuery::Over(*pinHeader_, kTopPinsQuery);
@@ -144,10 +120,10 @@ class OnePass : public StreamRowSink {
     auto topParts = RowQuery::Over(*pinHeader_, kTopPartsQuery);
     auto bottomParts = RowQuery::Over(*pinHeader_, kBottomPartsQuery);
     if (!top || !bottom || !topParts || !bottomParts) return false;
-    topPins_.emplace(std::move(*top), RecordChunks<PinRecord>(*pinHeader_, ReadPins, rows));
-    bottomPins_.emplace(std::move(*bottom), RecordChunks<PinRecord>(*pinHeader_, ReadPins, rows));
-    topParts_.emplace(std::move(*topParts));
-    bottomParts_.emplace(std::move(*bottomParts));
+    pins_.reset(new TableQueries<PinRecord>{{}, std::move(*top), std::move(*bottom), {}, {}});
+    pins_->groups.push_back(std::move(*topParts));
+    pins_->groups.push_back(std::move(*bottomParts));
+    Reserve(*pins_, rows);
     return true;
   }
 
@@ -156,65 +132,84 @@ class OnePass : public StreamRowSink {
     auto bottom = RowQuery::Over(*nailHeader_, kBottomNailsQuery);
     auto top = RowQuery::Over(*nailHeader_, kTopNailsQuery);
     if (!bottom || !top) return false;
-    const auto read = ReadNails;
-    bottomNails_.emplace(std::move(*bottom), RecordChunks<NailRecord>(*nailHeader_, read, rows));
-    topNails_.emplace(std::move(*top), RecordChunks<NailRecord>(*nailHeader_, read, rows));
+    nails_.reset(new TableQueries<NailRecord>{{}, std::move(*bottom), std::move(*top), {}, {}});
+    Reserve(*nails_, rows);
     return true;
   }
 
-  // Hands the row to the two queries of whole rows of its table: the last that keeps it
-  // takes its values.
   template <class Record>
-  bool Keep(WholeRows<Record>& first, WholeRows<Record>& second, std::vector<Value>& row,
-            size_t index) {
-    auto one = first.query.Keeps(row, index), two = second.query.Keeps(row, index);
-    if (!one || !two) return false;
-    if (*one && !first.records.Add(row, index, records_, !*two)) return false;
-    return !*two || second.records.Add(row, index, records_, true);
+  static void Reserve(TableQueries<Record>& q, uint64_t rows) {
+    q.firstRecords.reserve(static_cast<size_t>(rows));
+    q.secondRecords.reserve(static_cast<size_t>(rows));
   }
 
-  static bool Group(PartBoxes& p, const std::vector<Value>& row, size_t index) {
-    auto keep = p.query.Keeps(row, index);
-    // A failing row gives up the one pass; the long way reads the board again and reports it.
-    return keep && (!*keep || p.query.Group(row, index).ok());
+  // The records of a block's rows, read by the same function that reads a whole query's
+  // result, and its part groups; nullptr when a row or a record cannot be read.
+  template <class Record, class ReadRows>
+  std::unique_ptr<BlockWork> Records(const TableQueries<Record>& q, const Table& header,
+                                     RowBlock& block, ReadRows read) const {
+    auto work = std::make_unique<BlockRecords<Record>>();
+    for (const RowQuery& g : q.groups) work->groups.push_back(g.Empty());
+    QueryResult first = KeptRows(header), second = KeptRows(header);
+    for (size_t i = 0; i < block.rows.size(); ++i) {
+      const std::vector<Value>& row = block.rows[i];
+      const uint64_t index = block.first + i;
+      for (RowQuery& g : work->groups) {
+        auto keep = g.Keeps(row, index);
+        if (!keep || (*keep && !g.Group(row, index).ok())) return nullptr;
+      }
+      auto one = q.first.Keeps(row, index), two = q.second.Keeps(row, index);
+      if (!one || !two) return nullptr;
+      if (*one) Keep(first, row, index);
+      if (*two) Keep(second, row, index);
+    }
+    auto firstRecords = read(first, records_), secondRecords = read(second, records_);
+    if (!firstRecords || !secondRecords) return nullptr;
+    work->first = std::move(*firstRecords);
+    work->second = std::move(*secondRecords);
+    block.rows.clear();  // freed here, on the decoding thread
+    return work;
   }
 
-  // The part groups read the row before the pins take its values.
-  bool PinRow(std::vector<Value>& row, size_t index) {
-    return Group(*topParts_, row, index) && Group(*bottomParts_, row, index) &&
-           Keep(*topPins_, *bottomPins_, row, index);
+  // Joins a block's records and groups to those of the blocks before it.
+  template <class Record>
+  static bool Join(TableQueries<Record>& q, RowBlock& block) {
+    auto* work = dynamic_cast<BlockRecords<Record>*>(block.work.get());
+    if (work == nullptr) return false;  // a row that is not the plain case
+    Append(q.firstRecords, work->first);
+    Append(q.secondRecords, work->second);
+    for (size_t k = 0; k < q.groups.size(); ++k)
+      if (!q.groups[k].Merge(work->groups[k]).ok()) return false;
+    return true;
   }
 
-  bool NailRow(std::vector<Value>& row, size_t index) {
-    return Keep(*bottomNails_, *topNails_, row, index);
+  template <class Record>
+  static void Append(std::vector<Record>& to, std::vector<Record>& from) {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
   }
 
   // The records of one query into array; an empty result adds its notice.
   template <class Record>
-  bool Take(UnscaledBoard& b, WholeRows<Record>& w, std::vector<Record>& array,
-            const char* emptyMessage) {
-    auto records = w.records.Take(records_);
-    if (!records) return false;
-    array = std::move(*records);
+  static void Take(UnscaledBoard& b, std::vector<Record>& records, std::vector<Record>& array,
+                   const char* emptyMessage) {
+    array = std::move(records);
     if (array.empty()) b.notices.push_back(emptyMessage);
-    return true;
   }
 
   // The groups of a part-box query; they become boxes once the scale is known. Boxes that
   // cannot be made (a part with no number among its x) are read the long way.
-  bool TakeParts(UnscaledBoard& b, PartBoxes& p, QueryResult& result, const char* emptyMessage) {
-    result = p.query.GroupedResult();
+  bool TakeParts(UnscaledBoard& b, RowQuery& q, QueryResult& result, const char* emptyMessage) {
+    result = q.GroupedResult();
     if (result.rows.empty()) b.notices.push_back(emptyMessage);
     return ReadParts(result, records_).ok();
   }
 
-  size_t tables_ = 0, row_ = 0;
+  size_t tables_ = 0;
   Tables layout_;
   const RecordSettings records_{1, 0.0, 0, 0};  // at scale 1, texts and numbers as read
   std::unique_ptr<Table> pinHeader_, nailHeader_;
-  std::optional<WholeRows<PinRecord>> topPins_, bottomPins_;
-  std::optional<PartBoxes> topParts_, bottomParts_;
-  std::optional<WholeRows<NailRecord>> bottomNails_, topNails_;
+  std::unique_ptr<TableQueries<PinRecord>> pins_;
+  std::unique_ptr<TableQueries<NailRecord>> nails_;
 };
 
 // The records of a query at the load's scale and colour; an empty array becomes the one

@@ -86,13 +86,14 @@ class Input {
 // The rows of a block, from its values as the framing cut them; stops at the first text
 // that is not UTF-8, with the rows before it.
 struct DecodedBlock {
-  std::vector<std::vector<Value>> rows;
+  RowBlock block;
   bool badText = false;
 };
 
 DecodedBlock DecodeBlock(const std::string& bytes, size_t values, size_t columns) {
-  DecodedBlock block;
-  block.rows.reserve(values / columns + 1);
+  DecodedBlock decoded;
+  std::vector<std::vector<Value>>& rows = decoded.block.rows;
+  rows.reserve(values / columns + 1);
   std::string_view rest = bytes;
   std::vector<Value> row;
   for (size_t i = 0; i < values; ++i) {
@@ -104,26 +105,37 @@ DecodedBlock DecodeBlock(const std::string& bytes, size_t values, size_t columns
     } else if (kind == kTextKind) {
       const size_t len = static_cast<size_t>(LittleEndian(rest.substr(1, 4)));
       const std::string_view text = rest.substr(5, len);
-      if (!IsValidUtf8(text)) return block.badText = true, block;
+      if (!IsValidUtf8(text)) {
+        decoded.badText = true;
+        return decoded;
+      }
       row.emplace_back(std::in_place_type<std::string>, text);
       rest.remove_prefix(5 + len);
     } else {
       row.emplace_back(Null{});
       rest.remove_prefix(1);
     }
-    if (row.size() == columns) block.rows.push_back(std::move(row)), row.clear();
+    if (row.size() == columns) rows.push_back(std::move(row)), row.clear();
   }
-  return block;
+  return decoded;
 }
 
-// A block to decode: by a worker, or by the thread that wants its rows should no worker
-// have begun it by then, so that a worker late on a busy machine never holds the rows up.
+// A block to decode and prepare for its sink: by a worker, or by the thread that wants its
+// rows should no worker have begun it by then, so that a worker late on a busy machine
+// never holds the rows up.
 struct PendingBlock {
-  PendingBlock(std::string b, size_t v, size_t c) : bytes(std::move(b)), values(v), columns(c) {}
+  PendingBlock(std::string b, size_t v, size_t c, uint64_t f, const StreamRowSink& s)
+      : bytes(std::move(b)), values(v), columns(c), first(f), sink(s) {}
   bool Claim() { return !claimed.exchange(true); }
+  DecodedBlock Decode() const {
+    DecodedBlock decoded = DecodeBlock(bytes, values, columns);
+    decoded.block.first = first;
+    sink.Prepare(decoded.block);
+    return decoded;
+  }
   void Run() {
     try {
-      done.set_value(DecodeBlock(bytes, values, columns));
+      done.set_value(Decode());
     } catch (...) {
       done.set_exception(std::current_exception());
     }
@@ -131,6 +143,8 @@ struct PendingBlock {
 
   std::string bytes;
   size_t values, columns;
+  uint64_t first;
+  const StreamRowSink& sink;
   std::atomic<bool> claimed{false};
   std::promise<DecodedBlock> done;
 };
@@ -324,12 +338,9 @@ class StreamDecoder {
 
   // Hands the rows of the oldest block to the sink, then its problem, if any.
   bool Deliver(const Pending& pending) {
-    DecodedBlock block = pending->Claim()
-                             ? DecodeBlock(pending->bytes, pending->values, pending->columns)
-                             : pending->done.get_future().get();
-    for (auto& row : block.rows)
-      if (!sink_->Row(row)) return Fail("the reading stopped");
-    return !block.badText || Fail("a text is not valid UTF-8");
+    DecodedBlock decoded = pending->Claim() ? pending->Decode() : pending->done.get_future().get();
+    if (!sink_->Block(decoded.block)) return Fail("the reading stopped");
+    return !decoded.badText || Fail("a text is not valid UTF-8");
   }
 
   unsigned Workers() const {
@@ -356,19 +367,19 @@ class StreamDecoder {
       size_t framed = 0;
       if (!FrameValues(block, framed, n * columns)) {  // what came before the problem goes first
         const std::string problem = problem_;
-        pending.push_back(Decode(std::move(block), framed, columns));
+        pending.push_back(Decode(std::move(block), framed, columns, done));
         for (auto& p : pending)
           if (!Deliver(p)) return false;
         return Fail(problem);
       }
-      pending.push_back(Decode(std::move(block), framed, columns));
+      pending.push_back(Decode(std::move(block), framed, columns, done));
       done += n;
     }
     return true;
   }
 
-  Pending Decode(std::string block, size_t values, size_t columns) {
-    auto pending = std::make_shared<PendingBlock>(std::move(block), values, columns);
+  Pending Decode(std::string block, size_t values, size_t columns, uint64_t first) {
+    auto pending = std::make_shared<PendingBlock>(std::move(block), values, columns, first, *sink_);
     if (pool_)
       pool_->Submit([pending] {
         if (pending->Claim()) pending->Run();

@@ -431,6 +431,57 @@ TEST(ReaderStream, RowsDecodedInParallelAreThoseInSequence) {
   EXPECT_EQ(cut.tables[0].rows.size(), 2500u);  // the rows before the fault
 }
 
+// What a sink prepares of each block (here: the rows' numbers, times 3, summed; the rows
+// taken) runs once per block, whichever thread decodes it, and the blocks come to Block
+// in the stream's order, each knowing its first row; a fault ends them where a decoding
+// in sequence does.
+struct Summed : StreamRowSink {
+  struct Sum : BlockWork {
+    long long total = 0;
+    size_t rows = 0;
+  };
+  std::vector<uint64_t> firsts;
+  std::vector<size_t> sizes;
+  long long total = 0;
+  void BeginTable(const Table&, uint64_t) override {}
+  bool Row(std::vector<Value>&) override { return false; }  // every block is prepared
+  void Prepare(RowBlock& block) const override {
+    auto sum = std::make_unique<Sum>();
+    for (const auto& row : block.rows) sum->total += std::llround(std::get<double>(row[0]) * 3);
+    sum->rows = block.rows.size();
+    block.rows.clear();
+    block.work = std::move(sum);
+  }
+  bool Block(RowBlock& block) override {
+    const auto& sum = dynamic_cast<const Sum&>(*block.work);
+    firsts.push_back(block.first);
+    sizes.push_back(sum.rows);
+    total += sum.total;
+    return true;
+  }
+};
+
+TEST(ReaderStream, BlocksPreparedOnTheDecodingThreadsComeInOrder) {
+  const Table pins = ManyRows(5000);
+  std::string stream = EncodeTables({pins});
+  std::string badText = stream;
+  badText[stream.find("P4600") + 1] = '\xFF';
+  const long long want = 4999LL * 5000 / 2;
+  for (unsigned threads : {1u, 2u, 4u}) {
+    SCOPED_TRACE(threads);
+    StreamLimits limits;
+    limits.decodeThreads = threads;
+    Summed whole, cut;
+    ASSERT_TRUE(DecodeReaderStream(stream, whole, limits).ok());
+    EXPECT_EQ(whole.firsts, (std::vector<uint64_t>{0, 2048, 4096}));
+    EXPECT_EQ(whole.sizes, (std::vector<size_t>{2048, 2048, 904}));
+    EXPECT_EQ(whole.total, want);
+    EXPECT_EQ(DecodeReaderStream(badText, cut, limits).error().message,
+              "the board reader's output is not valid: a text is not valid UTF-8");
+    EXPECT_EQ(cut.sizes, (std::vector<size_t>{2048, 2048, 504}));  // the rows before the fault
+  }
+}
+
 TEST(ReaderStream, Utf8Validation) {
   for (const char* good : {"", "abc", "\xC2\xA0", "\xE2\x9C\x93", "\xF0\x9F\x94\x8C",
                            "\xF4\x8F\xBF\xBF", "\xED\x9F\xBF"})

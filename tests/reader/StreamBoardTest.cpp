@@ -229,17 +229,42 @@ TEST(StreamBoard, TheSettingsOfTheLoadAndASecondReadGiveWhatReadBoardGives) {
   }
 }
 
-// The row blocks decoded on several threads give the board a decoding in sequence gives,
-// and a fault in a late block is the same failure.
-TEST(StreamBoard, RowsDecodedInParallelGiveTheBoardOfTheRowsInSequence) {
+// The rows become records on several threads, a block at a time, and the blocks' records
+// and part groups are joined in order: the board, and the first fault, are those of the
+// plain reading, with one thread or several. The board's parts lie in every block, some
+// first spelt in lower case; the faults lie in early and late blocks.
+TEST(StreamBoard, RowsReadInParallelGiveTheBoardOfTheRowsInSequence) {
   const Tables many = ManyPartBoard();
-  StreamLimits inSequence, inParallel;
-  inSequence.decodeThreads = 1;
-  inParallel.decodeThreads = 4;
-  for (const Tables& tables : {many, With(many, 1, 4500, 0, std::string("far"))}) {
-    const std::string stream = EncodeTables(tables);
-    ExpectSameReading(StreamBoardSource(stream, inParallel)->Read(kPath, kSettings),
-                      StreamBoardSource(stream, inSequence)->Read(kPath, kSettings));
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  // A pin of no side's pins (layer 5) only widens its part's box.
+  const Tables boxOnly = With(many, 1, 4500, 5, 5.0);
+  struct Case {
+    const char* what;
+    Tables tables;
+  };
+  const std::vector<Case> cases = {
+      {"many parts", many},
+      {"a text x in a late block", With(many, 1, 4500, 0, std::string("far"))},
+      {"two faults, the first in the first block",
+       With(With(many, 1, 10, 5, std::string("top")), 1, 4990, 5, std::string("bottom"))},
+      {"a NaN x that only widens a box, in a late block", With(boxOnly, 1, 4500, 0, nan)},
+      {"a NaN y that only widens a box, in the first block",
+       With(With(many, 1, 100, 5, 5.0), 1, 100, 1, nan)},
+      {"an infinite x that only widens a box",
+       With(boxOnly, 1, 4500, 0, std::numeric_limits<double>::infinity())},
+      {"a negative zero x", With(With(many, 1, 2047, 0, -0.0), 1, 2048, 0, 0.0)},
+      {"a bad nail y in the last block", With(many, 2, 2400, 1, std::string("y"))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string stream = EncodeTables(c.tables);
+    const BoardReading want = ReadBoard(c.tables, kPath, kSettings);
+    for (unsigned threads : {1u, 2u, 4u, 7u}) {
+      SCOPED_TRACE(threads);
+      StreamLimits limits;
+      limits.decodeThreads = threads;
+      ExpectSameReading(StreamBoardSource(stream, limits)->Read(kPath, kSettings), want);
+    }
   }
 }
 
