@@ -264,12 +264,17 @@ class PartGrouping {
 
   // The query's rows: name, X1, X2, Y1, Y2 of each group in order.
   QueryResult Grouped() {
-    std::sort(groups_.begin(), groups_.end(),
-              [](const Group& a, const Group& b) { return a.key < b.key; });
+    // The groups' order, sorted by index: a group is too large to move about cheaply.
+    std::vector<size_t> order(groups_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [this](size_t a, size_t b) { return groups_[a].key < groups_[b].key; });
     QueryResult r;
     r.table = t_.name;
     r.columns = {"name", "X1", "X2", "Y1", "Y2"};
-    for (const Group& g : groups_) {
+    r.computed.reserve(order.size());
+    for (const size_t i : order) {
+      const Group& g = groups_[i];
       const Extents& e = g.extents;
       r.computed.push_back(
           {g.part, ValueOf(e.x.min), ValueOf(e.x.max), ValueOf(e.negY.min), ValueOf(e.negY.max)});

@@ -115,23 +115,39 @@ Result<std::vector<PinRecord>> ReadPins(const QueryResult& r, const RecordSettin
   return pins;
 }
 
-Result<std::vector<PartBox>> ReadParts(const QueryResult& r, const RecordSettings& s) {
+Result<std::vector<PartEdges>> ReadPartEdges(const QueryResult& r) {
   auto c = ColumnsOf<5>(r, {"X1", "X2", "Y1", "Y2", "name"});
   if (!c) return c.error();
-  std::vector<PartBox> parts(r.rows.size());
+  std::vector<PartEdges> parts(r.rows.size());
   for (size_t i = 0; i < parts.size(); ++i) {
     const Cells row(r, i);
-    std::array<double, 4> edge{};  // X1, X2, Y1, Y2 in file units (Y already over -y)
-    for (size_t k = 0; k < edge.size(); ++k) {
+    PartEdges& p = parts[i];
+    double* edges[] = {&p.X1, &p.X2, &p.Y1, &p.Y2};  // Y already over -y
+    for (size_t k = 0; k < 4; ++k) {
       auto n = row.Coordinate((*c)[k]);
       if (!n) return n.error();
-      edge[k] = *n;
+      *edges[k] = *n;
     }
-    const double m = s.partMargin;
-    parts[i] = {edge[0] * s.scale - m, edge[2] * s.scale - m, edge[1] * s.scale + m,
-                edge[3] * s.scale + m, row.Text((*c)[4]),     s.partColour};
+    p.name = row.Text((*c)[4]);
   }
   return parts;
+}
+
+std::vector<PartBox> PartBoxesAt(std::vector<PartEdges>&& edges, const RecordSettings& s) {
+  std::vector<PartBox> parts(edges.size());
+  const double m = s.partMargin;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    PartEdges& e = edges[i];
+    parts[i] = {e.X1 * s.scale - m, e.Y1 * s.scale - m, e.X2 * s.scale + m,
+                e.Y2 * s.scale + m, std::move(e.name),  s.partColour};
+  }
+  return parts;
+}
+
+Result<std::vector<PartBox>> ReadParts(const QueryResult& r, const RecordSettings& s) {
+  auto edges = ReadPartEdges(r);
+  if (!edges) return edges.error();
+  return PartBoxesAt(std::move(*edges), s);
 }
 
 Result<std::vector<NailRecord>> ReadNails(const QueryResult& r, const RecordSettings& s) {

@@ -4,6 +4,7 @@
 // coordinate that is NaN or infinite is one.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/BoardQueries.h"
@@ -28,8 +29,20 @@ Result<std::vector<OutlinePoint>> ReadOutline(const QueryResult& r, int32_t scal
 Result<std::vector<PinRecord>> ReadPins(const QueryResult& r, const RecordSettings& s);
 
 // Part boxes from the rows of a part-box query (Y1, Y2 already over -y), each edge scaled
-// and widened by the part margin.
+// and widened by the part margin: PartBoxesAt of ReadPartEdges.
 Result<std::vector<PartBox>> ReadParts(const QueryResult& r, const RecordSettings& s);
+
+// A part's box as its query gives it, in file units, before scale and margin.
+struct PartEdges {
+  double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
+  std::string name;
+};
+
+// The edges of the rows of a part-box query, each a finite number.
+Result<std::vector<PartEdges>> ReadPartEdges(const QueryResult& r);
+
+// The boxes of edges at the scale, widened by the part margin, in the part colour.
+std::vector<PartBox> PartBoxesAt(std::vector<PartEdges>&& edges, const RecordSettings& s);
 
 // Nails from the rows of a nail query: positions scaled with y negated, texts as text.
 Result<std::vector<NailRecord>> ReadNails(const QueryResult& r, const RecordSettings& s);

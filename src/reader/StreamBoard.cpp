@@ -5,6 +5,7 @@
 #include "model/BoardQueries.h"
 #include "model/QueryRecords.h"
 #include "model/ValueText.h"
+#include "reader/LargePageHeap.h"
 
 namespace orvane {
 
@@ -17,7 +18,7 @@ namespace {
 struct UnscaledBoard {
   Tables layout;
   std::vector<PinRecord> topPins, bottomPins;
-  QueryResult topParts, bottomParts;
+  std::vector<PartEdges> topParts, bottomParts;
   std::vector<NailRecord> bottomNails, topNails;
   std::vector<std::string> notices;
 };
@@ -196,12 +197,16 @@ class OnePass : public StreamRowSink {
     if (array.empty()) b.notices.push_back(emptyMessage);
   }
 
-  // The groups of a part-box query; they become boxes once the scale is known. Boxes that
-  // cannot be made (a part with no number among its x) are read the long way.
-  bool TakeParts(UnscaledBoard& b, RowQuery& q, QueryResult& result, const char* emptyMessage) {
-    result = q.GroupedResult();
-    if (result.rows.empty()) b.notices.push_back(emptyMessage);
-    return ReadParts(result, records_).ok();
+  // The edges of the groups of a part-box query; they become boxes once the scale is
+  // known. Boxes that cannot be made (a part with no number among its x) are read the long
+  // way.
+  static bool TakeParts(UnscaledBoard& b, RowQuery& q, std::vector<PartEdges>& edges,
+                        const char* emptyMessage) {
+    auto read = ReadPartEdges(q.GroupedResult());
+    if (!read) return false;
+    edges = std::move(*read);
+    if (edges.empty()) b.notices.push_back(emptyMessage);
+    return true;
   }
 
   size_t tables_ = 0;
@@ -220,6 +225,12 @@ std::vector<Record> Scaled(std::vector<Record>&& records, int32_t scale, int16_t
   const double by = scale;
   for (Record& r : records) r.X *= by, r.Y *= by, r.Colour = colour;
   return std::move(records);
+}
+
+// The part boxes of a query at the load's scale; none becomes the one all-zero placeholder.
+std::vector<PartBox> Boxes(std::vector<PartEdges>&& edges, const RecordSettings& s) {
+  if (edges.empty()) return std::vector<PartBox>(1);
+  return PartBoxesAt(std::move(edges), s);
 }
 
 // Reads the stream in one pass as its bytes come (on the thread that reads the file); a
@@ -249,13 +260,11 @@ class StreamSource : public BoardSource {
     if (!loaded) return {{}, loaded.error()};
     const int32_t scale = loaded->fit.BoardScale;
     const RecordSettings records = RecordSettingsAt(s, scale);
-    auto topParts = ReadParts(u.topParts, records), bottomParts = ReadParts(u.bottomParts, records);
-    if (!topParts || !bottomParts) return LongWay(path, s);
     Board& b = loaded->board;
     b.TopPins = Scaled(std::move(u.topPins), scale, s.PinNailColour);
     b.BottomPins = Scaled(std::move(u.bottomPins), scale, s.PinNailColour);
-    b.TopParts = topParts->empty() ? std::vector<PartBox>(1) : std::move(*topParts);
-    b.BottomParts = bottomParts->empty() ? std::vector<PartBox>(1) : std::move(*bottomParts);
+    b.TopParts = Boxes(std::move(u.topParts), records);
+    b.BottomParts = Boxes(std::move(u.bottomParts), records);
     b.BottomNails = Scaled(std::move(u.bottomNails), scale, s.PinNailColour);
     b.TopNails = Scaled(std::move(u.topNails), scale, s.PinNailColour);
     BoardReading reading{std::move(u.notices), std::move(*loaded)};
@@ -287,6 +296,9 @@ std::unique_ptr<BoardSource> StreamBoardSource(std::string stream, const StreamL
 Result<std::unique_ptr<BoardSource>> ReadStreamBoard(ByteSource& input, const StreamLimits& limits,
                                                      LongWayTables longWay) {
   auto source = std::make_unique<StreamSource>(input, limits, std::move(longWay));
+  // What the decoding threads freed (the rows, the blocks' records) is mostly kept in their
+  // own heaps: given back now, it is not added to the board's memory at its first frame.
+  ReturnFreedMemory();
   if (!source->Problem().empty()) return Error{source->Problem()};
   return std::unique_ptr<BoardSource>(std::move(source));
 }
