@@ -34,6 +34,23 @@ void RewriteRun(std::vector<Record>& records, unsigned part, unsigned parts, Rew
   for (size_t i = begin; i < end; ++i) rewrite(records[i]);
 }
 
+// Runs rewritePart(part, parts) for each part of an array of records split into as many
+// parts as ThreadsFor(records) gives, each on a thread of its own but the first, which runs
+// here; a part whose thread cannot be had runs here too.
+template <class RewritePart>
+void RunInParts(size_t records, const RewritePart& rewritePart) {
+  const unsigned parts = ThreadsFor(records);
+  std::vector<std::jthread> helpers;
+  for (unsigned part = 1; part < parts; ++part) {
+    try {
+      helpers.emplace_back(rewritePart, part, parts);
+    } catch (const std::system_error&) {
+      rewritePart(part, parts);  // no thread to be had: this one does the run
+    }
+  }
+  rewritePart(0, parts);
+}
+
 }  // namespace transform_detail
 
 // Replaces every X coordinate x of all seven arrays by fx(x) and every Y coordinate y by
@@ -59,16 +76,7 @@ void RewriteCoordinates(Board& b, FX fx, FY fy) {
   };
   const size_t records =
       b.TopPins.size() + b.BottomPins.size() + b.TopNails.size() + b.BottomNails.size();
-  const unsigned parts = transform_detail::ThreadsFor(records);
-  std::vector<std::jthread> helpers;
-  for (unsigned part = 1; part < parts; ++part) {
-    try {
-      helpers.emplace_back(rewritePart, part, parts);
-    } catch (const std::system_error&) {
-      rewritePart(part, parts);  // no thread to be had: this one does the run
-    }
-  }
-  rewritePart(0, parts);
+  transform_detail::RunInParts(records, rewritePart);
 }
 
 }  // namespace orvane

@@ -152,6 +152,8 @@ class StreamRowSink {
       if (!Row(row)) return false;
     return true;
   }
+  // The table begun last has had all its rows, before the decoding waits for what follows.
+  virtual void EndTable() {}
 };
 
 // Decodes as DecodeReaderStream does, handing each row to sink: the tables given hold no

@@ -4,6 +4,7 @@
 
 #include "model/BoardQueries.h"
 #include "model/QueryRecords.h"
+#include "model/Transform.h"
 #include "model/ValueText.h"
 #include "reader/LargePageHeap.h"
 
@@ -95,6 +96,14 @@ class OnePass : public StreamRowSink {
     return !gaveUp;
   }
 
+  // The part groups become their edges as soon as the pins are all read, while the nail
+  // table is still on its way.
+  void EndTable() override {
+    if (gaveUp || tables_ != 2) return;
+    gaveUp = !Edges(pins_->groups[0], topParts_) || !Edges(pins_->groups[1], bottomParts_);
+    pins_->groups.clear();
+  }
+
   // What was read, once every row was taken; nullopt when the long way must read it.
   std::optional<UnscaledBoard> Finish() {
     if (gaveUp || tables_ < 3) return std::nullopt;
@@ -102,9 +111,8 @@ class OnePass : public StreamRowSink {
     b.layout = std::move(layout_);
     Take(b, pins_->firstRecords, b.topPins, "No fond the Top pin");
     Take(b, pins_->secondRecords, b.bottomPins, "No fond the  Bottom Pin  ");
-    if (!TakeParts(b, pins_->groups[0], b.topParts, "No fond the Top Part ") ||
-        !TakeParts(b, pins_->groups[1], b.bottomParts, "No fond the Bottom Part!"))
-      return std::nullopt;
+    Take(b, topParts_, b.topParts, "No fond the Top Part ");
+    Take(b, bottomParts_, b.bottomParts, "No fond the Bottom Part!");
     Take(b, nails_->firstRecords, b.bottomNails, "No fond the Bottom nail");
     Take(b, nails_->secondRecords, b.topNails, "No fond the Top Nail");
     return b;
@@ -200,12 +208,10 @@ class OnePass : public StreamRowSink {
   // The edges of the groups of a part-box query; they become boxes once the scale is
   // known. Boxes that cannot be made (a part with no number among its x) are read the long
   // way.
-  static bool TakeParts(UnscaledBoard& b, RowQuery& q, std::vector<PartEdges>& edges,
-                        const char* emptyMessage) {
+  static bool Edges(RowQuery& q, std::vector<PartEdges>& edges) {
     auto read = ReadPartEdges(q.GroupedResult());
     if (!read) return false;
     edges = std::move(*read);
-    if (edges.empty()) b.notices.push_back(emptyMessage);
     return true;
   }
 
@@ -215,15 +221,31 @@ class OnePass : public StreamRowSink {
   std::unique_ptr<Table> pinHeader_, nailHeader_;
   std::unique_ptr<TableQueries<PinRecord>> pins_;
   std::unique_ptr<TableQueries<NailRecord>> nails_;
+  std::vector<PartEdges> topParts_, bottomParts_;
 };
 
-// The records of a query at the load's scale and colour; an empty array becomes the one
-// all-zero placeholder record, as ReadBoard makes it.
-template <class Record>
-std::vector<Record> Scaled(std::vector<Record>&& records, int32_t scale, int16_t colour) {
-  if (records.empty()) return std::vector<Record>(1);
+// The pins and nails at the load's scale and colour, the arrays rewritten in runs on
+// several threads at once, as a pan rewrites them.
+void ScaleRecords(UnscaledBoard& u, int32_t scale, int16_t colour) {
   const double by = scale;
-  for (Record& r : records) r.X *= by, r.Y *= by, r.Colour = colour;
+  const auto scaled = [&](auto& r) { r.X *= by, r.Y *= by, r.Colour = colour; };
+  const auto rewritePart = [&](unsigned part, unsigned parts) {
+    using transform_detail::RewriteRun;
+    RewriteRun(u.topPins, part, parts, scaled);
+    RewriteRun(u.bottomPins, part, parts, scaled);
+    RewriteRun(u.bottomNails, part, parts, scaled);
+    RewriteRun(u.topNails, part, parts, scaled);
+  };
+  transform_detail::RunInParts(
+      u.topPins.size() + u.bottomPins.size() + u.bottomNails.size() + u.topNails.size(),
+      rewritePart);
+}
+
+// The records of a query; an empty array becomes the one all-zero placeholder record, as
+// ReadBoard makes it.
+template <class Record>
+std::vector<Record> OrPlaceholder(std::vector<Record>&& records) {
+  if (records.empty()) return std::vector<Record>(1);
   return std::move(records);
 }
 
@@ -261,12 +283,13 @@ class StreamSource : public BoardSource {
     const int32_t scale = loaded->fit.BoardScale;
     const RecordSettings records = RecordSettingsAt(s, scale);
     Board& b = loaded->board;
-    b.TopPins = Scaled(std::move(u.topPins), scale, s.PinNailColour);
-    b.BottomPins = Scaled(std::move(u.bottomPins), scale, s.PinNailColour);
+    ScaleRecords(u, scale, s.PinNailColour);
+    b.TopPins = OrPlaceholder(std::move(u.topPins));
+    b.BottomPins = OrPlaceholder(std::move(u.bottomPins));
     b.TopParts = Boxes(std::move(u.topParts), records);
     b.BottomParts = Boxes(std::move(u.bottomParts), records);
-    b.BottomNails = Scaled(std::move(u.bottomNails), scale, s.PinNailColour);
-    b.TopNails = Scaled(std::move(u.topNails), scale, s.PinNailColour);
+    b.BottomNails = OrPlaceholder(std::move(u.bottomNails));
+    b.TopNails = OrPlaceholder(std::move(u.topNails));
     BoardReading reading{std::move(u.notices), std::move(*loaded)};
     read_.reset();  // taken: a later read goes the long way
     return reading;

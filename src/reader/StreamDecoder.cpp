@@ -375,6 +375,7 @@ class StreamDecoder {
       pending.push_back(Decode(std::move(block), framed, columns, done));
       done += n;
     }
+    sink_->EndTable();
     return true;
   }
 
