@@ -86,14 +86,20 @@ MainWindow::MainWindow(std::string commandFile, std::unique_ptr<BoardPrefetch> p
       shell_->KeepResponsive();
       if (closing_) throw ReadAbandoned();
     };
-    if (prefetch_) {
-      if (std::optional<Result<BoardFile>> file = prefetch_->Take(path, keepResponsive))
-        return std::move(*file);
-    }
-    ReaderOptions options;
-    options.readerPath = DefaultReaderPath();
-    options.keepResponsive = keepResponsive;
-    return ReadBoardFileForLoad(path, options);
+    Result<BoardFile> file = [&] {
+      if (prefetch_) {
+        if (std::optional<Result<BoardFile>> ahead = prefetch_->Take(path, keepResponsive))
+          return std::move(*ahead);
+      }
+      ReaderOptions options;
+      options.readerPath = DefaultReaderPath();
+      options.keepResponsive = keepResponsive;
+      return ReadBoardFileForLoad(path, options);
+    }();
+    // What the decoding threads freed (the rows, the blocks' records) stays in their own
+    // heaps: given back before the board is shown, it adds nothing to its first frame.
+    ReturnFreedMemory();
+    return file;
   };
   // The viewer starts with the initial values of the board model's settings.
   viewer_ = std::make_unique<Viewer>(canvas_->Surface(), navigator_->Surface(), *shell_,

@@ -6,7 +6,6 @@
 #include "model/QueryRecords.h"
 #include "model/Transform.h"
 #include "model/ValueText.h"
-#include "reader/LargePageHeap.h"
 
 namespace orvane {
 
@@ -319,9 +318,6 @@ std::unique_ptr<BoardSource> StreamBoardSource(std::string stream, const StreamL
 Result<std::unique_ptr<BoardSource>> ReadStreamBoard(ByteSource& input, const StreamLimits& limits,
                                                      LongWayTables longWay) {
   auto source = std::make_unique<StreamSource>(input, limits, std::move(longWay));
-  // What the decoding threads freed (the rows, the blocks' records) is mostly kept in their
-  // own heaps: given back now, it is not added to the board's memory at its first frame.
-  ReturnFreedMemory();
   if (!source->Problem().empty()) return Error{source->Problem()};
   return std::unique_ptr<BoardSource>(std::move(source));
 }
