@@ -268,6 +268,24 @@ TEST(StreamBoard, RowsReadInParallelGiveTheBoardOfTheRowsInSequence) {
   }
 }
 
+// A board of enough pins and nails that the load scales them in runs on several threads
+// (pins on both sides count twice): every record as ReadBoard makes it, the ends of each
+// run among them, in the settings' colour.
+TEST(StreamBoard, ALargeBoardIsScaledOnSeveralThreadsAsReadBoardScalesIt) {
+  std::vector<LayoutRow> outline = {{0, 0}, {900, 0}, {900, 700}, {0, 700}, {0, 0}};
+  std::vector<PinRow> pins;
+  std::vector<NailRow> nails;
+  for (int i = 0; i < 90000; ++i) {
+    const double x = (i % 900) + 1.0 / 3, y = (i / 900) * 0.7 - 0.25;
+    pins.push_back({x, y, double(i % 8), "", "U" + std::to_string(i / 8), 0, "", "(T)"});
+    if (i % 3 == 0) nails.push_back({x, y, std::to_string(i), "", "", "", i % 2 ? "(T)" : "(B)"});
+  }
+  const Tables tables = {LayoutTable(outline), PinTable(pins), NailTable(nails)};
+  const ReadSettings settings{8895, 6135, 1.1f, 130, 5, 6};
+  ExpectSameReading(StreamBoardSource(EncodeTables(tables))->Read(kPath, settings),
+                    ReadBoard(tables, kPath, settings));
+}
+
 TEST(StreamBoard, AStreamThatIsNotValidIsTheFailureOfTheLoad) {
   const std::string whole = EncodeTables(ManyPartBoard());
   const std::vector<std::string> streams = {
