@@ -239,18 +239,22 @@ void PainterSurface::Print(const std::string& text) {
   if (px >= right_ || py >= area_.height() || py + metrics.height() <= 0 ||
       px + metrics.horizontalAdvance(label) <= left_)
     return;
-  const QPointF at = QPointF(px, py + fontAscent_) + QPointF(area_.topLeft());
+  double x = px;
+  QString shown = label;
   if (clipped_ && (px < left_ || px + metrics.horizontalAdvance(label) > right_)) {
-    // Across the clip's edge: the part of its letters inside, as a figure.
-    QPainterPath letters, inside;
-    letters.addText(at, font_, label);
-    inside.addRect(QRectF(area_.left() + left_, area_.top(), right_ - left_, area_.height()));
-    painter_.fillPath(letters.intersected(inside), ToQColor(Shown(fore_)));
-    return;
+    // Across the clip's edge: the letters wholly inside, as not every paint device clips
+    // (an SVG's does not).
+    qsizetype first = 0, end = label.size();
+    const auto edgeOf = [&](qsizetype i) { return px + metrics.horizontalAdvance(label.left(i)); };
+    while (first < end && edgeOf(first) < left_) ++first;
+    while (end > first && edgeOf(end) > right_) --end;
+    if (first == end) return;
+    x = edgeOf(first);
+    shown = label.mid(first, end - first);
   }
   painter_.setFont(font_);
   painter_.setPen(ToQColor(Shown(fore_)));
-  painter_.drawText(at, label);
+  painter_.drawText(QPointF(x, py + fontAscent_) + QPointF(area_.topLeft()), shown);
 }
 
 void PainterSurface::ClipColumns(float left, float right) {
