@@ -129,10 +129,9 @@ TEST_F(SideViewsToolTest, ALabelStopsAtTheEdgeOfItsPane) {
       for (int column = left; column < right; ++column) n += image.pixel(column, row) == kYellow;
     return n;
   };
-  EXPECT_GT(yellowIn(290, 299), 0);   // the label "U1.1" up to the edge
-  EXPECT_EQ(yellowIn(301, 340), 0);   // and none of it in the right pane
-  for (int row = 0; row < 400; ++row)
-    EXPECT_EQ(image.pixel(299, row), qRgb(0, 0, 0)) << row;
+  EXPECT_GT(yellowIn(290, 299), 0);  // the label "U1.1" up to the edge
+  EXPECT_EQ(yellowIn(301, 340), 0);  // and none of it in the right pane
+  for (int row = 0; row < 400; ++row) EXPECT_EQ(image.pixel(299, row), qRgb(0, 0, 0)) << row;
 }
 
 TEST_F(SideViewsToolTest, TurningInBothSidesSwapsThePanes) {
