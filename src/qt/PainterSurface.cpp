@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "qt/PixelGeometry.h"
@@ -64,6 +66,19 @@ std::vector<PixelRun> MergedRuns(const int32_t* pixels, size_t count, int column
     }
   }
   return runs;
+}
+
+// The letters of label printed from x that lie wholly between left and right: where they
+// start, and their text (empty when none does). A cut never parts a character written in
+// two UTF-16 units.
+std::pair<double, QString> LettersInside(const QString& label, double x,
+                                         const QFontMetrics& metrics, double left, double right) {
+  const auto edgeOf = [&](qsizetype i) { return x + metrics.horizontalAdvance(label.left(i)); };
+  const auto inPair = [&](qsizetype i) { return i < label.size() && label[i].isLowSurrogate(); };
+  qsizetype first = 0, end = label.size();
+  while (first < end && (edgeOf(first) < left || inPair(first))) ++first;
+  while (end > first && (edgeOf(end) > right || inPair(end))) --end;
+  return {edgeOf(first), label.mid(first, end - first)};
 }
 
 }  // namespace
@@ -244,13 +259,8 @@ void PainterSurface::Print(const std::string& text) {
   if (clipped_ && (px < left_ || px + metrics.horizontalAdvance(label) > right_)) {
     // Across the clip's edge: the letters wholly inside, as not every paint device clips
     // (an SVG's does not).
-    qsizetype first = 0, end = label.size();
-    const auto edgeOf = [&](qsizetype i) { return px + metrics.horizontalAdvance(label.left(i)); };
-    while (first < end && edgeOf(first) < left_) ++first;
-    while (end > first && edgeOf(end) > right_) --end;
-    if (first == end) return;
-    x = edgeOf(first);
-    shown = label.mid(first, end - first);
+    std::tie(x, shown) = LettersInside(label, px, metrics, left_, right_);
+    if (shown.isEmpty()) return;
   }
   painter_.setFont(font_);
   painter_.setPen(ToQColor(Shown(fore_)));
