@@ -174,6 +174,16 @@ TEST_F(SideViewsWindow, EachPanesDrawingStaysInsideIt) {
   EXPECT_EQ(count(yellow, RightPane(), RightPane() + 40, to.y() - 20, to.y() + 30), 0);
   for (int y = 0; y < image.height(); ++y)
     EXPECT_EQ(image.pixel(Pane(), y), qRgb(0, 0, 0)) << y;  // between the panes
+  // A zoom box dragged from the right pane over the divider stays in the right pane.
+  const QPoint press(RightPane() + 30, 100), over(Pane() - 40, 140);
+  send(QEvent::MouseMove, press, Qt::NoButton, Qt::NoButton);
+  send(QEvent::MouseButtonPress, press, Qt::RightButton, Qt::RightButton);
+  send(QEvent::MouseMove, over, Qt::NoButton, Qt::RightButton);
+  canvas->repaint();
+  EXPECT_GT(count(yellow, RightPane(), RightPane() + 30, 99, 102), 20);  // its top edge
+  EXPECT_EQ(count(yellow, 0, RightPane(), 99, 102), 0);
+  EXPECT_EQ(count(yellow, 0, RightPane(), 139, 142), 0);
+  send(QEvent::MouseButtonRelease, over, Qt::RightButton, Qt::NoButton);
 }
 
 TEST_F(SideViewsWindow, SpaceSwapsThePanes) {
