@@ -186,6 +186,7 @@ TEST_F(MeasureWindowTest, ABoardOpenedAgainComesBackWithItsSideZoomAndPlace) {
 // it was left, with the same picture, and a board never shown before opens on one side.
 TEST_F(MeasureWindowTest, EachBoardComesBackWithItsViewOfTheSides) {
   PressKey(*form_, Qt::Key_S);
+  PressKey(*form_, Qt::Key_Space);  // the bottom in the left pane
   PressKey(*form_, Qt::Key_Equal);
   PressKey(*form_, Qt::Key_Right);
   ASSERT_EQ(v_.sides.view, SideView::BothSides);
@@ -199,6 +200,7 @@ TEST_F(MeasureWindowTest, EachBoardComesBackWithItsViewOfTheSides) {
   PressKey(*form_, Qt::Key_F);
   form_->OpenFile(board_.path);
   EXPECT_EQ(v_.sides.view, SideView::BothSides);
+  EXPECT_FALSE(v_.view.ShowTop);
   const ViewPlace back = PlaceOf(v_);
   EXPECT_EQ(back.sides, SideView::BothSides);
   EXPECT_NEAR(back.zoom, left.zoom, 1e-6);
