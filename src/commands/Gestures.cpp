@@ -97,6 +97,7 @@ void MouseMove(Viewer& v, int buttons, float x, float y) {
     PanBy(v, dx, dy);
   } else if (buttons == kButtonRight) {
     v.Picture1.Clear();
+    const PaneClip clip(v.sides.canvas);  // the box stays in the pane it is drawn in
     v.Picture1.Box(v.gesture.PressX, v.gesture.PressY, x, y, v.Picture1.ForeColour());
     v.gesture.ZoomBoxShown = true;
   }

@@ -5,6 +5,7 @@
 #include "model/ReadBoard.h"
 #include "platform/Paths.h"
 #include "render/Renderer.h"
+#include "render/SidePanes.h"
 #include "view/NavigatorPan.h"
 #include "view/Pan.h"
 
@@ -17,15 +18,20 @@ LoadResult Fail(Viewer& v, const std::string& message) {
   return {false, message};
 }
 
+// A board is fitted to the whole canvas: it opens on one side.
 ReadSettings ReadSettingsOf(const Viewer& v) {
-  return {v.Picture1.Width(),         v.Picture1.Height(),      v.settings.PartMargin,
-          v.settings.MarkSizeDivisor, v.settings.PinNailColour, v.settings.PartColour};
+  const DrawingSurface& canvas = v.sides.canvas.Target();
+  return {canvas.Width(),           canvas.Height(),
+          v.settings.PartMargin,    v.settings.MarkSizeDivisor,
+          v.settings.PinNailColour, v.settings.PartColour};
 }
 
-// Makes a board read completely the one shown: its top side, fitted and centred.
+// Makes a board read completely the one shown: its top side alone, fitted and centred.
 void ShowLoaded(Viewer& v, const std::string& path, LoadedBoard loaded) {
   v.board = std::move(loaded.board);
   v.view.ShowTop = true;
+  v.sides.view = SideView::OneSide;
+  ShowShownSide(v);
   v.view.BoardScale = loaded.fit.BoardScale;
   v.view.CentreX = loaded.fit.CentreX;
   v.view.CentreY = loaded.fit.CentreY;

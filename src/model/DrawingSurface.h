@@ -32,6 +32,16 @@ class Picture {
 };
 using PictureRef = std::shared_ptr<const Picture>;
 
+// A colour at low contrast against a background: three eighths of the way from the
+// background to it, seen, and never taken for a mark drawn at full contrast.
+constexpr Rgb FaintColour(Rgb colour, Rgb background) {
+  const auto towards = [](uint8_t from, uint8_t to) {
+    return static_cast<uint8_t>(from + (to - from) * 3 / 8);
+  };
+  return {towards(background.r, colour.r), towards(background.g, colour.g),
+          towards(background.b, colour.b)};
+}
+
 class DrawingSurface {
  public:
   virtual ~DrawingSurface() = default;
@@ -95,6 +105,16 @@ class DrawingSurface {
   // the colour, as marks under a pixel do. Called only on a surface with pixels. The
   // current position stays.
   virtual void Dots(const int32_t* /*pixels*/, size_t /*count*/, Rgb /*colour*/) {}
+
+  // Keeps what is drawn from now on inside the columns from left to right (twips), as one
+  // pane of a surface split in two, until EndClip. Clear still erases the whole surface.
+  virtual void ClipColumns(float left, float right) = 0;
+  virtual void EndClip() = 0;
+
+  // Draws what follows at low contrast (true) until told otherwise: the other side seen
+  // through. Each colour is drawn as FaintColour makes it of the colour the surface would
+  // draw and its background, so that a surface for paper dims towards white.
+  virtual void SetFaint(bool faint) = 0;
 
   virtual float CurrentX() const = 0;
   virtual float CurrentY() const = 0;

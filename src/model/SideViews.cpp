@@ -1,5 +1,6 @@
 #include "model/SideViews.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvane {
@@ -30,33 +31,36 @@ float PaneSurface::Width() const {
   return static_cast<float>(Panes().width);
 }
 
-Rgb PaneSurface::Colour(Rgb colour) const {
-  if (!faint_) return colour;
-  // Three eighths of the colour over the black canvas: seen, and never taken for a mark of
-  // the side shown.
-  const auto dim = [](uint8_t c) { return static_cast<uint8_t>(c * 3 / 8); };
-  return {dim(colour.r), dim(colour.g), dim(colour.b)};
-}
-
 void PaneSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
-  target_->Line(X(x1), y1, X(x2), y2, Colour(colour));
+  target_->Line(X(x1), y1, X(x2), y2, colour);
 }
 
 void PaneSurface::Diamond(float x, float y, float left, float top, float right, float bottom,
                           Rgb colour) {
   // Mirrored, the left corner is the right one: the surface gets them in its own order.
   if (mode_ == PaneMode::Right)
-    target_->Diamond(X(x), y, X(right), top, X(left), bottom, Colour(colour));
+    target_->Diamond(X(x), y, X(right), top, X(left), bottom, colour);
   else
-    target_->Diamond(x, y, left, top, right, bottom, Colour(colour));
+    target_->Diamond(x, y, left, top, right, bottom, colour);
 }
 
 void PaneSurface::Box(float x1, float y1, float x2, float y2, Rgb colour) {
-  target_->Box(X(x1), y1, X(x2), y2, Colour(colour));
+  target_->Box(X(x1), y1, X(x2), y2, colour);
 }
 
 void PaneSurface::Circle(float x, float y, float radius, Rgb colour) {
-  target_->Circle(X(x), y, radius, Colour(colour));
+  target_->Circle(X(x), y, radius, colour);
+}
+
+void PaneSurface::ClipColumns(float left, float right) {
+  const float a = X(left), b = X(right);
+  target_->ClipColumns(std::min(a, b), std::max(a, b));
+}
+
+void PaneSurface::SetFaint(bool faint) {
+  if (faint == faint_) return;
+  faint_ = faint;
+  target_->SetFaint(faint);
 }
 
 void PaneSurface::Print(const std::string& text) {
@@ -82,7 +86,7 @@ PixelGrid PaneSurface::Pixels() const {
 }
 
 void PaneSurface::Dots(const int32_t* pixels, size_t count, Rgb colour) {
-  if (mode_ == PaneMode::Whole) return target_->Dots(pixels, count, Colour(colour));
+  if (mode_ == PaneMode::Whole) return target_->Dots(pixels, count, colour);
   const PixelGrid whole = target_->Pixels();
   const int columns = Pixels().columns;
   const int right = static_cast<int>(std::lround(Panes().rightLeft * whole.pixelsPerTwip));
@@ -97,7 +101,7 @@ void PaneSurface::Dots(const int32_t* pixels, size_t count, Rgb colour) {
     const int32_t at = mode_ == PaneMode::Right ? right + columns - 1 - column : column;
     dots_[k] = row * whole.columns + at;
   }
-  target_->Dots(dots_.data(), count, Colour(colour));
+  target_->Dots(dots_.data(), count, colour);
 }
 
 float PaneSurface::CurrentX() const {
@@ -106,6 +110,16 @@ float PaneSurface::CurrentX() const {
 
 void PaneSurface::MoveTo(float x, float y) {
   target_->MoveTo(X(x), y);
+}
+
+PaneClip::PaneClip(PaneSurface& pane) {
+  if (pane.Mode() == PaneMode::Whole) return;
+  pane_ = &pane;
+  pane.ClipColumns(0, pane.Width());
+}
+
+PaneClip::~PaneClip() {
+  if (pane_) pane_->EndClip();
 }
 
 std::string SideNote(const SideViews& sides, bool top) {

@@ -38,7 +38,8 @@ inline constexpr double kDividerTwips = 30;
 PaneGeometry PanesOf(double width, const PixelGrid& grid);
 
 // A drawing surface that stands for one pane of another, or for the whole of it. In the
-// faint mode every colour is dimmed and text is left out: the other side seen through.
+// faint mode the surface draws at low contrast and text is left out: the other side seen
+// through.
 class PaneSurface final : public DrawingSurface {
  public:
   explicit PaneSurface(DrawingSurface& target) : target_(&target) {}
@@ -49,7 +50,6 @@ class PaneSurface final : public DrawingSurface {
   PaneMode Mode() const { return mode_; }
   void SetMode(PaneMode mode) { mode_ = mode; }
   bool Faint() const { return faint_; }
-  void SetFaint(bool faint) { faint_ = faint; }
 
   // Where a point of the pane lies on the surface, and back.
   double ToTarget(double x) const;
@@ -79,17 +79,33 @@ class PaneSurface final : public DrawingSurface {
   float CurrentX() const override;
   float CurrentY() const override { return target_->CurrentY(); }
   void MoveTo(float x, float y) override;
+  // In the pane's own columns, kept on the surface's.
+  void ClipColumns(float left, float right) override;
+  void EndClip() override { target_->EndClip(); }
+  void SetFaint(bool faint) override;
   float TextWidth(const std::string& text) const override { return target_->TextWidth(text); }
   float TextHeight() const override { return target_->TextHeight(); }
 
  private:
   float X(float x) const { return static_cast<float>(ToTarget(x)); }
-  Rgb Colour(Rgb colour) const;
 
   DrawingSurface* target_;
   PaneMode mode_ = PaneMode::Whole;
   bool faint_ = false;
   std::vector<int32_t> dots_;  // the pane's pixels as the surface's
+};
+
+// Keeps what is drawn through a pane inside its pane of the surface while it lives, so that
+// no label or figure of one side reaches into the other's pane.
+class PaneClip {
+ public:
+  explicit PaneClip(PaneSurface& pane);
+  ~PaneClip();
+  PaneClip(const PaneClip&) = delete;
+  PaneClip& operator=(const PaneClip&) = delete;
+
+ private:
+  PaneSurface* pane_ = nullptr;  // none while the pane is the whole surface
 };
 
 // The state of the views of both sides, one field of the viewer.

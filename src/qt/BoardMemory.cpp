@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include "qt/FileNameText.h"
+#include "view/SideViewChange.h"
 #include "view/Units.h"
 
 namespace orvane {
@@ -69,12 +70,15 @@ std::optional<ViewPlace> RememberedPlace(const std::string& path) {
   if (settings.value(BoardKey(path, "stamp")).toString() != Stamp(path)) return std::nullopt;
   const QStringList parts =
       settings.value(BoardKey(path, "view")).toString().split(QLatin1Char(';'));
-  if (parts.size() != 4) return std::nullopt;
+  // The view of the sides came fifth later: a place kept before it is of one side.
+  if (parts.size() != 4 && parts.size() != 5) return std::nullopt;
   bool ok[3] = {};
-  const ViewPlace place{parts[0] == QLatin1String("top"),
-                        parts[1].toDouble(&ok[0]),
-                        {parts[2].toDouble(&ok[1]), parts[3].toDouble(&ok[2])}};
+  ViewPlace place{parts[0] == QLatin1String("top"),
+                  parts[1].toDouble(&ok[0]),
+                  {parts[2].toDouble(&ok[1]), parts[3].toDouble(&ok[2])}};
   if (!ok[0] || !ok[1] || !ok[2]) return std::nullopt;
+  if (parts.size() == 5)
+    place.sides = SideViewNamed(parts[4].toStdString()).value_or(SideView::OneSide);
   return place;
 }
 
@@ -84,7 +88,8 @@ void RememberPlace(const std::string& path, const ViewPlace& place) {
   const QString view = QString::fromLatin1(place.top ? "top" : "bottom") + QLatin1Char(';') +
                        QString::number(place.zoom, 'g', 17) + QLatin1Char(';') +
                        QString::number(place.centre.x, 'g', 17) + QLatin1Char(';') +
-                       QString::number(place.centre.y, 'g', 17);
+                       QString::number(place.centre.y, 'g', 17) + QLatin1Char(';') +
+                       QString::fromLatin1(SideViewName(place.sides));
   settings.setValue(BoardKey(path, "view"), view);
 }
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "qt/PixelGeometry.h"
@@ -66,6 +68,19 @@ std::vector<PixelRun> MergedRuns(const int32_t* pixels, size_t count, int column
   return runs;
 }
 
+// The letters of label printed from x that lie wholly between left and right: where they
+// start, and their text (empty when none does). A cut never parts a character written in
+// two UTF-16 units.
+std::pair<double, QString> LettersInside(const QString& label, double x,
+                                         const QFontMetrics& metrics, double left, double right) {
+  const auto edgeOf = [&](qsizetype i) { return x + metrics.horizontalAdvance(label.left(i)); };
+  const auto inPair = [&](qsizetype i) { return i < label.size() && label[i].isLowSurrogate(); };
+  qsizetype first = 0, end = label.size();
+  while (first < end && (edgeOf(first) < left || inPair(first))) ++first;
+  while (end > first && (edgeOf(end) > right || inPair(end))) --end;
+  return {edgeOf(first), label.mid(first, end - first)};
+}
+
 }  // namespace
 
 // On white paper a light colour would barely show. A grey mirrors to the dark side (white
@@ -110,7 +125,8 @@ PainterSurface::PainterSurface(QPainter& painter, QRect area, double twipsPerUni
       twipsPerUnit_(twipsPerUnit),
       unitsPerTwip_(1 / twipsPerUnit),
       colours_(colours),
-      font_(QStringLiteral("DejaVu Sans")) {
+      font_(QStringLiteral("DejaVu Sans")),
+      right_(area.width()) {
   // The screen surface's font, in pixels of its DPI, hinted as it is.
   font_.setBold(true);
   font_.setHintingPreference(QFont::PreferVerticalHinting);
@@ -146,14 +162,20 @@ PictureRef PainterSurface::Snapshot() {
   return std::make_shared<const Picture>();
 }
 
+Rgb PainterSurface::Shown(Rgb colour) const {
+  const Rgb ink = InkColour(colour, colours_);
+  if (!faint_) return ink;
+  return FaintColour(ink, colours_ == Colours::OnWhite ? kWhite : back_);
+}
+
 void PainterSurface::SetPen(Rgb colour) {
-  QPen pen(ToQColor(InkColour(colour, colours_)), 1.0);
+  QPen pen(ToQColor(Shown(colour)), 1.0);
   painter_.setPen(pen);
   painter_.setBrush(Qt::NoBrush);
 }
 
 void PainterSurface::Segment(double ax, double ay, double bx, double by) {
-  if (!Finite(ax, ay, bx, by) || !ClipSegment(ax, ay, bx, by, 0, 0, area_.width(), area_.height()))
+  if (!Finite(ax, ay, bx, by) || !ClipSegment(ax, ay, bx, by, left_, 0, right_, area_.height()))
     return;
   const QPointF origin = area_.topLeft();
   painter_.drawLine(origin + QPointF(ax, ay), origin + QPointF(bx, by));
@@ -182,7 +204,7 @@ void PainterSurface::Box(float x1, float y1, float x2, float y2, Rgb colour) {
   widen(l, r);
   widen(t, b);
   SetPen(colour);
-  if (l >= 0 && t >= 0 && r <= area_.width() && b <= area_.height()) {
+  if (l >= left_ && t >= 0 && r <= right_ && b <= area_.height()) {
     painter_.drawRect(QRectF(l, t, r - l, b - t).translated(area_.topLeft()));
     return;
   }
@@ -197,9 +219,19 @@ void PainterSurface::Circle(float x, float y, float radius, Rgb colour) {
   const double s = unitsPerTwip_;
   const double px = x * s, py = y * s, r = std::abs(radius) * s;
   if (!Finite(px, py, r, 0)) return;
-  if (px + r < 0 || px - r >= area_.width() || py + r < 0 || py - r >= area_.height()) return;
+  if (px + r < left_ || px - r >= right_ || py + r < 0 || py - r >= area_.height()) return;
   SetPen(colour);
   const double shown = std::max(r, kSmallest / 2);
+  if (clipped_ && (px - shown < left_ || px + shown > right_)) {
+    // Across the clip's edge: its outline as lines, cut there, as not every paint device
+    // clips (an SVG's does not).
+    QPainterPath circle;
+    circle.addEllipse(QPointF(px, py), shown, shown);
+    for (const QPolygonF& ring : circle.toSubpathPolygons())
+      for (qsizetype i = 0; i + 1 < ring.size(); ++i)
+        Segment(ring[i].x(), ring[i].y(), ring[i + 1].x(), ring[i + 1].y());
+    return;
+  }
   painter_.drawEllipse(QPointF(px, py) + QPointF(area_.topLeft()), shown, shown);
 }
 
@@ -219,12 +251,38 @@ void PainterSurface::Print(const std::string& text) {
   if (!Finite(px, py, 0, 0)) return;
   const QString label = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   const QFontMetrics metrics(font_);
-  if (px >= area_.width() || py >= area_.height() || py + metrics.height() <= 0 ||
-      px + metrics.horizontalAdvance(label) <= 0)
+  if (px >= right_ || py >= area_.height() || py + metrics.height() <= 0 ||
+      px + metrics.horizontalAdvance(label) <= left_)
     return;
+  double x = px;
+  QString shown = label;
+  if (clipped_ && (px < left_ || px + metrics.horizontalAdvance(label) > right_)) {
+    // Across the clip's edge: the letters wholly inside, as not every paint device clips
+    // (an SVG's does not).
+    std::tie(x, shown) = LettersInside(label, px, metrics, left_, right_);
+    if (shown.isEmpty()) return;
+  }
   painter_.setFont(font_);
-  painter_.setPen(ToQColor(InkColour(fore_, colours_)));
-  painter_.drawText(QPointF(px, py + fontAscent_) + QPointF(area_.topLeft()), label);
+  painter_.setPen(ToQColor(Shown(fore_)));
+  painter_.drawText(QPointF(x, py + fontAscent_) + QPointF(area_.topLeft()), shown);
+}
+
+void PainterSurface::ClipColumns(float left, float right) {
+  EndClip();
+  left_ = std::clamp(left * unitsPerTwip_, 0.0, static_cast<double>(area_.width()));
+  right_ = std::clamp(right * unitsPerTwip_, left_, static_cast<double>(area_.width()));
+  // The painter clips what is not cut here: circles and text across an edge.
+  painter_.save();
+  painter_.setClipRect(QRectF(area_.left() + left_, area_.top(), right_ - left_, area_.height()),
+                       Qt::IntersectClip);
+  clipped_ = true;
+}
+
+void PainterSurface::EndClip() {
+  if (clipped_) painter_.restore();
+  clipped_ = false;
+  left_ = 0;
+  right_ = area_.width();
 }
 
 PixelGrid PainterSurface::Pixels() const {
@@ -248,7 +306,7 @@ void PainterSurface::Dots(const int32_t* pixels, size_t count, Rgb colour) {
       }
     }
   }
-  QPen pen(ToQColor(InkColour(colour, colours_)), 1.0);
+  QPen pen(ToQColor(Shown(colour)), 1.0);
   pen.setCapStyle(Qt::FlatCap);
   painter_.setPen(pen);
   painter_.setBrush(Qt::NoBrush);
@@ -272,7 +330,7 @@ void PainterSurface::PaintPicture(const PictureRef& picture, float x, float y, f
 }
 
 void PainterSurface::DrawImage(const QImage& image, const QRectF& target) {
-  const QRectF visible = target.intersected(QRectF(0, 0, area_.width(), area_.height()));
+  const QRectF visible = target.intersected(QRectF(left_, 0, right_ - left_, area_.height()));
   if (visible.isEmpty() || image.isNull()) return;
   const double sx = image.width() / target.width(), sy = image.height() / target.height();
   const QRectF from((visible.x() - target.x()) * sx, (visible.y() - target.y()) * sy,

@@ -55,6 +55,9 @@ class PainterSurface : public DrawingSurface {
   // small file.
   PixelGrid Pixels() const override;
   void Dots(const int32_t* pixels, size_t count, Rgb colour) override;
+  void ClipColumns(float left, float right) override;
+  void EndClip() override;
+  void SetFaint(bool faint) override { faint_ = faint; }
   float CurrentX() const override { return x_; }
   void MoveTo(float x, float y) override { x_ = x, y_ = y; }
   float TextWidth(const std::string& text) const override;
@@ -62,6 +65,9 @@ class PainterSurface : public DrawingSurface {
   float CurrentY() const override { return y_; }
 
  private:
+  // The colour a figure given colour is drawn in: its ink, at low contrast against the
+  // paper while faint.
+  Rgb Shown(Rgb colour) const;
   void SetPen(Rgb colour);
   // Draws the segment in area units, cut at the area's edges.
   void Segment(double ax, double ay, double bx, double by);
@@ -78,6 +84,11 @@ class PainterSurface : public DrawingSurface {
   QFont font_;
   int fontAscent_ = 0;
   std::shared_ptr<const Picture> background_;
+  // The columns drawn on, in area units: the area's, or the clip's.
+  double left_ = 0;
+  double right_;
+  bool clipped_ = false;
+  bool faint_ = false;
   float x_ = 0;
   float y_ = 0;
 };

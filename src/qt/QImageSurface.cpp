@@ -16,9 +16,6 @@ constexpr double kPointsPerInch = 72;
 // with the radius.
 constexpr int kLargestRasterRadius = 1 << 14;
 
-uint32_t Argb(Rgb c) {
-  return 0xff000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
-}
 QColor ToQColor(Rgb c) {
   return QColor(c.r, c.g, c.b);
 }
@@ -51,7 +48,8 @@ QImageSurface::~QImageSurface() {
 }
 
 void QImageSurface::BeginPainting() {
-  width_ = image_.width();
+  left_ = 0;
+  right_ = image_.width();
   height_ = image_.height();
   if (image_.isNull()) return;
   const int dotsPerMeter = static_cast<int>(std::lround(dpi_ / 0.0254));
@@ -112,8 +110,13 @@ void QImageSurface::EraseTo(const QImagePicture* picture) {
     return;
   }
   image_.fill(ToQColor(back_));
-  // A picture keeps its own size, from the top-left corner.
-  if (source != nullptr) painter_.drawImage(QPoint(0, 0), *source);
+  // A picture keeps its own size, from the top-left corner, over the whole image however
+  // the drawing is clipped.
+  if (source == nullptr) return;
+  const bool clipped = painter_.hasClipping();
+  painter_.setClipping(false);
+  painter_.drawImage(QPoint(0, 0), *source);
+  painter_.setClipping(clipped);
 }
 
 void QImageSurface::Clear() {
@@ -132,14 +135,14 @@ PictureRef QImageSurface::Snapshot() {
 
 void QImageSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
   const double s = pixelsPerTwip_;
-  LinePixels(x1 * s, y1 * s, x2 * s, y2 * s, Argb(colour));
+  LinePixels(x1 * s, y1 * s, x2 * s, y2 * s, Ink(colour));
   x_ = x2, y_ = y2;
 }
 
 void QImageSurface::Box(float x1, float y1, float x2, float y2, Rgb colour) {
   const double s = pixelsPerTwip_;
   const double l = x1 * s, t = y1 * s, r = x2 * s, b = y2 * s;
-  const uint32_t argb = Argb(colour);
+  const uint32_t argb = Ink(colour);
   LinePixels(l, t, r, t, argb);
   LinePixels(r, t, r, b, argb);
   LinePixels(r, b, l, b, argb);
@@ -152,14 +155,14 @@ void QImageSurface::Diamond(float x, float y, float left, float top, float right
   const double s = pixelsPerTwip_;
   const double cx = x * s, lx = left * s, rx = right * s;
   const double cy = y * s, ty = top * s, by = bottom * s;
-  const uint32_t argb = Argb(colour);
+  const uint32_t argb = Ink(colour);
   x_ = x, y_ = top;
   // A mark of a whole board lies within one pixel on the image: each of its four lines
   // is that one pixel.
-  const auto onImage = [](double a, double b, double c, double size) {
-    return a >= 0 && b >= 0 && c >= 0 && a < size && b < size && c < size;
+  const auto onImage = [](double a, double b, double c, double low, double high) {
+    return a >= low && b >= low && c >= low && a < high && b < high && c < high;
   };
-  if (onImage(cx, lx, rx, width_) && onImage(cy, ty, by, height_)) {
+  if (onImage(cx, lx, rx, left_, right_) && onImage(cy, ty, by, 0, height_)) {
     const int column = FloorToInt(cx), row = FloorToInt(cy);
     if (FloorToInt(lx) == column && FloorToInt(rx) == column && FloorToInt(ty) == row &&
         FloorToInt(by) == row) {
@@ -177,17 +180,17 @@ void QImageSurface::Diamond(float x, float y, float left, float top, float right
 // line shorter than a pixel is one pixel.
 void QImageSurface::LinePixels(double ax, double ay, double bx, double by, uint32_t argb) {
   // Most lines of a whole board lie off the image or within a pixel or two: tested first.
-  if (!(std::max(ax, bx) >= 0 && std::min(ax, bx) < width_ && std::max(ay, by) >= 0 &&
+  if (!(std::max(ax, bx) >= left_ && std::min(ax, bx) < right_ && std::max(ay, by) >= 0 &&
         std::min(ay, by) < height_))
     return;  // also NaN
-  const bool inside = ax >= 0 && bx >= 0 && ay >= 0 && by >= 0 && ax < width_ && bx < width_ &&
-                      ay < height_ && by < height_;
+  const bool inside = ax >= left_ && bx >= left_ && ay >= 0 && by >= 0 && ax < right_ &&
+                      bx < right_ && ay < height_ && by < height_;
   // Cut just inside the far edges, so that the ends stay on the image's pixels.
   constexpr double kInside = 1.0 / 1024;
   if (!inside && (!Finite(ax, ay, bx, by) ||
-                  !ClipSegment(ax, ay, bx, by, 0, 0, width_ - kInside, height_ - kInside)))
+                  !ClipSegment(ax, ay, bx, by, left_, 0, right_ - kInside, height_ - kInside)))
     return;
-  const auto column = [&](double x) { return std::clamp(FloorToInt(x), 0, image_.width() - 1); };
+  const auto column = [&](double x) { return std::clamp(FloorToInt(x), left_, right_ - 1); };
   const auto row = [&](double y) { return std::clamp(FloorToInt(y), 0, image_.height() - 1); };
   SegmentPixels(column(ax), row(ay), column(bx), row(by), argb);
 }
@@ -211,26 +214,26 @@ void QImageSurface::Circle(float x, float y, float radius, Rgb colour) {
   const double s = pixelsPerTwip_;
   const double px = x * s, py = y * s, r = std::abs(radius) * s;
   if (!Finite(px, py, r, 0)) return;
-  if (px + r < 0 || px - r >= width_ || py + r < 0 || py - r >= height_) return;
+  if (px + r < left_ || px - r >= right_ || py + r < 0 || py - r >= height_) return;
   // Under a pixel across: its centre pixel. Most marks of a whole board are this small.
   if (r < 0.5) {
     const int ix = FloorToInt(px), iy = FloorToInt(py);
-    if (Inside(ix, iy)) PutPixel(ix, iy, Argb(colour));
+    if (Inside(ix, iy)) PutPixel(ix, iy, Ink(colour));
     return;
   }
   const double cx = std::floor(px), cy = std::floor(py), rounded = std::nearbyint(r);
   if (rounded > kLargestRasterRadius) {
-    painter_.setPen(ToQColor(colour));
+    painter_.setPen(QColor::fromRgb(Ink(colour)));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawEllipse(QPointF(cx + 0.5, cy + 0.5), rounded, rounded);
     return;
   }
-  CirclePixels(static_cast<int>(cx), static_cast<int>(cy), static_cast<int>(rounded), Argb(colour));
+  CirclePixels(static_cast<int>(cx), static_cast<int>(cy), static_cast<int>(rounded), Ink(colour));
 }
 
 // The midpoint circle; a radius of 0 (a mark under a pixel across) is its centre pixel.
 void QImageSurface::CirclePixels(int cx, int cy, int radius, uint32_t argb) {
-  const bool inside = cx - radius >= 0 && cy - radius >= 0 && cx + radius < image_.width() &&
+  const bool inside = cx - radius >= left_ && cy - radius >= 0 && cx + radius < right_ &&
                       cy + radius < image_.height();
   const auto put = [&](int px, int py) {
     if (inside || Inside(px, py)) PutPixel(px, py, argb);
@@ -264,12 +267,25 @@ void QImageSurface::Print(const std::string& text) {
   const double px = std::floor(x_ * s), py = std::floor(y_ * s);
   // Off the image by a bound that needs no measuring of the text.
   const double widest = static_cast<double>(fontMaxWidth_) * static_cast<double>(text.size());
-  if (!Finite(px, py, 0, 0) || px >= width_ || py >= height_ || py + fontHeight_ <= 0 ||
-      px + widest <= 0)
+  if (!Finite(px, py, 0, 0) || px >= right_ || py >= height_ || py + fontHeight_ <= 0 ||
+      px + widest <= left_)
     return;
-  painter_.setPen(ToQColor(fore_));
+  painter_.setPen(QColor::fromRgb(Ink(fore_)));
   painter_.drawText(QPoint(static_cast<int>(px), static_cast<int>(py) + fontAscent_),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void QImageSurface::ClipColumns(float left, float right) {
+  const double s = pixelsPerTwip_;
+  left_ = std::clamp(static_cast<int>(std::lround(left * s)), 0, image_.width());
+  right_ = std::clamp(static_cast<int>(std::lround(right * s)), left_, image_.width());
+  if (painter_.isActive()) painter_.setClipRect(QRect(left_, 0, right_ - left_, image_.height()));
+}
+
+void QImageSurface::EndClip() {
+  left_ = 0;
+  right_ = image_.width();
+  if (painter_.isActive()) painter_.setClipping(false);
 }
 
 PixelGrid QImageSurface::Pixels() const {
@@ -277,7 +293,7 @@ PixelGrid QImageSurface::Pixels() const {
 }
 
 void QImageSurface::Dots(const int32_t* pixels, size_t count, Rgb colour) {
-  const uint32_t argb = Argb(colour);
+  const uint32_t argb = Ink(colour);
   const int w = image_.width();
   if (stride_ == static_cast<qsizetype>(w) * 4) {  // rows without padding: one array
     auto* image = reinterpret_cast<uint32_t*>(bits_);

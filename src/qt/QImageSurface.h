@@ -69,6 +69,10 @@ class QImageSurface : public DrawingSurface {
                     float srcX, float srcY, float srcWidth, float srcHeight) override;
   PixelGrid Pixels() const override;
   void Dots(const int32_t* pixels, size_t count, Rgb colour) override;
+  // Figures are cut at the columns' edges, text and pictures clipped by the painter.
+  void ClipColumns(float left, float right) override;
+  void EndClip() override;
+  void SetFaint(bool faint) override { faint_ = faint; }
   float CurrentX() const override { return x_; }
   void MoveTo(float x, float y) override { x_ = x, y_ = y; }
   float TextWidth(const std::string& text) const override;
@@ -85,8 +89,9 @@ class QImageSurface : public DrawingSurface {
   void PutPixel(int x, int y, uint32_t argb) {
     reinterpret_cast<uint32_t*>(bits_ + static_cast<ptrdiff_t>(y) * stride_)[x] = argb;
   }
+  // Whether a pixel is on the image and inside the columns drawn on.
   bool Inside(int x, int y) const {
-    return static_cast<unsigned>(x) < static_cast<unsigned>(image_.width()) &&
+    return static_cast<unsigned>(x - left_) < static_cast<unsigned>(right_ - left_) &&
            static_cast<unsigned>(y) < static_cast<unsigned>(image_.height());
   }
 
@@ -97,8 +102,17 @@ class QImageSurface : public DrawingSurface {
   QPainter painter_;
   uchar* bits_ = nullptr;
   qsizetype stride_ = 0;
-  double width_ = 0;  // of the image, in pixels
-  double height_ = 0;
+  // The pixels an image of the colour shows, at low contrast while faint.
+  uint32_t Ink(Rgb colour) const {
+    const Rgb c = faint_ ? FaintColour(colour, back_) : colour;
+    return 0xff000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+  }
+
+  // The columns drawn on, [left_, right_): the image's width, or the clip's.
+  int left_ = 0;
+  int right_ = 0;
+  double height_ = 0;  // of the image, in pixels
+  bool faint_ = false;
   Rgb back_{0, 0, 0};
   Rgb fore_{255, 255, 0};
   QFont font_;

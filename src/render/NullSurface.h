@@ -24,6 +24,9 @@ class NullSurface : public DrawingSurface {
   void Print(const std::string&) override {}
   void PaintPicture(const PictureRef&, float, float, float, float, float, float, float,
                     float) override {}
+  void ClipColumns(float, float) override {}
+  void EndClip() override {}
+  void SetFaint(bool) override {}
   float CurrentX() const override { return x_; }
   void MoveTo(float x, float y) override { x_ = x, y_ = y; }
   float CurrentY() const override { return y_; }

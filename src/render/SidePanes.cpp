@@ -136,7 +136,11 @@ void DrawOtherLayer(const Viewer& v, DrawingSurface& canvas, DrawCache& cache, P
   PaneSurface pane(canvas);
   pane.SetMode(mode);
   pane.SetFaint(faint);
-  drawSide(pane, top);
+  {
+    const PaneClip clip(pane);
+    drawSide(pane, top);
+  }
+  pane.SetFaint(false);
   cache.otherLayer = key.empty() ? nullptr : canvas.Snapshot();
   cache.otherLayerKey = std::move(key);
 }
@@ -161,7 +165,10 @@ void DrawSideViews(const Viewer& v, DrawingSurface& canvas, DrawCache& cache,
       DrawOtherLayer(v, canvas, cache, PaneMode::Right, false, drawSide);
       PaneSurface left(canvas);
       left.SetMode(PaneMode::Left);
-      drawSide(left, top);
+      {
+        const PaneClip clip(left);
+        drawSide(left, top);
+      }
       DrawDividerAndCaptions(canvas, top);
       break;
     }

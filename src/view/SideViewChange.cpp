@@ -1,5 +1,7 @@
 #include "view/SideViewChange.h"
 
+#include <utility>
+
 #include "render/Renderer.h"
 #include "render/SidePanes.h"
 #include "view/Pan.h"
@@ -23,6 +25,24 @@ void SetSideView(Viewer& v, SideView view) {
 
 void ToggleSideView(Viewer& v, SideView view) {
   SetSideView(v, v.sides.view == view ? SideView::OneSide : view);
+}
+
+namespace {
+constexpr std::pair<SideView, std::string_view> kNames[] = {{SideView::OneSide, "one"},
+                                                            {SideView::SeeThrough, "see-through"},
+                                                            {SideView::BothSides, "both"}};
+}  // namespace
+
+std::string_view SideViewName(SideView view) {
+  for (const auto& [named, name] : kNames)
+    if (named == view) return name;
+  return kNames[0].second;
+}
+
+std::optional<SideView> SideViewNamed(std::string_view name) {
+  for (const auto& [view, named] : kNames)
+    if (named == name) return view;
+  return std::nullopt;
 }
 
 }  // namespace orvane

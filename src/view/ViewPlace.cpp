@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "view/Pan.h"
+#include "view/SideViewChange.h"
 #include "view/Turn.h"
 #include "view/Zoom.h"
 
@@ -17,7 +18,7 @@ std::string ZoomLevelText(const View& view) {
 
 ViewPlace PlaceOf(const Viewer& v) {
   const FilePoint centre = v.view.Frame.ToFile(v.Picture1.Width() / 2.0, v.Picture1.Height() / 2.0);
-  return {v.view.ShowTop, ZoomLevel(v.view), centre};
+  return {v.view.ShowTop, ZoomLevel(v.view), centre, v.sides.view};
 }
 
 void CentreOnFilePoint(Viewer& v, const FilePoint& at) {
@@ -27,6 +28,7 @@ void CentreOnFilePoint(Viewer& v, const FilePoint& at) {
 }
 
 void GoToPlace(Viewer& v, const ViewPlace& place) {
+  if (place.sides != v.sides.view) SetSideView(v, place.sides);
   if (place.top != v.view.ShowTop) TurnBoard(v);
   if (std::isfinite(place.zoom) && place.zoom > 0) {
     const double factor = place.zoom / ZoomLevel(v.view);

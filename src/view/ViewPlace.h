@@ -1,7 +1,8 @@
 #pragma once
-// The view as a place on the board that outlasts the canvas coordinates: the side, the zoom
-// against the fit and the board point at the middle of the canvas. Kept for a board between
-// runs, and read by the navigator.
+// The view as a place on the board that outlasts the canvas coordinates: the side, the view
+// of the sides, the zoom against the fit and the board point at the middle of the canvas (of
+// the shown side's pane, with both sides shown). Kept for a board between runs, and read by
+// the navigator.
 
 #include "model/Viewer.h"
 
@@ -11,6 +12,7 @@ struct ViewPlace {
   bool top = true;
   double zoom = 1;   // the scale against the load's fit
   FilePoint centre;  // the board point at the middle of the canvas, in file units
+  SideView sides = SideView::OneSide;
 };
 
 // The scale against the load's fit: 2 after a zoom in from the fit.
@@ -23,8 +25,8 @@ std::string ZoomLevelText(const View& view);
 
 ViewPlace PlaceOf(const Viewer& v);
 
-// Turns to the place's side, zooms to its level (within ZoomAt's limits) about the middle
-// of the canvas and brings its centre there; redraws.
+// Shows the sides as the place does, turns to its side, zooms to its level (within ZoomAt's
+// limits) about the middle of the canvas and brings its centre there; redraws.
 void GoToPlace(Viewer& v, const ViewPlace& place);
 
 // Brings board point at (in file units) to the middle of the canvas; redraws.

@@ -264,6 +264,69 @@ TEST_F(ListsWindowTest, AClickOnTheBoardSelectsWhatItIdentifies) {
   EXPECT_EQ(nets.List()->Name(*nets.CurrentListRow()), "CLK");
 }
 
+// With both sides shown a click in either pane selects the row a click on that mark selects
+// with its side shown alone: the right pane's marks are the other side's, mirrored in it.
+TEST_F(ListsWindowTest, AClickInEitherPaneOfBothSidesSelectsWhatItIdentifies) {
+  const auto form = ShowWindow(board.path);
+  Viewer& v = form->GetViewer();
+  ListsWindow& lists = Open(*form, ListKind::Nails);
+  auto* canvas = Control<BoardCanvas>(*form, "Picture1");
+  PressKey(*form, Qt::Key_S);
+  ASSERT_EQ(v.sides.view, SideView::BothSides);
+  const int columns = canvas->Surface().PixelSize().width();
+  const int pane = (columns - 2) / 2;
+  // Zooms from the fit about the record's place in the pane's frame, and clicks it in its
+  // pane.
+  const auto clickOn = [&](const double& x, const double& y, bool rightPane) {
+    PressKey(*form, Qt::Key_Z);
+    ZoomAt(v, 32, static_cast<float>(x), static_cast<float>(y));
+    const int column =
+        rightPane ? columns - pane +
+                        static_cast<int>(std::floor((pane * kTwipsPerPixel - x) / kTwipsPerPixel))
+                  : static_cast<int>(std::floor(x / kTwipsPerPixel));
+    QTest::mouseClick(canvas, Qt::LeftButton, {},
+                      QPoint(column, static_cast<int>(std::floor(y / kTwipsPerPixel))));
+    QCoreApplication::processEvents();
+  };
+  ListTab& nails = lists.Tab(ListKind::Nails);
+  const auto selected = [](ListTab& tab) {
+    return tab.CurrentListRow() ? tab.List()->Name(*tab.CurrentListRow()) : std::string("none");
+  };
+  struct Step {
+    const char* what;
+    bool keyS;    // Space first: the panes swap
+    bool bottom;  // the record's side
+    size_t index;
+    bool rightPane;  // where it is clicked
+    const char* row;
+    const char* members;
+  };
+  const Step steps[] = {
+      {"bottom nail 3, right", false, true, 0, true, "3", "Net: GND  (2 pins, 2 nails)"},
+      {"top nail 2, left", false, false, 1, false, "2", "Net: +3V3  (2 pins, 1 nail)"},
+      {"top nail 1, right after a turn", true, false, 0, true, "1", "Net: GND  (2 pins, 2 nails)"},
+      {"bottom nail 4, left after a turn", false, true, 1, false, "4",
+       "Net: CLK  (2 pins, 1 nail)"},
+  };
+  for (const Step& step : steps) {
+    if (step.keyS) PressKey(*form, Qt::Key_Space);
+    const NailRecord& nail =
+        step.bottom ? v.board.BottomNails[step.index] : v.board.TopNails[step.index];
+    clickOn(nail.X, nail.Y, step.rightPane);
+    EXPECT_EQ(selected(nails), step.row) << step.what;
+    EXPECT_EQ(Control<QLabel>(lists, "lblMembers")->text().toStdString(), step.members)
+        << step.what;
+  }
+  // A pin in the right pane selects its part's row, as on its side alone.
+  lists.Tabs().setCurrentWidget(&lists.Tab(ListKind::Parts));
+  PressKey(*form, Qt::Key_Space);  // the top on the left again
+  ASSERT_TRUE(v.view.ShowTop);
+  const PinRecord& r1 = v.board.BottomPins[0];
+  ASSERT_EQ(r1.Part, "R1");
+  clickOn(r1.X, r1.Y, true);
+  EXPECT_EQ(selected(lists.Tab(ListKind::Parts)), "R1");
+}
+
 TEST_F(ListsWindowTest, ExportWritesTheRowsAsFilteredAndSorted) {
   const auto form = ShowWindow(board.path);
   ListsWindow& lists = Open(*form, ListKind::Parts);

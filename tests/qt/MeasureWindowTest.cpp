@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QTest>
 #include <filesystem>
 
 #include "AppTestSupport.h"
 #include "qt/BoardCanvas.h"
+#include "qt/BoardMemory.h"
 #include "qt/NavigatorView.h"
 #include "qt/QtShell.h"
 #include "view/NavigatorPan.h"
@@ -178,6 +180,58 @@ TEST_F(MeasureWindowTest, ABoardOpenedAgainComesBackWithItsSideZoomAndPlace) {
   EXPECT_NEAR(back.zoom, left.zoom, 1e-6);
   EXPECT_NEAR(back.centre.x, left.centre.x, 1e-3);
   EXPECT_NEAR(back.centre.y, left.centre.y, 1e-3);
+}
+
+// The view of the sides is kept with the place: each board comes back showing the sides as
+// it was left, with the same picture, and a board never shown before opens on one side.
+TEST_F(MeasureWindowTest, EachBoardComesBackWithItsViewOfTheSides) {
+  PressKey(*form_, Qt::Key_S);
+  PressKey(*form_, Qt::Key_Space);  // the bottom in the left pane
+  PressKey(*form_, Qt::Key_Equal);
+  PressKey(*form_, Qt::Key_Right);
+  ASSERT_EQ(v_.sides.view, SideView::BothSides);
+  const ViewPlace left = PlaceOf(v_);
+  const QImage shown = canvas_->Surface().Image().copy();
+  const std::string other = WriteBoard(board_.dir, SmallBoard(), "other.ovd");
+  form_->OpenFile(other);
+  EXPECT_EQ(v_.sides.view, SideView::OneSide);
+  EXPECT_EQ(v_.Picture1.Width(), canvas_->Surface().Width());
+  EXPECT_NEAR(ZoomLevel(v_.view), 1, 1e-6);
+  PressKey(*form_, Qt::Key_F);
+  form_->OpenFile(board_.path);
+  EXPECT_EQ(v_.sides.view, SideView::BothSides);
+  EXPECT_FALSE(v_.view.ShowTop);
+  const ViewPlace back = PlaceOf(v_);
+  EXPECT_EQ(back.sides, SideView::BothSides);
+  EXPECT_NEAR(back.zoom, left.zoom, 1e-6);
+  EXPECT_NEAR(back.centre.x, left.centre.x, 1e-3);
+  EXPECT_NEAR(back.centre.y, left.centre.y, 1e-3);
+  EXPECT_TRUE(canvas_->Surface().Image() == shown);
+  form_->OpenFile(other);
+  EXPECT_EQ(v_.sides.view, SideView::SeeThrough);
+  PressKey(*form_, Qt::Key_F);
+  form_->OpenFile(board_.path);
+  form_->OpenFile(other);
+  EXPECT_EQ(v_.sides.view, SideView::OneSide);
+}
+
+// A place kept before the view of the sides was kept with it comes back on one side.
+TEST_F(MeasureWindowTest, APlaceKeptWithoutTheViewOfTheSidesIsOfOneSide) {
+  RememberPlace(board_.path, {false, 2, {40, 25}, SideView::BothSides});
+  ASSERT_EQ(RememberedPlace(board_.path)->sides, SideView::BothSides);
+  QSettings settings(QSettings::UserScope, QStringLiteral("Orvane"), QStringLiteral("Orvane"));
+  for (const QString& key : settings.allKeys()) {
+    if (!key.endsWith(QStringLiteral("/view"))) continue;
+    QStringList parts = settings.value(key).toString().split(QLatin1Char(';'));
+    parts.removeLast();
+    settings.setValue(key, parts.join(QLatin1Char(';')));
+  }
+  settings.sync();
+  const std::optional<ViewPlace> place = RememberedPlace(board_.path);
+  ASSERT_TRUE(place);
+  EXPECT_EQ(place->sides, SideView::OneSide);
+  EXPECT_FALSE(place->top);
+  EXPECT_EQ(place->zoom, 2);
 }
 
 }  // namespace

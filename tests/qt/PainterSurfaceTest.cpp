@@ -207,6 +207,97 @@ TEST(PainterSurfaceTest, OnlyWhatTheAreaShowsIsDrawn) {
   }
 }
 
+// Figures across a clip's edge, and text inside, across and outside it.
+void DrawAcrossTheClip(QPainter& painter) {
+  PainterSurface s(painter, QRect(0, 0, 300, 200), 15, Colours::AsOnScreen);
+  s.ClipColumns(1500, 3000);               // units 100..200
+  s.Line(0, 300, 4485, 300, {255, 0, 0});  // cut at both edges
+  s.Circle(1500, 1500, 300, {0, 255, 0});  // across the left edge: lines, cut
+  s.Circle(2250, 1500, 150, {0, 255, 0});  // inside: a circle
+  s.MoveTo(2250, 600);
+  s.Print("in");
+  s.MoveTo(2550, 900);
+  s.Print("across the edge");  // only its letters inside
+  s.MoveTo(1200, 1200);
+  s.Print("left edge");
+  s.MoveTo(300, 900);
+  s.Print("out");  // left out
+  s.EndClip();
+  s.Line(0, 2850, 4485, 2850, {255, 0, 0});  // the whole area again
+}
+
+// A clip keeps what is drawn inside its columns on any paint device, an SVG's too, which
+// clips nothing itself: lines are cut, a circle across an edge is drawn as its cut outline,
+// a text across it as its letters wholly inside.
+TEST(PainterSurfaceTest, AClipKeepsEveryFigureAndTextInsideItsColumns) {
+  test::TempDir dir;
+  for (SvgWriter writer : SvgWriters()) {
+    SCOPED_TRACE(writer == SvgWriter::Ours ? "our SVG writer" : "Qt SVG");
+    const std::string path = dir.File("clipped.svg");
+    PaintSvg(writer, path, QSize(300, 200), DrawAcrossTheClip);
+    const auto all = test::ReadSvg(path);
+    const auto lines = test::SvgElementsNamed(all, "polyline");
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_EQ(lines.front().attributes.at("points"), "100,20 200,20 ");
+    EXPECT_EQ(lines.back().attributes.at("points"), "0,190 299,190 ");
+    for (size_t i = 1; i + 1 < lines.size(); ++i)  // the cut circle's
+      for (const QString& point : QString::fromStdString(lines[i].attributes.at("points"))
+                                      .split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        EXPECT_GE(point.section(QLatin1Char(','), 0, 0).toDouble(), 100 - 1e-9);
+    EXPECT_EQ(test::SvgElementsNamed(all, "circle").size(), 1u);
+    const auto texts = test::SvgElementsNamed(all, "text");
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, "in");
+    EXPECT_TRUE(std::string("across the edge").starts_with(texts[1].text)) << texts[1].text;
+    EXPECT_GT(texts[1].text.size(), 0u);
+    EXPECT_LT(texts[1].text.size(), 6u);
+    EXPECT_TRUE(std::string("left edge").ends_with(texts[2].text)) << texts[2].text;
+    EXPECT_LT(texts[2].text.size(), 9u);
+    EXPECT_GE(std::stod(texts[2].attributes.at("x")), 100);
+  }
+  QImage image(300, 200, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  DrawAcrossTheClip(painter);
+  painter.end();
+  int yellowOutside = 0, yellowInside = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 300; ++x) {
+      const bool yellow = image.pixel(x, y) == qRgb(255, 255, 0);
+      (x >= 100 && x < 200 ? yellowInside : yellowOutside) += yellow;
+    }
+  EXPECT_EQ(yellowOutside, 0);
+  EXPECT_GT(yellowInside, 10);
+}
+
+// The other side seen through: as on screen each colour is three eighths of the way from
+// the black background to it; on white three eighths of the way from the paper to its ink,
+// a light tint of the colour paper shows, never a dark mark.
+TEST(PainterSurfaceTest, FaintFiguresStandAtLowContrastOnTheirPaper) {
+  struct Case {
+    Colours colours;
+    Rgb colour, faint;
+  };
+  const Case cases[] = {
+      {Colours::AsOnScreen, kPalette[14], {95, 95, 0}},
+      {Colours::AsOnScreen, kPalette[7], {72, 72, 72}},
+      {Colours::OnWhite, kPalette[14], {207, 207, 160}},  // olive on white
+      {Colours::OnWhite, kPalette[7], {184, 184, 184}},   // dark grey on white
+      {Colours::OnWhite, kPalette[12], {255, 160, 160}},  // red stays red: pink
+  };
+  for (const Case& c : cases) {
+    const QImage image =
+        Painted(QSize(20, 10), QRect(0, 0, 20, 10), c.colours, [&](PainterSurface& s) {
+          s.SetFaint(true);
+          s.Line(0, 37, 300, 37, c.colour);
+          s.SetFaint(false);
+          s.Line(0, 112, 300, 112, c.colour);
+        });
+    EXPECT_EQ(image.pixel(10, 2), ToQRgb(c.faint)) << int(c.colours) << " " << int(c.colour.r);
+    EXPECT_EQ(image.pixel(10, 7), ToQRgb(InkColour(c.colour, c.colours)));
+  }
+}
+
 #ifdef ORVANE_QT_SVG
 // A figure as both writers must agree on it: its kind, where it stands, its colours and
 // its text.

@@ -271,6 +271,33 @@ TEST_F(PictureCommands, OnWhiteForPaper) {
   EXPECT_GT(letters, 50);
 }
 
+// The other side seen through, saved on white: its marks faint on the paper, as tints of the
+// inks on white, never the screen's dark faint colours, which would stand out on paper.
+TEST_F(PictureCommands, SeeThroughOnWhiteIsFaintOnThePaper) {
+  PressKey(*form, Qt::Key_F);
+  AnswerDialog<QInputDialog>(QStringLiteral("GND"), Qt::Key_Return);
+  PressKey(*form, Qt::Key_N);  // the bottom's pin and nail of GND faint green
+  Save("faint.png", 0, true);
+  const QImage white = Saved("faint.png");
+  const QImage canvas = Canvas();
+  // faint on screen -> faint on white
+  const std::map<QRgb, QRgb> onPaper = {{qRgb(72, 72, 72), qRgb(184, 184, 184)},
+                                        {qRgb(0, 95, 0), qRgb(160, 207, 160)}};
+  std::map<QRgb, int> seen;
+  for (int y = 0; y < canvas.height(); ++y)
+    for (int x = 0; x < canvas.width(); ++x) {
+      const QRgb screen = canvas.pixel(x, y);
+      EXPECT_FALSE(onPaper.count(white.pixel(x, y))) << x << "," << y;
+      if (!onPaper.count(screen)) continue;
+      ++seen[screen];
+      const QRgb tint = onPaper.at(screen);
+      EXPECT_TRUE(NearPixel(white, x, y, 1, [tint](QRgb p) { return p == tint; }))
+          << x << "," << y << " " << std::hex << screen;
+    }
+  EXPECT_GT(seen[qRgb(72, 72, 72)], 0);
+  EXPECT_GT(seen[qRgb(0, 95, 0)], 0);
+}
+
 // Printing to a PDF file from the system's print dialog: one page, the view fitted to it
 // with its title, on white unless turned off. The option is in sight beside the dialog's
 // fields; the file is suggested beside the board, named for it.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <memory>
 
 #include "qt/QImageSurface.h"
 
@@ -168,6 +169,61 @@ TEST(QImageSurfaceTest, ClearRestoresTheBackgroundPictureOrColour) {
   s.SetBackgroundPicture(board);
   EXPECT_EQ(At(s, 50, 10), kRed);
   EXPECT_EQ(At(s, 50, 20), kBlack);
+}
+
+// A clip to the columns 50..99 (one pane of a split canvas) keeps every figure, text and
+// picture inside them, whatever crosses their edges; Clear still erases the whole image and
+// EndClip draws on all of it again.
+TEST(QImageSurfaceTest, AClipKeepsEverythingInsideItsColumns) {
+  QImageSurface s(QSize(200, 100));
+  const auto draw = [](QImageSurface& on) {
+    on.Line(0, 150, 2985, 150, kRed);                      // across both edges
+    on.Box(600, 300, 1800, 600, kGreen);                   // across both edges
+    on.Circle(750, 900, 150, kGreen);                      // across the left edge
+    on.Diamond(1490, 1205, 1486, 1201, 1499, 1214, kRed);  // a dot left of the right edge
+    on.Diamond(1505, 1205, 1501, 1201, 1514, 1214, kRed);  // a dot right of it
+    on.MoveTo(1300, 900);
+    on.Print("U1.1 GND");  // from inside across the right edge
+  };
+  s.ClipColumns(750, 1500);
+  draw(s);
+  QImage green(200, 10, QImage::Format_RGB32);
+  green.fill(Qt::green);
+  const auto picture = std::make_shared<QImagePicture>(green);
+  s.PaintPicture(picture, 0, 1350, 3000, 150, 0, 0, 3000, 150);  // rows 90..99, every column
+  EXPECT_EQ(Drawn(s, QRect(0, 0, 50, 100)), 0);
+  EXPECT_EQ(Drawn(s, QRect(100, 0, 100, 100)), 0);
+  EXPECT_EQ(At(s, 50, 10), kRed);
+  EXPECT_EQ(At(s, 99, 10), kRed);
+  EXPECT_EQ(At(s, 99, 80), kRed);
+  EXPECT_EQ(At(s, 75, 95), kGreen);
+  EXPECT_GT(CountOf(s, kYellow, QRect(87, 60, 13, 25)), 0);  // the text's part inside
+  s.Clear();
+  EXPECT_EQ(Drawn(s, QRect(0, 0, 200, 100)), 0);
+  s.EndClip();
+  draw(s);
+  EXPECT_EQ(At(s, 10, 10), kRed);
+  EXPECT_GT(CountOf(s, kYellow, QRect(100, 60, 100, 25)), 0);
+}
+
+// Drawn faint, every colour stands three eighths of the way from the background to it.
+TEST(QImageSurfaceTest, FaintDrawsAtLowContrastAgainstTheBackground) {
+  QImageSurface s(QSize(200, 100));
+  s.SetFaint(true);
+  s.Line(0, 150, 2985, 150, kYellow);
+  const int32_t dot = 50 * 200 + 20;
+  s.Dots(&dot, 1, kGreen);
+  s.SetFaint(false);
+  s.Line(0, 300, 2985, 300, kYellow);
+  EXPECT_EQ(At(s, 10, 10), (Rgb{95, 95, 0}));
+  EXPECT_EQ(At(s, 20, 50), (Rgb{0, 95, 0}));
+  EXPECT_EQ(At(s, 10, 20), kYellow);
+  QImageSurface grey(QSize(20, 20));
+  grey.SetBackColour({64, 64, 64});
+  grey.Clear();
+  grey.SetFaint(true);
+  grey.Line(0, 15, 285, 15, {255, 255, 255});
+  EXPECT_EQ(At(grey, 5, 1), (Rgb{135, 135, 135}));
 }
 
 TEST(QImageSurfaceTest, ResizeKeepsTheDrawingAndLeavesNewAreaBlank) {

@@ -1,11 +1,14 @@
 // Both sides at once in the real main window, on the small board, with real keys and mouse
-// clicks: the panes, a click in either, a find marking both, steps that do not turn, the
-// turn swapping the panes, and the other side seen through.
+// clicks: the panes, a click in either, a find marking both, steps that do not turn, each
+// pane's drawing kept inside it, the turn swapping the panes, and the other side seen through.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QInputDialog>
+#include <QMouseEvent>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 #include "AppTestSupport.h"
@@ -132,6 +135,55 @@ TEST_F(SideViewsWindow, ANetFoundMarksBothPanesAndStepsDoNotTurn) {
     bottomNamed |= form->GetShell().StatusText().find("Side:Bottom") != std::string::npos;
   }
   EXPECT_TRUE(bottomNamed);
+}
+
+// Dragged with the mouse so that a marked pin stands by the divider, its label stops at the
+// left pane's edge; the ruler's cross by the edge stops there too. The columns between the
+// panes keep the divider alone, and the right pane shows none of the label.
+TEST_F(SideViewsWindow, EachPanesDrawingStaysInsideIt) {
+  PressKey(*form, Qt::Key_S);
+  FindNet(QStringLiteral("GND"));
+  const PinRecord& u1 = Pin(v.board.TopPins, "U1", 1);
+  const QPoint from = Shown(u1.X, u1.Y), to(Pane() - 6, from.y());
+  const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                        Qt::MouseButtons buttons) {
+    QMouseEvent event(type, QPointF(at), canvas->mapToGlobal(QPointF(at)), button, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(canvas, &event);
+    QCoreApplication::processEvents();  // a drag's moves run once the events are handled
+  };
+  send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);  // the pointer arrives
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+  ASSERT_TRUE(Near(to, kGreen, 2));
+  PressKey(*form, Qt::Key_M);
+  QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(Pane() - 1, 40));
+  QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(Pane() - 1, 60));
+  PressKey(*form, Qt::Key_Escape);  // the ruler stays until the next measure
+  const QImage& image = canvas->Surface().Image();
+  const auto count = [&](QRgb colour, int left, int right, int top, int bottom) {
+    int n = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, image.height()); ++y)
+      for (int x = left; x < right; ++x) n += image.pixel(x, y) == colour;
+    return n;
+  };
+  const QRgb yellow = qRgb(255, 255, 0);
+  EXPECT_GT(count(yellow, Pane() - 10, Pane(), to.y() - 20, to.y() + 30), 0);  // the label
+  EXPECT_EQ(count(yellow, RightPane(), RightPane() + 40, to.y() - 20, to.y() + 30), 0);
+  for (int y = 0; y < image.height(); ++y)
+    EXPECT_EQ(image.pixel(Pane(), y), qRgb(0, 0, 0)) << y;  // between the panes
+  // A zoom box dragged from the right pane over the divider stays in the right pane.
+  const QPoint press(RightPane() + 30, 100), over(Pane() - 40, 140);
+  send(QEvent::MouseMove, press, Qt::NoButton, Qt::NoButton);
+  send(QEvent::MouseButtonPress, press, Qt::RightButton, Qt::RightButton);
+  send(QEvent::MouseMove, over, Qt::NoButton, Qt::RightButton);
+  canvas->repaint();
+  EXPECT_GT(count(yellow, RightPane(), RightPane() + 30, 99, 102), 20);  // its top edge
+  EXPECT_EQ(count(yellow, 0, RightPane(), 99, 102), 0);
+  EXPECT_EQ(count(yellow, 0, RightPane(), 139, 142), 0);
+  send(QEvent::MouseButtonRelease, over, Qt::RightButton, Qt::NoButton);
 }
 
 TEST_F(SideViewsWindow, SpaceSwapsThePanes) {

@@ -16,7 +16,19 @@ struct RecordedPicture : Picture {
 
 class RecordingSurface : public DrawingSurface {
  public:
-  enum class Op { Clear, SetBackground, Snapshot, Line, Box, Circle, Print, PaintPicture };
+  enum class Op {
+    Clear,
+    SetBackground,
+    Snapshot,
+    Line,
+    Box,
+    Circle,
+    Print,
+    PaintPicture,
+    Clip,  // x1, x2: the columns
+    EndClip,
+    Faint,  // x1: 1 faint, 0 not
+  };
   struct Call {
     explicit Call(Op kind, float ax1 = 0, float ay1 = 0, float ax2 = 0, float ay2 = 0, Rgb c = {})
         : op(kind), x1(ax1), y1(ay1), x2(ax2), y2(ay2), colour(c) {}
@@ -84,6 +96,11 @@ class RecordingSurface : public DrawingSurface {
     c.src[0] = srcX, c.src[1] = srcY, c.src[2] = srcWidth, c.src[3] = srcHeight;
     calls.push_back(std::move(c));
   }
+  void ClipColumns(float left, float right) override {
+    calls.emplace_back(Op::Clip, left, 0, right, 0);
+  }
+  void EndClip() override { calls.emplace_back(Op::EndClip); }
+  void SetFaint(bool faint) override { calls.emplace_back(Op::Faint, faint ? 1.0f : 0.0f); }
   float CurrentX() const override { return x_; }
   void MoveTo(float x, float y) override { x_ = x, y_ = y; }
   float CurrentY() const override { return y_; }

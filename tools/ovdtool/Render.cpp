@@ -253,15 +253,9 @@ bool ParseSize(const std::string& text, Job& job) {
 }
 
 bool ParseView(const std::string& text, Job& job) {
-  if (text == "one")
-    job.view = SideView::OneSide;
-  else if (text == "see-through")
-    job.view = SideView::SeeThrough;
-  else if (text == "both")
-    job.view = SideView::BothSides;
-  else
-    return false;
-  return true;
+  const std::optional<SideView> view = SideViewNamed(text);
+  if (view) job.view = *view;
+  return view.has_value();
 }
 
 bool KnownOption(const std::string& option) {

@@ -50,19 +50,21 @@ BoardUnit ReportUnit(LengthUnit unit) {
 
 }  // namespace
 
-// The highlight lists of the shown side as they stood at a press, to tell a click that
+// The highlight lists of both sides as they stood at a press, to tell a click that
 // identified something from one that changed nothing.
 struct ListsWindow::Marks {
-  bool top;
-  std::string pins, nails, parts;
+  struct Side {
+    std::string pins, nails, parts;
+    bool operator==(const Side&) const = default;
+  };
+  Side top, bottom;
 
   static Marks Of(const Viewer& v) {
-    return v.view.ShowTop ? Marks{true, v.marks.TopPinHighlights, v.marks.TopNailHighlights,
-                                  v.marks.TopPartHighlights}
-                          : Marks{false, v.marks.BottomPinHighlights, v.marks.BottomNailHighlights,
-                                  v.marks.BottomPartHighlights};
+    const orvane::Marks& m = v.marks;
+    return {{m.TopPinHighlights, m.TopNailHighlights, m.TopPartHighlights},
+            {m.BottomPinHighlights, m.BottomNailHighlights, m.BottomPartHighlights}};
   }
-  bool operator==(const Marks&) const = default;
+  const Side& OfSide(bool isTop) const { return isTop ? top : bottom; }
 };
 
 ListsWindow::ListsWindow(QWidget* owner, Viewer& viewer, RunCore runCore, QWidget* canvas)
@@ -374,8 +376,12 @@ bool ListsWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void ListsWindow::FollowBoard(bool click) {
   if (stale_ || !index_ || !marksAtPress_) return;
-  const Marks now = Marks::Of(v_);
-  const bool changed = !(now == *marksAtPress_);
+  // The side the click was on: with both sides shown, a press in the right pane is the
+  // other side's.
+  const bool top =
+      v_.view.ShowTop != (v_.sides.view == SideView::BothSides && v_.sides.pressInRight);
+  const Marks::Side now = Marks::Of(v_).OfSide(top);
+  const bool changed = !(now == marksAtPress_->OfSide(top));
   marksAtPress_.reset();
   if (!click && !changed) return;
   // The tab shown selects the row, if it is a list; the members follow whichever it is.
@@ -388,13 +394,13 @@ void ListsWindow::FollowBoard(bool click) {
   // The nail's readout wins over the pin's, as in the status bar.
   uint32_t net = BoardIndex::kNone;
   if (const auto nail = LastEntry(now.nails)) {
-    net = index_->NetOfNail({now.top, *nail});
-    select(ListKind::Nails, {now.top, *nail});
+    net = index_->NetOfNail({top, *nail});
+    select(ListKind::Nails, {top, *nail});
   } else if (const auto pin = LastEntry(now.pins)) {
-    net = index_->NetOfPin({now.top, *pin});
-    if (shows(ListKind::Parts)) SelectPartOfPin({now.top, *pin});
+    net = index_->NetOfPin({top, *pin});
+    if (shows(ListKind::Parts)) SelectPartOfPin({top, *pin});
   } else if (const auto box = LastEntry(now.parts)) {
-    select(ListKind::Parts, {now.top, *box});
+    select(ListKind::Parts, {top, *box});
   }
   if (net == BoardIndex::kNone) return;
   if (shows(ListKind::Nets)) tab->SelectListRow(net);

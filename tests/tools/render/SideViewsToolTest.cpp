@@ -113,6 +113,27 @@ TEST_F(SideViewsToolTest, ANetFoundMarksItsPinsAndNailsInBothPanesWithoutTurning
   EXPECT_FALSE(ColourNear(image, RightPane(70, 30), kGreen));  // pin R1.2 is on CLK
 }
 
+// A marked pin moved next to the divider: its label runs towards the other pane and stops at
+// the pane's edge; the columns between the panes hold the divider alone.
+TEST_F(SideViewsToolTest, ALabelStopsAtTheEdgeOfItsPane) {
+  const Twips u1 = LeftPane(10, 10);
+  const int x = static_cast<int>(u1.x / 15), y = static_cast<int>(u1.y / 15);
+  const std::string drag =
+      std::to_string(x) + "," + std::to_string(y) + ",292," + std::to_string(y);
+  const ToolOutcome run = Render("--view both --key N --answer GND --drag " + drag);
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const QImage image = Picture();
+  const auto yellowIn = [&](int left, int right) {
+    int n = 0;
+    for (int row = y - 10; row < y + 30; ++row)
+      for (int column = left; column < right; ++column) n += image.pixel(column, row) == kYellow;
+    return n;
+  };
+  EXPECT_GT(yellowIn(290, 299), 0);  // the label "U1.1" up to the edge
+  EXPECT_EQ(yellowIn(301, 340), 0);  // and none of it in the right pane
+  for (int row = 0; row < 400; ++row) EXPECT_EQ(image.pixel(299, row), qRgb(0, 0, 0)) << row;
+}
+
 TEST_F(SideViewsToolTest, TurningInBothSidesSwapsThePanes) {
   const ToolOutcome run = Render("--view both --key Space");
   ASSERT_EQ(run.exitCode, 0) << run.out;
