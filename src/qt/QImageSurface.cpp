@@ -103,12 +103,42 @@ float QImageSurface::Height() const {
   return static_cast<float>(image_.height() * twipsPerPixel_);
 }
 
+const QImagePicture::Sparse& QImagePicture::SparseOver(uint32_t background) const {
+  if (sparseKnown_ && sparseBackground_ == background) return sparse_;
+  sparseKnown_ = true, sparseBackground_ = background;
+  sparse_ = {};
+  if (image_.format() != QImage::Format_RGB32) return sparse_;
+  // Beyond this share of the pixels a copy of the whole image is as quick.
+  const size_t most =
+      static_cast<size_t>(image_.width()) * static_cast<size_t>(image_.height()) / 4;
+  for (int y = 0; y < image_.height(); ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(image_.constScanLine(y));
+    for (int x = 0; x < image_.width(); ++x) {
+      if (row[x] == background) continue;
+      if (sparse_.pixels.size() == most) return sparse_ = {}, sparse_;
+      sparse_.pixels.push_back(y * image_.width() + x);
+      sparse_.colours.push_back(row[x]);
+    }
+  }
+  return sparse_;
+}
+
 void QImageSurface::EraseTo(const QImagePicture* picture) {
   if (image_.isNull()) return;
   const QImage* source = picture != nullptr ? &picture->Image() : nullptr;
   if (source != nullptr && source->size() == image_.size() && source->format() == image_.format() &&
       source->bytesPerLine() == stride_) {
-    std::memcpy(bits_, source->constBits(), static_cast<size_t>(source->sizeInBytes()));
+    const uint32_t back = Argb(back_);
+    const QImagePicture::Sparse& sparse = picture->SparseOver(back);
+    if (sparse.pixels.empty() || stride_ != static_cast<qsizetype>(image_.width()) * 4) {
+      std::memcpy(bits_, source->constBits(), static_cast<size_t>(source->sizeInBytes()));
+      return;
+    }
+    // The background, then the picture's own pixels: about a fill's time, where a copy
+    // reads the whole picture as well.
+    image_.fill(ToQColor(back_));
+    auto* image = reinterpret_cast<uint32_t*>(bits_);
+    for (size_t k = 0; k < sparse.pixels.size(); ++k) image[sparse.pixels[k]] = sparse.colours[k];
     return;
   }
   image_.fill(ToQColor(back_));

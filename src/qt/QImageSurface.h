@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdint>
+#include <vector>
 
 #include "model/DrawingSurface.h"
 
@@ -20,8 +21,21 @@ class QImagePicture : public Picture {
   explicit QImagePicture(QImage image) : image_(std::move(image)) {}
   const QImage& Image() const { return image_; }
 
+  // The pixels of an RGB32 image that differ from the background, each as its index
+  // (row * width + column) and its colour; empty when they are too many to be worth it.
+  struct Sparse {
+    std::vector<int32_t> pixels;
+    std::vector<uint32_t> colours;
+  };
+  // Found at the first ask for that background, so that erasing to a picture of figures
+  // scattered over the background fills the image and sets those pixels alone.
+  const Sparse& SparseOver(uint32_t background) const;
+
  private:
   QImage image_;
+  mutable Sparse sparse_;
+  mutable uint32_t sparseBackground_ = 0;
+  mutable bool sparseKnown_ = false;
 };
 
 class QImageSurface : public DrawingSurface {
