@@ -89,7 +89,6 @@ class PaneSurface final : public DrawingSurface {
   DrawingSurface* target_;
   PaneMode mode_ = PaneMode::Whole;
   bool faint_ = false;
-  std::vector<int32_t> dots_;  // the pane's pixels as the surface's
 };
 
 // The state of the views of both sides, one field of the viewer.

@@ -29,8 +29,8 @@ struct Figure {
   std::array<float, 6> f;
 };
 
-// What a frame was made for: the view and the canvas's pixels.
-using FrameKey = std::array<double, 9>;
+// What a frame was made for: the view and the canvas's pixels, as Dots numbers them.
+using FrameKey = std::array<double, 12>;
 
 struct ArrayIndex {
   const void* data = nullptr;
@@ -185,8 +185,8 @@ void AddDots(ArrayIndex& index, int32_t record, const MarkPixels& mark) {
 }
 
 // The outline's pixels, each once.
-void AddDots(ArrayIndex& index, int32_t record, const PixelBox& box, int columns) {
-  const auto at = [&](int column, int row) { AddDot(index, record, row * columns + column); };
+void AddDots(ArrayIndex& index, int32_t record, const PixelBox& box, const PixelGrid& grid) {
+  const auto at = [&](int column, int row) { AddDot(index, record, grid.Index(column, row)); };
   for (int c = box.left; c <= box.right; ++c) {
     at(c, box.top);
     if (box.bottom != box.top) at(c, box.bottom);
@@ -201,10 +201,11 @@ void AddDots(ArrayIndex& index, int32_t record, const PixelBox& box, int columns
 void Classify(ArrayIndex& index, const Paint& p, const PixelGrid& grid,
               const std::vector<PinRecord>& pins) {
   const float radius = F(MarkSize(p.v));
+  const float width = p.canvas.Width(), height = p.canvas.Height();
   MarkPixels mark;
   for (size_t i = 0; i < pins.size(); ++i) {
     const PinRecord& pin = pins[i];
-    if (!PinShown(p.canvas, pin)) continue;
+    if (!PinShown(width, height, pin)) continue;
     const auto record = static_cast<int32_t>(i);
     if (CircleAsPixels(grid, F(pin.X), F(pin.Y), radius, mark))
       AddDots(index, record, mark);
@@ -232,7 +233,7 @@ void Classify(ArrayIndex& index, const Paint&, const PixelGrid& grid,
     const BoxFigure b = BoxFigureOf(parts[i]);
     const auto record = static_cast<int32_t>(i);
     if (BoxAsPixels(grid, b.x2, b.y2, b.x1, b.y1, box))
-      AddDots(index, record, box, grid.columns);
+      AddDots(index, record, box, grid);
     else if (MayShow(grid, b.x1, b.y1, b.x2, b.y2))
       index.figures.push_back({record, {b.x2, b.y2, b.x1, b.y1}});
   }
@@ -256,7 +257,10 @@ FrameKey KeyOf(const Paint& p, const PixelGrid& grid) {
           p.canvas.Height(),
           grid.pixelsPerTwip,
           static_cast<double>(grid.columns),
-          static_cast<double>(grid.rows)};
+          static_cast<double>(grid.rows),
+          static_cast<double>(grid.origin),
+          static_cast<double>(grid.RowStride()),
+          static_cast<double>(grid.step)};
 }
 
 // The frame of the view: each record's pixels or figure, and of the pixels only those
@@ -267,7 +271,8 @@ void MakeFrame(DrawIndexes& all, ArrayIndex& index, const Paint& p, const PixelG
   index.dotRecord.clear(), index.dotPixel.clear(), index.figures.clear();
   Classify(index, p, grid, records);
   std::vector<int32_t>& winner = all.winner;
-  winner.resize(static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows), -1);
+  // Every pixel of the grid is numbered below its rows times their stride.
+  winner.resize(static_cast<size_t>(grid.RowStride()) * static_cast<size_t>(grid.rows), -1);
   const size_t n = index.dotPixel.size();
   for (size_t k = 0; k < n; ++k)
     winner[static_cast<size_t>(index.dotPixel[k])] = index.dotRecord[k];
