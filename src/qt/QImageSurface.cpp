@@ -112,14 +112,16 @@ const QImagePicture::Sparse& QImagePicture::SparseOver(uint32_t background) cons
   const size_t most =
       static_cast<size_t>(image_.width()) * static_cast<size_t>(image_.height()) / 4;
   for (int y = 0; y < image_.height(); ++y) {
+    sparse_.rowStart.push_back(sparse_.columns.size());
     const auto* row = reinterpret_cast<const uint32_t*>(image_.constScanLine(y));
     for (int x = 0; x < image_.width(); ++x) {
       if (row[x] == background) continue;
-      if (sparse_.pixels.size() == most) return sparse_ = {}, sparse_;
-      sparse_.pixels.push_back(y * image_.width() + x);
+      if (sparse_.columns.size() == most) return sparse_ = {}, sparse_;
+      sparse_.columns.push_back(x);
       sparse_.colours.push_back(row[x]);
     }
   }
+  sparse_.rowStart.push_back(sparse_.columns.size());
   return sparse_;
 }
 
@@ -130,15 +132,21 @@ void QImageSurface::EraseTo(const QImagePicture* picture) {
       source->bytesPerLine() == stride_) {
     const uint32_t back = Argb(back_);
     const QImagePicture::Sparse& sparse = picture->SparseOver(back);
-    if (sparse.pixels.empty() || stride_ != static_cast<qsizetype>(image_.width()) * 4) {
+    if (sparse.rowStart.empty()) {
       std::memcpy(bits_, source->constBits(), static_cast<size_t>(source->sizeInBytes()));
       return;
     }
-    // The background, then the picture's own pixels: about a fill's time, where a copy
-    // reads the whole picture as well.
-    image_.fill(ToQColor(back_));
-    auto* image = reinterpret_cast<uint32_t*>(bits_);
-    for (size_t k = 0; k < sparse.pixels.size(); ++k) image[sparse.pixels[k]] = sparse.colours[k];
+    // Row by row the background, then the picture's own pixels while the row is in the
+    // cache: about a fill's time, where a copy reads the whole picture as well.
+    const std::vector<uint32_t> blank(static_cast<size_t>(image_.width()), back);
+    const size_t bytes = blank.size() * 4;
+    for (int y = 0; y < image_.height(); ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(bits_ + static_cast<ptrdiff_t>(y) * stride_);
+      std::memcpy(row, blank.data(), bytes);
+      const auto r = static_cast<size_t>(y);
+      for (size_t k = sparse.rowStart[r]; k < sparse.rowStart[r + 1]; ++k)
+        row[sparse.columns[k]] = sparse.colours[k];
+    }
     return;
   }
   image_.fill(ToQColor(back_));

@@ -21,10 +21,11 @@ class QImagePicture : public Picture {
   explicit QImagePicture(QImage image) : image_(std::move(image)) {}
   const QImage& Image() const { return image_; }
 
-  // The pixels of an RGB32 image that differ from the background, each as its index
-  // (row * width + column) and its colour; empty when they are too many to be worth it.
+  // The pixels of an RGB32 image that differ from the background, row by row, each as its
+  // column and its colour; none when they are too many to be worth it.
   struct Sparse {
-    std::vector<int32_t> pixels;
+    std::vector<size_t> rowStart;  // of each row, its first pixel; one more at the end
+    std::vector<int32_t> columns;
     std::vector<uint32_t> colours;
   };
   // Found at the first ask for that background, so that erasing to a picture of figures
