@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdint>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -57,8 +59,10 @@ struct ArrayIndex {
 
 struct DrawIndexes {
   std::array<draw_index::ArrayIndex, 6> arrays;
-  std::vector<uint64_t> seen;   // one bit a record
-  std::vector<int32_t> winner;  // per pixel, the last record drawing it; -1 none
+  std::vector<uint64_t> seen;  // one bit a record
+  // Per side, per pixel, the last record drawing it; -1 none. One a side, so that both
+  // sides' frames can be made at once.
+  std::array<std::vector<int32_t>, 2> winner;
 };
 
 namespace draw_index {
@@ -270,7 +274,7 @@ void MakeFrame(DrawIndexes& all, ArrayIndex& index, const Paint& p, const PixelG
                const std::vector<Record>& records) {
   index.dotRecord.clear(), index.dotPixel.clear(), index.figures.clear();
   Classify(index, p, grid, records);
-  std::vector<int32_t>& winner = all.winner;
+  std::vector<int32_t>& winner = all.winner[p.top ? 1 : 0];
   // Every pixel of the grid is numbered below its rows times their stride.
   winner.resize(static_cast<size_t>(grid.RowStride()) * static_cast<size_t>(grid.rows), -1);
   const size_t n = index.dotPixel.size();
@@ -335,32 +339,61 @@ void DrawVisible(DrawIndexes& all, ArrayIndex& index, const Paint& p, const Pixe
   }
 }
 
+// The index of the layer's array of the side the painting draws.
+ArrayIndex& IndexOf(const Paint& p, DrawLayer layer) {
+  return p.cache.indexes->arrays[static_cast<size_t>(layer) * 2 + (p.top ? 1 : 0)];
+}
+
+// How a layer is drawn: record by record, the records of the cells on screen, or from its
+// frame.
+enum class Way { EveryRecord, Visible, Frame };
+
+// Brings the layer's index and, while the marks are under a pixel, its frame up to the
+// view; says how the layer is then drawn.
 template <class Record>
-void DrawRecords(const Paint& p, DrawLayer layer, const std::vector<Record>& records,
-                 std::string_view list, int16_t normal, bool labelAll,
-                 const std::function<void(size_t)>& draw) {
+Way Prepare(const Paint& p, DrawLayer layer, const std::vector<Record>& records,
+            std::string_view list, int16_t normal, bool labelAll) {
   if (!p.cache.indexes) p.cache.indexes = std::make_shared<DrawIndexes>();
   DrawIndexes& all = *p.cache.indexes;
-  ArrayIndex& index = all.arrays[static_cast<size_t>(layer) * 2 + (p.top ? 1 : 0)];
+  ArrayIndex& index = IndexOf(p, layer);
   const PixelGrid grid = p.canvas.Pixels();
   index.indexed = false;
   if (records.size() < kSmallestArray || !(grid.pixelsPerTwip > 0) || labelAll ||
-      records.size() > INT32_MAX) {
-    for (size_t i = 0; i < records.size(); ++i) draw(i);
-    return;
-  }
+      records.size() > INT32_MAX)
+    return Way::EveryRecord;
   const RecordSample now = Refresh(index, records, list, normal);
   index.indexed = true;
-  if (!(std::abs(MarkSize(p.v)) * grid.pixelsPerTwip < 0.5)) {
-    DrawVisible(all, index, p, grid, draw);
-    return;
-  }
+  if (!(std::abs(MarkSize(p.v)) * grid.pixelsPerTwip < 0.5)) return Way::Visible;
   const FrameKey key = KeyOf(p, grid);
   if (!index.frameValid || key != index.frameKey || !index.frameSample.SameAs(now)) {
     MakeFrame(all, index, p, grid, records);
     index.frameValid = true, index.frameKey = key, index.frameSample = now;
   }
-  DrawFrame(index, p, layer, draw);
+  return Way::Frame;
+}
+
+template <class Record>
+void DrawRecords(const Paint& p, DrawLayer layer, const std::vector<Record>& records,
+                 std::string_view list, int16_t normal, bool labelAll,
+                 const std::function<void(size_t)>& draw) {
+  switch (Prepare(p, layer, records, list, normal, labelAll)) {
+    case Way::EveryRecord:
+      for (size_t i = 0; i < records.size(); ++i) draw(i);
+      return;
+    case Way::Visible:
+      return DrawVisible(*p.cache.indexes, IndexOf(p, layer), p, p.canvas.Pixels(), draw);
+    case Way::Frame: return DrawFrame(IndexOf(p, layer), p, layer, draw);
+  }
+}
+
+// What DrawLayerRecords of each of the side's layers prepares before it draws.
+void PrepareSide(const Paint& p) {
+  const Viewer& v = p.v;
+  Prepare(p, DrawLayer::Pins, PaintPins(p), PaintPinHighlights(p), v.settings.PinNailColour, false);
+  Prepare(p, DrawLayer::Parts, PaintParts(p), PaintPartHighlights(p), v.settings.PartColour,
+          v.controls.chkShowPartName);
+  Prepare(p, DrawLayer::Nails, PaintNails(p), PaintNailHighlights(p), v.settings.PinNailColour,
+          false);
 }
 
 }  // namespace
@@ -381,6 +414,21 @@ void DrawLayerRecords(const Paint& p, DrawLayer layer, bool labelAll,
       return DrawRecords(p, layer, PaintNails(p), PaintNailHighlights(p), v.settings.PinNailColour,
                          labelAll, draw);
   }
+}
+
+void PrepareBothSides(const Viewer& v, DrawCache& cache, DrawingSurface& shown, bool shownTop,
+                      DrawingSurface& other) {
+  if (!cache.indexes) cache.indexes = std::make_shared<DrawIndexes>();
+  // The navigator is no part of a layer's records: either surface stands for it.
+  const Paint shownSide{v, shown, shown, cache, shownTop};
+  const Paint otherSide{v, other, other, cache, !shownTop};
+  std::jthread beside;
+  try {
+    beside = std::jthread([&otherSide] { draw_index::PrepareSide(otherSide); });
+  } catch (const std::system_error&) {
+    draw_index::PrepareSide(otherSide);  // no thread to be had: this one does it first
+  }
+  draw_index::PrepareSide(shownSide);
 }
 
 void VisitColoured(const Paint& p, DrawLayer layer, const std::function<void(size_t)>& visit) {
