@@ -107,7 +107,7 @@ const QImagePicture::Sparse& QImagePicture::SparseOver(uint32_t background) cons
   if (sparseKnown_ && sparseBackground_ == background) return sparse_;
   sparseKnown_ = true, sparseBackground_ = background;
   sparse_ = {};
-  if (image_.format() != QImage::Format_RGB32 || image_.width() > 65536) return sparse_;
+  if (image_.format() != QImage::Format_RGB32) return sparse_;
   // Beyond this share of the pixels a copy of the whole image is as quick.
   const size_t most =
       static_cast<size_t>(image_.width()) * static_cast<size_t>(image_.height()) / 4;
@@ -116,14 +116,9 @@ const QImagePicture::Sparse& QImagePicture::SparseOver(uint32_t background) cons
     const auto* row = reinterpret_cast<const uint32_t*>(image_.constScanLine(y));
     for (int x = 0; x < image_.width(); ++x) {
       if (row[x] == background) continue;
-      auto colour = std::find(sparse_.palette.begin(), sparse_.palette.end(), row[x]);
-      if (colour == sparse_.palette.end()) {
-        if (sparse_.palette.size() == 256) return sparse_ = {}, sparse_;
-        colour = sparse_.palette.insert(colour, row[x]);
-      }
       if (sparse_.columns.size() == most) return sparse_ = {}, sparse_;
-      sparse_.columns.push_back(static_cast<uint16_t>(x));
-      sparse_.colours.push_back(static_cast<uint8_t>(colour - sparse_.palette.begin()));
+      sparse_.columns.push_back(x);
+      sparse_.colours.push_back(row[x]);
     }
   }
   sparse_.rowStart.push_back(sparse_.columns.size());
@@ -150,7 +145,7 @@ void QImageSurface::EraseTo(const QImagePicture* picture) {
       std::memcpy(row, blank.data(), bytes);
       const auto r = static_cast<size_t>(y);
       for (size_t k = sparse.rowStart[r]; k < sparse.rowStart[r + 1]; ++k)
-        row[sparse.columns[k]] = sparse.palette[sparse.colours[k]];
+        row[sparse.columns[k]] = sparse.colours[k];
     }
     return;
   }

@@ -22,13 +22,11 @@ class QImagePicture : public Picture {
   const QImage& Image() const { return image_; }
 
   // The pixels of an RGB32 image that differ from the background, row by row, each as its
-  // column and its colour among a few; none when they are too many to be worth it, or
-  // their colours more than 256.
+  // column and its colour; none when they are too many to be worth it.
   struct Sparse {
     std::vector<size_t> rowStart;  // of each row, its first pixel; one more at the end
-    std::vector<uint16_t> columns;
-    std::vector<uint8_t> colours;  // in the palette
-    std::vector<uint32_t> palette;
+    std::vector<int32_t> columns;
+    std::vector<uint32_t> colours;
   };
   // Found at the first ask for that background, so that erasing to a picture of figures
   // scattered over the background fills the image and sets those pixels alone.
