@@ -4,10 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "commands/Gestures.h"
+#include "commands/GesturesHover.h"
 #include "model/Transform.h"
 #include "probe/Probe.h"
 #include "support/LargeBoardView.h"
+#include "view/PanePoint.h"
 #include "view/SideViewChange.h"
 
 namespace orvane::bench {
@@ -80,6 +84,36 @@ void BM_ClickLastPinRightPane(benchmark::State& state) {
   if (view->v.marks.BottomPinHighlights.empty()) state.SkipWithError("the last pin was not hit");
 }
 BENCHMARK(BM_ClickLastPinRightPane)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond);
+
+// The pointer resting on the last pin: the hover readout, as the canvas asks for its tip.
+void HoverAt(benchmark::State& state, Viewer& v, float x, float y) {
+  std::string readout;
+  for (auto _ : state) {
+    float paneX = x;
+    const PanePoint pane(v, paneX, PaneOf::Point);
+    readout = HoverReadout(v, paneX, y);
+    benchmark::DoNotOptimize(readout);
+  }
+  if (readout.empty()) state.SkipWithError("the last pin was not hit");
+}
+
+void BM_HoverLastPin(benchmark::State& state) {
+  auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
+  const PinRecord& last = view->v.board.TopPins.back();
+  HoverAt(state, view->v, static_cast<float>(last.X), static_cast<float>(last.Y));
+}
+BENCHMARK(BM_HoverLastPin)->Apply(AtBoardScales)->Unit(benchmark::kMicrosecond);
+
+// The same with both sides shown, over the last bottom pin in the right pane.
+void BM_HoverLastPinRightPane(benchmark::State& state) {
+  auto view = LoadLargeBoardView(static_cast<int>(state.range(0)));
+  SetSideView(view->v, SideView::BothSides);
+  const PinRecord& last = view->v.board.BottomPins.back();
+  const float x = static_cast<float>(view->v.sides.canvas.Panes().rightLeft +
+                                     (view->v.Picture1.Width() - last.X));
+  HoverAt(state, view->v, x, static_cast<float>(last.Y));
+}
+BENCHMARK(BM_HoverLastPinRightPane)->Apply(AtBoardScales)->Unit(benchmark::kMicrosecond);
 
 // A left drag of 100 one-pixel moves with a pan and a redraw each, and the release;
 // successive drags go right and back left, so the view stays near the fit.

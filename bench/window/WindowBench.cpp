@@ -16,6 +16,8 @@
 #include "qt/BoardCanvas.h"
 #include "qt/MainWindow.h"
 #include "support/LargeBoardView.h"
+#include "view/SideViewChange.h"
+#include "view/Zoom.h"
 
 namespace orvane::bench {
 namespace {
@@ -64,9 +66,15 @@ struct LoadedWindow {
 };
 
 // One frame of a drag: a few moves arrive, then the event loop runs until the canvas has
-// painted. The pointer goes 4 pixels a move, 40 moves right and 40 back.
-void BM_LeftDragFrames(benchmark::State& state) {
+// painted. The pointer goes 4 pixels a move, 40 moves right and 40 back, in the view of the
+// sides given, fitted.
+void DragFrames(benchmark::State& state, SideView sides) {
   LoadedWindow window(static_cast<int>(state.range(0)));
+  if (sides != SideView::OneSide) {
+    SetSideView(window.form.GetViewer(), sides);
+    ZoomToFit(window.form.GetViewer());
+    QTest::qWait(200);
+  }
   QWidget& canvas = *window.canvas;
   PaintCounter counter(canvas);
   QPoint at(canvas.width() / 2, canvas.height() / 2);
@@ -86,7 +94,27 @@ void BM_LeftDragFrames(benchmark::State& state) {
   state.counters["frames/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void BM_LeftDragFrames(benchmark::State& state) {
+  DragFrames(state, SideView::OneSide);
+}
 BENCHMARK(BM_LeftDragFrames)->Apply(AtBoardScales)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with the other side faint under the shown one, and with both sides shown.
+void BM_LeftDragFramesSeeThrough(benchmark::State& state) {
+  DragFrames(state, SideView::SeeThrough);
+}
+BENCHMARK(BM_LeftDragFramesSeeThrough)
+    ->Apply(AtBoardScales)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+void BM_LeftDragFramesBothSides(benchmark::State& state) {
+  DragFrames(state, SideView::BothSides);
+}
+BENCHMARK(BM_LeftDragFramesBothSides)
+    ->Apply(AtBoardScales)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The release that ends a drag: the move held back and the release's redraw.
 void BM_DragRelease(benchmark::State& state) {

@@ -23,6 +23,14 @@ struct PixelGrid {
   double pixelsPerTwip = 0;
   int columns = 0;
   int rows = 0;
+  // How Dots numbers pixel (column, row): origin + row * stride + step * column. A surface
+  // numbers its own pixels row by row (origin 0, stride 0 for columns, step 1); a pane of
+  // one numbers its pixels as the surface does, so that dots pass through it unchanged.
+  int32_t origin = 0;
+  int32_t stride = 0;
+  int32_t step = 1;
+  int32_t RowStride() const { return stride != 0 ? stride : columns; }
+  int32_t Index(int column, int row) const { return origin + row * RowStride() + step * column; }
 };
 
 // A picture taken from or painted onto a surface. Each surface kind has its own.
@@ -101,7 +109,7 @@ class DrawingSurface {
   // MarkPixels.h gives for it, and Dots as those pixels.
   virtual PixelGrid Pixels() const { return {}; }
 
-  // Sets each of the pixels (row * columns + column, each on the surface, no two alike) to
+  // Sets each of the pixels (numbered as Pixels says, each on the surface, no two alike) to
   // the colour, as marks under a pixel do. Called only on a surface with pixels. The
   // current position stays.
   virtual void Dots(const int32_t* /*pixels*/, size_t /*count*/, Rgb /*colour*/) {}

@@ -37,7 +37,7 @@ inline bool CircleAsPixels(const PixelGrid& grid, float x, float y, float radius
   if (!(r < 0.5) || !OnGrid(px, grid.columns) || !OnGrid(py, grid.rows)) return false;
   out.count = 1;
   out.pixel[0] =
-      static_cast<int32_t>(std::floor(py)) * grid.columns + static_cast<int32_t>(std::floor(px));
+      grid.Index(static_cast<int32_t>(std::floor(px)), static_cast<int32_t>(std::floor(py)));
   return true;
 }
 
@@ -57,9 +57,8 @@ inline bool DiamondAsPixels(const PixelGrid& grid, float x, float y, float left,
   const int r = static_cast<int>(cy), rt = static_cast<int>(ty), rb = static_cast<int>(by);
   const auto near = [](int a, int b) { return a - b <= 1 && b - a <= 1; };
   if (!near(c, cl) || !near(c, cr) || !near(r, rt) || !near(r, rb)) return false;
-  const int w = grid.columns;
   out.count = 4;
-  out.pixel = {rt * w + c, r * w + cl, rb * w + c, r * w + cr};
+  out.pixel = {grid.Index(c, rt), grid.Index(cl, r), grid.Index(c, rb), grid.Index(cr, r)};
   return true;
 }
 

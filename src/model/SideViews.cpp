@@ -78,30 +78,24 @@ void PaneSurface::PaintPicture(const PictureRef& picture, float x, float y, floa
   target_->PaintPicture(picture, x, y, width, height, srcX, srcY, srcWidth, srcHeight);
 }
 
+// The pane's pixels numbered as the surface's: the right pane's column c is the surface's
+// column right + columns - 1 - c.
 PixelGrid PaneSurface::Pixels() const {
   PixelGrid grid = target_->Pixels();
   if (mode_ == PaneMode::Whole || !(grid.pixelsPerTwip > 0)) return grid;
-  grid.columns = static_cast<int>(std::lround(Panes().width * grid.pixelsPerTwip));
+  const PaneGeometry panes = Panes();
+  grid.stride = grid.RowStride();
+  grid.columns = static_cast<int>(std::lround(panes.width * grid.pixelsPerTwip));
+  if (mode_ == PaneMode::Right) {
+    const int right = static_cast<int>(std::lround(panes.rightLeft * grid.pixelsPerTwip));
+    grid.origin += grid.step * (right + grid.columns - 1);
+    grid.step = -grid.step;
+  }
   return grid;
 }
 
 void PaneSurface::Dots(const int32_t* pixels, size_t count, Rgb colour) {
-  if (mode_ == PaneMode::Whole) return target_->Dots(pixels, count, colour);
-  const PixelGrid whole = target_->Pixels();
-  const int columns = Pixels().columns;
-  const int right = static_cast<int>(std::lround(Panes().rightLeft * whole.pixelsPerTwip));
-  dots_.resize(count);
-  // The row by a multiplication rather than a division, corrected where it rounds off.
-  const double perRow = 1.0 / columns;
-  for (size_t k = 0; k < count; ++k) {
-    int32_t row = static_cast<int32_t>(pixels[k] * perRow);
-    int32_t column = pixels[k] - row * columns;
-    if (column < 0) --row, column += columns;
-    if (column >= columns) ++row, column -= columns;
-    const int32_t at = mode_ == PaneMode::Right ? right + columns - 1 - column : column;
-    dots_[k] = row * whole.columns + at;
-  }
-  target_->Dots(dots_.data(), count, colour);
+  target_->Dots(pixels, count, colour);
 }
 
 float PaneSurface::CurrentX() const {

@@ -92,7 +92,6 @@ class PaneSurface final : public DrawingSurface {
   DrawingSurface* target_;
   PaneMode mode_ = PaneMode::Whole;
   bool faint_ = false;
-  std::vector<int32_t> dots_;  // the pane's pixels as the surface's
 };
 
 // Keeps what is drawn through a pane inside its pane of the surface while it lives, so that

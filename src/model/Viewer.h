@@ -39,6 +39,9 @@ struct DrawCache {
   // changes.
   PictureRef otherLayer;
   std::string otherLayerKey;
+  // The last painting drew that layer afresh: while each painting draws it for another view
+  // (a drag), none is kept.
+  bool otherLayerDrawn = false;
 };
 
 struct Viewer {

@@ -101,12 +101,50 @@ float QImageSurface::Height() const {
   return static_cast<float>(image_.height() * twipsPerPixel_);
 }
 
+const QImagePicture::Sparse& QImagePicture::SparseOver(uint32_t background) const {
+  if (sparseKnown_ && sparseBackground_ == background) return sparse_;
+  sparseKnown_ = true, sparseBackground_ = background;
+  sparse_ = {};
+  if (image_.format() != QImage::Format_RGB32) return sparse_;
+  // Beyond this share of the pixels a copy of the whole image is as quick.
+  const size_t most =
+      static_cast<size_t>(image_.width()) * static_cast<size_t>(image_.height()) / 4;
+  for (int y = 0; y < image_.height(); ++y) {
+    sparse_.rowStart.push_back(sparse_.columns.size());
+    const auto* row = reinterpret_cast<const uint32_t*>(image_.constScanLine(y));
+    for (int x = 0; x < image_.width(); ++x) {
+      if (row[x] == background) continue;
+      if (sparse_.columns.size() == most) return sparse_ = {}, sparse_;
+      sparse_.columns.push_back(x);
+      sparse_.colours.push_back(row[x]);
+    }
+  }
+  sparse_.rowStart.push_back(sparse_.columns.size());
+  return sparse_;
+}
+
 void QImageSurface::EraseTo(const QImagePicture* picture) {
   if (image_.isNull()) return;
   const QImage* source = picture != nullptr ? &picture->Image() : nullptr;
   if (source != nullptr && source->size() == image_.size() && source->format() == image_.format() &&
       source->bytesPerLine() == stride_) {
-    std::memcpy(bits_, source->constBits(), static_cast<size_t>(source->sizeInBytes()));
+    const uint32_t back = Argb(back_);
+    const QImagePicture::Sparse& sparse = picture->SparseOver(back);
+    if (sparse.rowStart.empty()) {
+      std::memcpy(bits_, source->constBits(), static_cast<size_t>(source->sizeInBytes()));
+      return;
+    }
+    // Row by row the background, then the picture's own pixels while the row is in the
+    // cache: about a fill's time, where a copy reads the whole picture as well.
+    const std::vector<uint32_t> blank(static_cast<size_t>(image_.width()), back);
+    const size_t bytes = blank.size() * 4;
+    for (int y = 0; y < image_.height(); ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(bits_ + static_cast<ptrdiff_t>(y) * stride_);
+      std::memcpy(row, blank.data(), bytes);
+      const auto r = static_cast<size_t>(y);
+      for (size_t k = sparse.rowStart[r]; k < sparse.rowStart[r + 1]; ++k)
+        row[sparse.columns[k]] = sparse.colours[k];
+    }
     return;
   }
   image_.fill(ToQColor(back_));

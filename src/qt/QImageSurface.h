@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdint>
+#include <vector>
 
 #include "model/DrawingSurface.h"
 
@@ -20,8 +21,22 @@ class QImagePicture : public Picture {
   explicit QImagePicture(QImage image) : image_(std::move(image)) {}
   const QImage& Image() const { return image_; }
 
+  // The pixels of an RGB32 image that differ from the background, row by row, each as its
+  // column and its colour; none when they are too many to be worth it.
+  struct Sparse {
+    std::vector<size_t> rowStart;  // of each row, its first pixel; one more at the end
+    std::vector<int32_t> columns;
+    std::vector<uint32_t> colours;
+  };
+  // Found at the first ask for that background, so that erasing to a picture of figures
+  // scattered over the background fills the image and sets those pixels alone.
+  const Sparse& SparseOver(uint32_t background) const;
+
  private:
   QImage image_;
+  mutable Sparse sparse_;
+  mutable uint32_t sparseBackground_ = 0;
+  mutable bool sparseKnown_ = false;
 };
 
 class QImageSurface : public DrawingSurface {
@@ -102,11 +117,12 @@ class QImageSurface : public DrawingSurface {
   QPainter painter_;
   uchar* bits_ = nullptr;
   qsizetype stride_ = 0;
-  // The pixels an image of the colour shows, at low contrast while faint.
-  uint32_t Ink(Rgb colour) const {
-    const Rgb c = faint_ ? FaintColour(colour, back_) : colour;
+  // The pixel of a colour in the image's format.
+  static uint32_t Argb(Rgb c) {
     return 0xff000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
   }
+  // The pixels an image of the colour shows, at low contrast while faint.
+  uint32_t Ink(Rgb colour) const { return Argb(faint_ ? FaintColour(colour, back_) : colour); }
 
   // The columns drawn on, [left_, right_): the image's width, or the clip's.
   int left_ = 0;

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdint>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,8 +31,8 @@ struct Figure {
   std::array<float, 6> f;
 };
 
-// What a frame was made for: the view and the canvas's pixels.
-using FrameKey = std::array<double, 9>;
+// What a frame was made for: the view and the canvas's pixels, as Dots numbers them.
+using FrameKey = std::array<double, 12>;
 
 struct ArrayIndex {
   const void* data = nullptr;
@@ -57,8 +59,10 @@ struct ArrayIndex {
 
 struct DrawIndexes {
   std::array<draw_index::ArrayIndex, 6> arrays;
-  std::vector<uint64_t> seen;   // one bit a record
-  std::vector<int32_t> winner;  // per pixel, the last record drawing it; -1 none
+  std::vector<uint64_t> seen;  // one bit a record
+  // Per side, per pixel, the last record drawing it; -1 none. One a side, so that both
+  // sides' frames can be made at once.
+  std::array<std::vector<int32_t>, 2> winner;
 };
 
 namespace draw_index {
@@ -185,8 +189,8 @@ void AddDots(ArrayIndex& index, int32_t record, const MarkPixels& mark) {
 }
 
 // The outline's pixels, each once.
-void AddDots(ArrayIndex& index, int32_t record, const PixelBox& box, int columns) {
-  const auto at = [&](int column, int row) { AddDot(index, record, row * columns + column); };
+void AddDots(ArrayIndex& index, int32_t record, const PixelBox& box, const PixelGrid& grid) {
+  const auto at = [&](int column, int row) { AddDot(index, record, grid.Index(column, row)); };
   for (int c = box.left; c <= box.right; ++c) {
     at(c, box.top);
     if (box.bottom != box.top) at(c, box.bottom);
@@ -201,10 +205,11 @@ void AddDots(ArrayIndex& index, int32_t record, const PixelBox& box, int columns
 void Classify(ArrayIndex& index, const Paint& p, const PixelGrid& grid,
               const std::vector<PinRecord>& pins) {
   const float radius = F(MarkSize(p.v));
+  const float width = p.canvas.Width(), height = p.canvas.Height();
   MarkPixels mark;
   for (size_t i = 0; i < pins.size(); ++i) {
     const PinRecord& pin = pins[i];
-    if (!PinShown(p.canvas, pin)) continue;
+    if (!PinShown(width, height, pin)) continue;
     const auto record = static_cast<int32_t>(i);
     if (CircleAsPixels(grid, F(pin.X), F(pin.Y), radius, mark))
       AddDots(index, record, mark);
@@ -232,7 +237,7 @@ void Classify(ArrayIndex& index, const Paint&, const PixelGrid& grid,
     const BoxFigure b = BoxFigureOf(parts[i]);
     const auto record = static_cast<int32_t>(i);
     if (BoxAsPixels(grid, b.x2, b.y2, b.x1, b.y1, box))
-      AddDots(index, record, box, grid.columns);
+      AddDots(index, record, box, grid);
     else if (MayShow(grid, b.x1, b.y1, b.x2, b.y2))
       index.figures.push_back({record, {b.x2, b.y2, b.x1, b.y1}});
   }
@@ -256,7 +261,10 @@ FrameKey KeyOf(const Paint& p, const PixelGrid& grid) {
           p.canvas.Height(),
           grid.pixelsPerTwip,
           static_cast<double>(grid.columns),
-          static_cast<double>(grid.rows)};
+          static_cast<double>(grid.rows),
+          static_cast<double>(grid.origin),
+          static_cast<double>(grid.RowStride()),
+          static_cast<double>(grid.step)};
 }
 
 // The frame of the view: each record's pixels or figure, and of the pixels only those
@@ -266,8 +274,9 @@ void MakeFrame(DrawIndexes& all, ArrayIndex& index, const Paint& p, const PixelG
                const std::vector<Record>& records) {
   index.dotRecord.clear(), index.dotPixel.clear(), index.figures.clear();
   Classify(index, p, grid, records);
-  std::vector<int32_t>& winner = all.winner;
-  winner.resize(static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows), -1);
+  std::vector<int32_t>& winner = all.winner[p.top ? 1 : 0];
+  // Every pixel of the grid is numbered below its rows times their stride.
+  winner.resize(static_cast<size_t>(grid.RowStride()) * static_cast<size_t>(grid.rows), -1);
   const size_t n = index.dotPixel.size();
   for (size_t k = 0; k < n; ++k)
     winner[static_cast<size_t>(index.dotPixel[k])] = index.dotRecord[k];
@@ -330,32 +339,61 @@ void DrawVisible(DrawIndexes& all, ArrayIndex& index, const Paint& p, const Pixe
   }
 }
 
+// The index of the layer's array of the side the painting draws.
+ArrayIndex& IndexOf(const Paint& p, DrawLayer layer) {
+  return p.cache.indexes->arrays[static_cast<size_t>(layer) * 2 + (p.top ? 1 : 0)];
+}
+
+// How a layer is drawn: record by record, the records of the cells on screen, or from its
+// frame.
+enum class Way { EveryRecord, Visible, Frame };
+
+// Brings the layer's index and, while the marks are under a pixel, its frame up to the
+// view; says how the layer is then drawn.
 template <class Record>
-void DrawRecords(const Paint& p, DrawLayer layer, const std::vector<Record>& records,
-                 std::string_view list, int16_t normal, bool labelAll,
-                 const std::function<void(size_t)>& draw) {
+Way Prepare(const Paint& p, DrawLayer layer, const std::vector<Record>& records,
+            std::string_view list, int16_t normal, bool labelAll) {
   if (!p.cache.indexes) p.cache.indexes = std::make_shared<DrawIndexes>();
   DrawIndexes& all = *p.cache.indexes;
-  ArrayIndex& index = all.arrays[static_cast<size_t>(layer) * 2 + (p.top ? 1 : 0)];
+  ArrayIndex& index = IndexOf(p, layer);
   const PixelGrid grid = p.canvas.Pixels();
   index.indexed = false;
   if (records.size() < kSmallestArray || !(grid.pixelsPerTwip > 0) || labelAll ||
-      records.size() > INT32_MAX) {
-    for (size_t i = 0; i < records.size(); ++i) draw(i);
-    return;
-  }
+      records.size() > INT32_MAX)
+    return Way::EveryRecord;
   const RecordSample now = Refresh(index, records, list, normal);
   index.indexed = true;
-  if (!(std::abs(MarkSize(p.v)) * grid.pixelsPerTwip < 0.5)) {
-    DrawVisible(all, index, p, grid, draw);
-    return;
-  }
+  if (!(std::abs(MarkSize(p.v)) * grid.pixelsPerTwip < 0.5)) return Way::Visible;
   const FrameKey key = KeyOf(p, grid);
   if (!index.frameValid || key != index.frameKey || !index.frameSample.SameAs(now)) {
     MakeFrame(all, index, p, grid, records);
     index.frameValid = true, index.frameKey = key, index.frameSample = now;
   }
-  DrawFrame(index, p, layer, draw);
+  return Way::Frame;
+}
+
+template <class Record>
+void DrawRecords(const Paint& p, DrawLayer layer, const std::vector<Record>& records,
+                 std::string_view list, int16_t normal, bool labelAll,
+                 const std::function<void(size_t)>& draw) {
+  switch (Prepare(p, layer, records, list, normal, labelAll)) {
+    case Way::EveryRecord:
+      for (size_t i = 0; i < records.size(); ++i) draw(i);
+      return;
+    case Way::Visible:
+      return DrawVisible(*p.cache.indexes, IndexOf(p, layer), p, p.canvas.Pixels(), draw);
+    case Way::Frame: return DrawFrame(IndexOf(p, layer), p, layer, draw);
+  }
+}
+
+// What DrawLayerRecords of each of the side's layers prepares before it draws.
+void PrepareSide(const Paint& p) {
+  const Viewer& v = p.v;
+  Prepare(p, DrawLayer::Pins, PaintPins(p), PaintPinHighlights(p), v.settings.PinNailColour, false);
+  Prepare(p, DrawLayer::Parts, PaintParts(p), PaintPartHighlights(p), v.settings.PartColour,
+          v.controls.chkShowPartName);
+  Prepare(p, DrawLayer::Nails, PaintNails(p), PaintNailHighlights(p), v.settings.PinNailColour,
+          false);
 }
 
 }  // namespace
@@ -376,6 +414,21 @@ void DrawLayerRecords(const Paint& p, DrawLayer layer, bool labelAll,
       return DrawRecords(p, layer, PaintNails(p), PaintNailHighlights(p), v.settings.PinNailColour,
                          labelAll, draw);
   }
+}
+
+void PrepareBothSides(const Viewer& v, DrawCache& cache, DrawingSurface& shown, bool shownTop,
+                      DrawingSurface& other) {
+  if (!cache.indexes) cache.indexes = std::make_shared<DrawIndexes>();
+  // The navigator is no part of a layer's records: either surface stands for it.
+  const Paint shownSide{v, shown, shown, cache, shownTop};
+  const Paint otherSide{v, other, other, cache, !shownTop};
+  std::jthread beside;
+  try {
+    beside = std::jthread([&otherSide] { draw_index::PrepareSide(otherSide); });
+  } catch (const std::system_error&) {
+    draw_index::PrepareSide(otherSide);  // no thread to be had: this one does it first
+  }
+  draw_index::PrepareSide(shownSide);
 }
 
 void VisitColoured(const Paint& p, DrawLayer layer, const std::function<void(size_t)>& visit) {

@@ -29,6 +29,13 @@ enum class DrawLayer { Pins, Parts, Nails };
 void DrawLayerRecords(const Paint& p, DrawLayer layer, bool labelAll,
                       const std::function<void(size_t)>& draw);
 
+// Brings the frames of both sides' layers up to the view, the other side's on a thread of
+// its own beside this one: what DrawLayerRecords of each layer would build first, built
+// at once. Draws nothing; the drawing then finds them made. shown and other: the surfaces
+// (the canvas or a pane of it) each side is to be drawn on.
+void PrepareBothSides(const Viewer& v, DrawCache& cache, DrawingSurface& shown, bool shownTop,
+                      DrawingSurface& other);
+
 // Calls visit(i), in index order, for every record of the layer whose colour may differ
 // from its normal colour: a superset of them. Right after DrawLayerRecords of the layer.
 void VisitColoured(const Paint& p, DrawLayer layer, const std::function<void(size_t)>& visit);

@@ -13,9 +13,12 @@ inline float F(double value) {
 }
 
 // Whether a pin is drawn: its centre strictly inside the canvas, the far edges compared in
-// single precision, as the canvas measures itself.
+// single precision, as the canvas of that width and height (twips) measures itself.
+inline bool PinShown(float width, float height, const PinRecord& pin) {
+  return pin.X > 0 && pin.Y > 0 && F(pin.X) < width && F(pin.Y) < height;
+}
 inline bool PinShown(const DrawingSurface& canvas, const PinRecord& pin) {
-  return pin.X > 0 && pin.Y > 0 && F(pin.X) < canvas.Width() && F(pin.Y) < canvas.Height();
+  return PinShown(canvas.Width(), canvas.Height(), pin);
 }
 
 // A nail's diamond: corners d from its centre.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "render/DrawIndex.h"
 #include "render/Paint.h"
 #include "render/Palette.h"
 
@@ -130,19 +131,28 @@ void DrawOtherLayer(const Viewer& v, DrawingSurface& canvas, DrawCache& cache, P
   if (!key.empty() && cache.otherLayer && key == cache.otherLayerKey) {
     canvas.SetBackgroundPicture(cache.otherLayer);  // erases the canvas to it
     canvas.SetBackgroundPicture(nullptr);
+    cache.otherLayerDrawn = false;
     return;
   }
   canvas.Clear();
   PaneSurface pane(canvas);
   pane.SetMode(mode);
   pane.SetFaint(faint);
+  // Both sides are drawn afresh (a pan, a zoom): their frames made side by side first.
+  PaneSurface shown(canvas);
+  shown.SetMode(ShownPaneMode(v.sides));
+  PrepareBothSides(v, cache, shown, !top, pane);
   {
     const PaneClip clip(pane);
     drawSide(pane, top);
   }
   pane.SetFaint(false);
-  cache.otherLayer = key.empty() ? nullptr : canvas.Snapshot();
+  // Kept once the view rests: drawn after a painting that showed it kept, or drawn for the
+  // same view twice (the end of a drag).
+  const bool keep = !key.empty() && (!cache.otherLayerDrawn || key == cache.otherLayerKey);
+  cache.otherLayer = keep ? canvas.Snapshot() : nullptr;
   cache.otherLayerKey = std::move(key);
+  cache.otherLayerDrawn = true;
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "support/FakeShell.h"
 #include "support/Records.h"
 #include "view/Pan.h"
+#include "view/SideViewChange.h"
 #include "view/Turn.h"
 #include "view/Zoom.h"
 
@@ -39,6 +42,14 @@ class PlainSurface : public QImageSurface {
  public:
   using QImageSurface::QImageSurface;
   PixelGrid Pixels() const override { return {}; }
+};
+
+// The screen's surface, keeping no pictures: painted with a fresh cache, it draws every
+// layer of every painting afresh.
+class FreshSurface : public QImageSurface {
+ public:
+  using QImageSurface::QImageSurface;
+  bool KeepsPictures() const override { return false; }
 };
 
 // A small deterministic generator.
@@ -89,22 +100,28 @@ Board MakeBoard(const Shape& shape) {
   return b;
 }
 
-// One board drawn both ways, moved and marked alike.
+// One board drawn both ways, moved and marked alike: by the screen's redraws and by the
+// plain redraw; or, with the other side shown too, by the screen's redraws and by a fresh
+// painting each time (the panes' geometry needs the pixels).
 class TwoViews {
  public:
-  explicit TwoViews(const Board& board)
+  explicit TwoViews(const Board& board, SideView sides = SideView::OneSide)
       : indexed_(kCanvas),
-        plain_(kCanvas),
+        plain_(sides == SideView::OneSide
+                   ? std::unique_ptr<QImageSurface>(std::make_unique<PlainSurface>(kCanvas))
+                   : std::make_unique<FreshSurface>(kCanvas)),
         navA_(QSize(64, 48)),
         navB_(QSize(64, 48)),
         a_(indexed_, navA_, shellA_, nullptr),
-        b_(plain_, navB_, shellB_, nullptr) {
+        b_(*plain_, navB_, shellB_, nullptr),
+        fresh_(sides != SideView::OneSide) {
     for (Viewer* v : {&a_, &b_}) {
       v->board = board;
       v->view.ShowTop = true;
       v->view.BoardScale = 400;  // marks of 3 twips: a fifth of a pixel
       v->view.ExtentX = v->view.ExtentY = 10;
       v->view.CentreX = kWidth / 2, v->view.CentreY = kHeight / 2;
+      if (sides != SideView::OneSide) SetSideView(*v, sides);
     }
   }
 
@@ -116,16 +133,18 @@ class TwoViews {
 
   // Redraws both and compares the canvases.
   void ExpectSame(const std::string& when) {
+    if (fresh_) b_.drawCache = {};
     Do(RedrawBoard);
-    ASSERT_EQ(indexed_.Image(), plain_.Image()) << when;
+    ASSERT_EQ(indexed_.Image(), plain_->Image()) << when;
   }
 
  private:
   QImageSurface indexed_;
-  PlainSurface plain_;
+  std::unique_ptr<QImageSurface> plain_;
   QImageSurface navA_, navB_;
   FakeShell shellA_, shellB_;
   Viewer a_, b_;
+  bool fresh_;
 };
 
 // Marks every step-th record of the shown pins and nails as a find does: a colour and the
@@ -141,9 +160,12 @@ void Mark(Viewer& v, int step, int16_t colour) {
   }
 }
 
-void ExpectSameThroughMoves(const Shape& shape) {
+void ExpectSameThroughMoves(const Shape& shape, SideView sides = SideView::OneSide,
+                            const std::function<void(Board&)>& change = nullptr) {
   SCOPED_TRACE(shape.what);
-  TwoViews views(MakeBoard(shape));
+  Board board = MakeBoard(shape);
+  if (change) change(board);
+  TwoViews views(board, sides);
   views.ExpectSame("first redraw");
   views.ExpectSame("the same view again");
   views.Do([](Viewer& v) {
@@ -184,6 +206,16 @@ void ExpectSameThroughMoves(const Shape& shape) {
   views.PartNames(false);
   views.Do([](Viewer& v) { ZoomAt(v, 64, 0, 0); });
   views.ExpectSame("zoomed into a corner");
+  if (sides == SideView::OneSide) return;
+  views.Do([](Viewer& v) { ZoomAt(v, 1.0f / 64, 0, 0); });
+  views.ExpectSame("zoomed out of the corner");
+  views.Do([](Viewer& v) { SetSideView(v, SideView::OneSide); });
+  views.Do([sides](Viewer& v) { SetSideView(v, sides); });
+  views.ExpectSame("one side, then the sides again");
+  views.Do([](Viewer& v) { PanBy(v, 15, 0); });
+  views.ExpectSame("panned a pixel");
+  views.Do([](Viewer& v) { PanBy(v, -15, 0); });
+  views.ExpectSame("panned back");
 }
 
 TEST(IndexedDrawTest, SamePixelsAsThePlainRedrawOnBoardsOfSeveralShapes) {
@@ -206,6 +238,25 @@ TEST(IndexedDrawTest, SamePixelsAsThePlainRedrawOnBoardsOfSeveralShapes) {
        [](Noise& n, double& x, double& y) { x = 2400 + n.Next() * 1e-3, y = 1800; }, 10},
   };
   for (const Shape& shape : shapes) ExpectSameThroughMoves(shape);
+}
+
+// With the other side faint under the shown one or beside it, the screen's redraws, which
+// keep the other side's layer, each side's frame and its pixels in a pane, paint exactly
+// what a fresh painting paints.
+TEST(IndexedDrawTest, SideViewsPaintWhatAFreshPaintingPaints) {
+  const Shape even{
+      "even", [](Noise& n, double& x, double& y) { x = n.Next() * kWidth, y = n.Next() * kHeight; },
+      60};
+  // The bottom side mirrored, as a board's other side lies, so that it shows beside the top.
+  const auto mirrorBottom = [](Board& b) {
+    for (auto& pin : b.BottomPins) pin.X = kWidth - pin.X;
+    for (auto& nail : b.BottomNails) nail.X = kWidth - nail.X;
+    for (auto& part : b.BottomParts) part.X1 = kWidth - part.X1, part.X2 = kWidth - part.X2;
+  };
+  for (const SideView sides : {SideView::SeeThrough, SideView::BothSides}) {
+    SCOPED_TRACE(sides == SideView::SeeThrough ? "see-through" : "both sides");
+    ExpectSameThroughMoves(even, sides, mirrorBottom);
+  }
 }
 
 // A new board in place of the old keeps nothing of the old board's index.
@@ -264,6 +315,51 @@ TEST(IndexedDrawTest, MarkPixelsAreTheScreenSurfacesPixels) {
     ASSERT_EQ(surface.Image(), expected) << x << ", " << y << " d " << d;
   }
   EXPECT_GT(asPixels, 1000);
+}
+
+// Through a pane, the pixels MarkPixels gives for the pane's grid, set as dots, are those
+// the figure drawn through the pane covers on the surface.
+TEST(IndexedDrawTest, APanesMarkPixelsAreThoseItsFiguresCover) {
+  for (const PaneMode mode : {PaneMode::Left, PaneMode::Right}) {
+    SCOPED_TRACE(mode == PaneMode::Left ? "left pane" : "right pane");
+    Noise noise;
+    QImageSurface figures(QSize(41, 30)), dots(QSize(41, 30));  // panes of 19 pixels
+    PaneSurface onFigures(figures), onDots(dots);
+    onFigures.SetMode(mode), onDots.SetMode(mode);
+    const PixelGrid grid = onDots.Pixels();
+    int asPixels = 0;
+    for (int i = 0; i < 3000; ++i) {
+      const float x = static_cast<float>(noise.Next() * 330 - 20);
+      const float y = static_cast<float>(noise.Next() * 480 - 20);
+      const float d = static_cast<float>(noise.Next() * (i % 2 ? 12 : 4));
+      figures.Clear(), dots.Clear();
+      MarkPixels mark;
+      PixelBox box;
+      std::vector<int32_t> pixels;
+      if (i % 3 == 0) {
+        if (!CircleAsPixels(grid, x, y, d, mark)) continue;
+        onFigures.Circle(x, y, d, {0, 255, 0});
+      } else if (i % 3 == 1) {
+        if (!DiamondAsPixels(grid, x, y, x - d, y - d, x + d, y + d, mark)) continue;
+        onFigures.Diamond(x, y, x - d, y - d, x + d, y + d, {0, 255, 0});
+      } else {
+        const float x2 = x + (d - 6) * 10, y2 = y + (3 - d) * 10;
+        if (!BoxAsPixels(grid, x2, y2, x, y, box)) continue;
+        onFigures.Box(x2, y2, x, y, {0, 255, 0});
+        for (int c = box.left; c <= box.right; ++c)
+          pixels.push_back(grid.Index(c, box.top)), pixels.push_back(grid.Index(c, box.bottom));
+        for (int r = box.top; r <= box.bottom; ++r)
+          pixels.push_back(grid.Index(box.left, r)), pixels.push_back(grid.Index(box.right, r));
+      }
+      ++asPixels;
+      pixels.insert(pixels.end(), mark.pixel.begin(), mark.pixel.begin() + mark.count);
+      std::sort(pixels.begin(), pixels.end());
+      pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+      onDots.Dots(pixels.data(), pixels.size(), {0, 255, 0});
+      ASSERT_EQ(figures.Image(), dots.Image()) << x << ", " << y << " d " << d;
+    }
+    EXPECT_GT(asPixels, 500);
+  }
 }
 
 // Dots on paper are the screen's pixels: each one whole pixel square in its colour, with

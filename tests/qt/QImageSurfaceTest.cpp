@@ -226,6 +226,34 @@ TEST(QImageSurfaceTest, FaintDrawsAtLowContrastAgainstTheBackground) {
   EXPECT_EQ(At(grey, 5, 1), (Rgb{135, 135, 135}));
 }
 
+// Erasing to a picture gives its pixels exactly, whether few of them differ from the
+// background (set one by one over the filled background) or many (copied whole), and
+// whatever the background colour is when it is shown.
+TEST(QImageSurfaceTest, ErasingToAPictureGivesItsPixelsExactly) {
+  struct Case {
+    const char* name;
+    int lines;  // horizontal lines across the picture, one every other row from the top
+    Rgb back;   // the background colour when the picture is shown
+  };
+  for (const Case& c : {Case{"a few figures", 3, kBlack}, Case{"most pixels", 40, kBlack},
+                        Case{"another background", 3, kGreen}}) {
+    SCOPED_TRACE(c.name);
+    QImageSurface s(QSize(100, 50));
+    for (int i = 0; i < c.lines; ++i) s.Line(0, 30.0f * i, 1485, 30.0f * i, kRed);
+    s.Circle(700, 600, 4, kYellow);
+    s.Line(1485, 0, 1485, 735, kGreen);
+    const PictureRef picture = s.Snapshot();
+    const QImage want = s.Image().copy();
+    s.SetBackColour(c.back);
+    for (int pass = 0; pass < 2; ++pass) {  // the second finds what the first worked out
+      s.Line(0, 15, 1485, 700, kYellow);
+      s.SetBackgroundPicture(picture);
+      EXPECT_TRUE(s.Image() == want) << "pass " << pass;
+      s.SetBackgroundPicture(nullptr);
+    }
+  }
+}
+
 TEST(QImageSurfaceTest, ResizeKeepsTheDrawingAndLeavesNewAreaBlank) {
   QImageSurface s(QSize(100, 50));
   s.SetBackColour(kGreen);

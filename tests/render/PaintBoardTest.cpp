@@ -196,5 +196,36 @@ TEST_P(KeptLayerTest, TheScreenShowsTheOtherSideAgainAndAPictureDrawsItWhole) {
   EXPECT_EQ(screen.Calls(Op::Snapshot).size(), 1u);
 }
 
+// A drag paints another view each time: the other side's layer is drawn then without being
+// kept; the view at rest again keeps it.
+TEST_P(KeptLayerTest, ADragKeepsNoLayerUntilTheViewRests) {
+  using Op = RecordingSurface::Op;
+  KeepingSurface screen(9000, 6000);
+  RecordingSurface navigator(1800, 1200);
+  FakeShell shell;
+  Viewer v(screen, navigator, shell, RecordingViewer::NoBoardFile);
+  SetEveryDrawingField(v, GetParam());
+  v.DrawOver = nullptr;
+  v.marks.Measuring = {};
+  RedrawBoard(v);
+  ASSERT_NE(v.drawCache.otherLayer, nullptr);
+  for (int move = 0; move < 3; ++move) {
+    v.view.CentreX += 300;
+    screen.calls.clear();
+    RedrawBoard(v);
+    EXPECT_TRUE(screen.Calls(Op::Snapshot).empty()) << "move " << move;
+  }
+  EXPECT_EQ(v.drawCache.otherLayer, nullptr);
+  // The release paints the last view again, which keeps it; the next shows it as kept.
+  screen.calls.clear();
+  RedrawBoard(v);
+  EXPECT_EQ(screen.Calls(Op::Snapshot).size(), 1u);
+  screen.calls.clear();
+  RedrawBoard(v);
+  EXPECT_TRUE(screen.Calls(Op::Snapshot).empty());
+  ASSERT_GE(screen.calls.size(), 2u);
+  EXPECT_EQ(screen.calls[1].op, Op::SetBackground);
+}
+
 }  // namespace
 }  // namespace orvane::test
