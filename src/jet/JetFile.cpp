@@ -44,7 +44,7 @@ std::vector<Column> ColumnsOf(const jet::StoredLayout& layout) {
 // Counts rows and keeps the columns.
 class RowCounter : public TableSink {
  public:
-  bool BeginTable(const std::string&, const std::vector<Column>& c) override {
+  bool BeginTable(const std::string&, const std::vector<Column>& c, uint64_t) override {
     columns = c;
     return true;
   }
@@ -98,7 +98,7 @@ Status JetFile::ReadTable(const jet::CatalogTable& entry, bool board, bool exact
   jet::TableWalk walk;
   if (Status damaged = walk.Check(image, entry.name, *definition); !damaged.ok()) return damaged;
   jet::StoredLayout layout = board ? BoardColumns(definition->layout) : definition->layout;
-  if ((stop = !sink.BeginTable(entry.name, ColumnsOf(layout)))) return Status::Ok();
+  if ((stop = !sink.BeginTable(entry.name, ColumnsOf(layout), walk.rows()))) return Status::Ok();
   jet::RowDecoder decoder(image, entry.name, std::move(layout), exact);
   Status read = Status::Ok();
   size_t rowNumber = 0;

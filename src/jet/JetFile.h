@@ -21,8 +21,9 @@ namespace orvane {
 class TableSink {
  public:
   virtual ~TableSink() = default;
-  // A table starts; false stops the reading.
-  virtual bool BeginTable(const std::string& name, const std::vector<Column>& columns) = 0;
+  // A table of rows rows starts; false stops the reading.
+  virtual bool BeginTable(const std::string& name, const std::vector<Column>& columns,
+                          uint64_t rows) = 0;
   // The next row of the table begun last, one value per column; false stops the reading.
   virtual bool Row(const std::vector<Value>& row) = 0;
   // The table begun last has no more rows.

@@ -12,6 +12,7 @@
 // FILE as usual, then, in its sandbox, opens FILE again, makes a network socket or runs
 // itself, which must end it.
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <optional>
@@ -33,8 +34,8 @@ namespace {
 
 using orvane::platform::ForbiddenCall;
 
-// Encodes the rows as they are read and writes each table to the stream once it is whole,
-// so that the viewer decodes one table while the next is read.
+// Encodes the rows as they are read and writes them to the stream a piece at a time, so
+// that the viewer decodes the rows while the next are read.
 class Encoding : public orvane::TableSink {
  public:
   // The stream of a board is about as large as its file.
@@ -42,8 +43,9 @@ class Encoding : public orvane::TableSink {
       : encoder(limits, std::move(output)) {
     encoder.Reserve(fileSize + fileSize / 4);
   }
-  bool BeginTable(const std::string& name, const std::vector<orvane::Column>& columns) override {
-    return encoder.BeginTable(name, columns);
+  bool BeginTable(const std::string& name, const std::vector<orvane::Column>& columns,
+                  uint64_t rows) override {
+    return encoder.BeginTable(name, columns, rows);
   }
   bool Row(const std::vector<orvane::Value>& row) override { return encoder.AddRow(row); }
   void EndTable() override { encoder.EndTable(); }
@@ -74,11 +76,14 @@ orvane::Status ListTables(const orvane::JetFile& file, orvane::TableSink& sink) 
   using orvane::ColumnType;
   auto tables = file.ListTables();
   if (!tables) return tables.error();
+  uint64_t rows = 0;
+  for (const auto& t : *tables) rows += std::max<size_t>(t.columns.size(), 1);
   sink.BeginTable("tables", {{"table", ColumnType::Text},
                              {"rows", ColumnType::Double},
                              {"definitionRows", ColumnType::Double},
                              {"column", ColumnType::Text},
-                             {"type", ColumnType::Integer}});
+                             {"type", ColumnType::Integer}},
+                  rows);
   for (const auto& t : *tables) {
     const auto rows = static_cast<double>(t.rows), stated = static_cast<double>(t.definitionRows);
     if (t.columns.empty()) sink.Row({t.name, rows, stated, orvane::Null{}, orvane::Null{}});
