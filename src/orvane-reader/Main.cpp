@@ -78,11 +78,12 @@ orvane::Status ListTables(const orvane::JetFile& file, orvane::TableSink& sink) 
   if (!tables) return tables.error();
   uint64_t rows = 0;
   for (const auto& t : *tables) rows += std::max<size_t>(t.columns.size(), 1);
-  sink.BeginTable("tables", {{"table", ColumnType::Text},
-                             {"rows", ColumnType::Double},
-                             {"definitionRows", ColumnType::Double},
-                             {"column", ColumnType::Text},
-                             {"type", ColumnType::Integer}},
+  sink.BeginTable("tables",
+                  {{"table", ColumnType::Text},
+                   {"rows", ColumnType::Double},
+                   {"definitionRows", ColumnType::Double},
+                   {"column", ColumnType::Text},
+                   {"type", ColumnType::Integer}},
                   rows);
   for (const auto& t : *tables) {
     const auto rows = static_cast<double>(t.rows), stated = static_cast<double>(t.definitionRows);

@@ -249,7 +249,8 @@ class StreamDecoder {
       ErrorRecord(errorMessage_);  // false either way: a problem, or the reader's error
       return false;
     }
-    if (tag != kPieceTag) return Fail("table " + t.name + " ends before the rows its header counts");
+    if (tag != kPieceTag)
+      return Fail("table " + t.name + " ends before the rows its header counts");
     if (!Unsigned(4, rows)) return false;
     if (rows != std::min(kPieceRows, tableRowsLeft_))
       return Fail("a piece of table " + t.name + " does not hold the rows it should");
@@ -347,7 +348,8 @@ class StreamDecoder {
   bool FrameValues(const Table& t, std::string& block, size_t& framed, size_t total) {
     while (framed < total) {
       if (pieceValues_ == 0 && !NextPiece(t)) return false;
-      const size_t end = framed + static_cast<size_t>(std::min<uint64_t>(total - framed, pieceValues_));
+      const size_t end =
+          framed + static_cast<size_t>(std::min<uint64_t>(total - framed, pieceValues_));
       const size_t start = framed;
       const std::string_view hand = in_.AtHand();
       size_t at = 0;
@@ -435,13 +437,13 @@ class StreamDecoder {
 
   Input in_;
   const StreamLimits& limits_;
-  StreamRowSink* sink_;  // nullptr: the tables keep their rows
+  StreamRowSink* sink_;             // nullptr: the tables keep their rows
   uint64_t rows_ = 0, values_ = 0;  // that the headers count
-  uint64_t sentRows_ = 0;            // in pieces
-  uint64_t tableRowsLeft_ = 0;       // of the current table, not yet in a piece
-  uint64_t pieceValues_ = 0;         // left in the open piece
+  uint64_t sentRows_ = 0;           // in pieces
+  uint64_t tableRowsLeft_ = 0;      // of the current table, not yet in a piece
+  uint64_t pieceValues_ = 0;        // left in the open piece
   std::string problem_;
-  std::string errorMessage_;  // of the error record that cut a table short
+  std::string errorMessage_;        // of the error record that cut a table short
   std::optional<WorkerPool> pool_;  // made for the first table of several blocks
 };
 

@@ -1,4 +1,5 @@
 #include "reader/ReaderStream.h"
+#include "reader/StreamFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -66,11 +67,14 @@ struct Bytes {
     return *this;
   }
   Bytes& Str(std::string_view b) { return U(b.size(), 4).Raw(b); }
-  Bytes& Header() { return Raw("OVRS").U(1, 1); }
-  // A table with one text column named "c".
+  Bytes& Header() { return Raw("OVRS").U(stream::kVersion, 1); }
+  // The header of a table with one text column named "c".
   Bytes& TextTable(std::string_view name, uint64_t rows) {
     return Raw("T").Str(name).U(1, 4).Str("c").U(10, 1).U(rows, 4);
   }
+  // The start of a piece of rows rows.
+  Bytes& Piece(uint64_t rows) { return Raw("R").U(rows, 4); }
+  Bytes& Nulls(size_t n) { return Raw(std::string(n, '\0')); }
   Bytes& End(uint64_t tables, uint64_t rows) { return Raw("Z").U(tables, 4).U(rows, 8); }
 };
 
@@ -156,17 +160,42 @@ TEST(ReaderStream, MalformedStreamsAreErrors) {
   std::string valid = EncodeTables(EveryKind());
   Case cases[] = {
       {"no header", Bytes().Raw("OVRX").U(1, 1).End(0, 0).s, "header"},
-      {"future version", Bytes().Raw("OVRS").U(2, 1).End(0, 0).s, "version"},
+      {"future version", Bytes().Raw("OVRS").U(stream::kVersion + 1, 1).End(0, 0).s, "version"},
       {"unknown tag", Bytes().Header().Raw("Q").End(0, 0).s, "unknown record"},
       {"no end marker", Bytes().Header().TextTable("t", 0).s, "end marker"},
       {"trailing bytes", valid + "x", "follow"},
       {"table count", Bytes().Header().TextTable("t", 0).End(2, 0).s, "does not match"},
-      {"row count", Bytes().Header().TextTable("t", 1).U(0, 1).End(1, 7).s, "does not match"},
-      {"bad UTF-8", Bytes().Header().TextTable("t", 1).U(2, 1).Str("\xE0\x80\x80").End(1, 1).s,
+      {"row count", Bytes().Header().TextTable("t", 1).Piece(1).Nulls(1).End(1, 7).s,
+       "does not match"},
+      {"bad UTF-8",
+       Bytes().Header().TextTable("t", 1).Piece(1).U(2, 1).Str("\xE0\x80\x80").End(1, 1).s,
        "UTF-8"},
-      {"surrogate", Bytes().Header().TextTable("t", 1).U(2, 1).Str("\xED\xA0\x80").End(1, 1).s,
+      {"surrogate",
+       Bytes().Header().TextTable("t", 1).Piece(1).U(2, 1).Str("\xED\xA0\x80").End(1, 1).s,
        "UTF-8"},
-      {"value kind", Bytes().Header().TextTable("t", 1).U(9, 1).End(1, 1).s, "unknown kind"},
+      {"value kind", Bytes().Header().TextTable("t", 1).Piece(1).U(9, 1).End(1, 1).s,
+       "unknown kind"},
+      {"no piece", Bytes().Header().TextTable("t", 1).End(1, 0).s, "ends before the rows"},
+      {"empty piece", Bytes().Header().TextTable("t", 1).Piece(0).End(1, 0).s, "should"},
+      {"piece too long", Bytes().Header().TextTable("t", 1).Piece(2).Nulls(2).End(1, 2).s,
+       "should"},
+      {"piece too short",
+       Bytes()
+           .Header()
+           .TextTable("t", 1025)
+           .Piece(1000)
+           .Nulls(1000)
+           .Piece(25)
+           .Nulls(25)
+           .End(1, 1025)
+           .s,
+       "should"},
+      {"piece cut short", Bytes().Header().TextTable("t", 2).Piece(2).Nulls(1).s, "cut short"},
+      {"piece after the rows", Bytes().Header().TextTable("t", 0).Piece(1).Nulls(1).End(1, 1).s,
+       "more rows than its header"},
+      {"error inside a piece",
+       Bytes().Header().TextTable("t", 2).Piece(2).Nulls(1).Raw("E").Str("m").End(1, 2).s,
+       "unknown kind"},
       {"column type", Bytes().Header().Raw("T").Str("t").U(1, 4).Str("c").U(13, 1).U(0, 4).s,
        "unknown type"},
       {"no columns", Bytes().Header().Raw("T").Str("t").U(0, 4).U(0, 4).End(1, 0).s, "no columns"},
@@ -344,10 +373,27 @@ TEST(ReaderStream, AnErrorRecordMayFollowTheTablesSent) {
   EXPECT_EQ(got.error().message,
             "the file cannot be read: it holds more than 30 rows, the most a board file may hold");
 
-  // By hand: the end marker counts the tables before the error record.
-  got = DecodeReaderStream(Bytes().Header().TextTable("t", 0).Raw("E").Str("m").End(1, 0).s);
+  // By hand: the end marker counts the tables begun and the rows sent before the error
+  // record, which may cut a table short before any of its pieces or between two.
+  for (const std::string& stream :
+       {Bytes().Header().TextTable("t", 0).Raw("E").Str("m").End(1, 0).s,
+        Bytes().Header().TextTable("t", 2).Raw("E").Str("m").End(1, 0).s,
+        Bytes()
+            .Header()
+            .TextTable("t", 1025)
+            .Piece(1024)
+            .Nulls(1024)
+            .Raw("E")
+            .Str("m")
+            .End(1, 1024)
+            .s}) {
+    got = DecodeReaderStream(stream);
+    ASSERT_FALSE(got.ok());
+    EXPECT_EQ(got.error().message, "m");
+  }
+  got = DecodeReaderStream(Bytes().Header().TextTable("t", 2).Raw("E").Str("m").End(1, 2).s);
   ASSERT_FALSE(got.ok());
-  EXPECT_EQ(got.error().message, "m");
+  EXPECT_NE(got.error().message.find("does not match"), std::string::npos);
 }
 
 // The bytes of a stream in pieces of n, from a thread of their own, as the pipe brings them.
@@ -395,6 +441,89 @@ TEST(ReaderStream, DecodesTheBytesAsTheyArrive) {
   ASSERT_FALSE(got.ok());
   EXPECT_EQ(got.error().message,
             "the board reader's output is not valid: table t claims more rows than it holds");
+}
+
+// The stream of a table of rows rows encoded as a reader encodes it, its rows counted
+// first: what went to the output as the rows came, then the rest. With failAt, the reader
+// fails before that row.
+struct StreamedTable {
+  std::string sent, rest;
+  size_t sentBeforeEnd = 0;  // the bytes sent before the table ended
+};
+StreamedTable StreamTable(const Table& t, size_t failAt = std::string::npos) {
+  StreamedTable out;
+  StreamEncoder encoder({}, [&out](std::string_view part) { return out.sent.append(part), true; });
+  EXPECT_TRUE(encoder.BeginTable(t.name, t.columns, t.rows.size()));
+  for (size_t r = 0; r < t.rows.size(); ++r) {
+    if (r == failAt) {
+      out.sentBeforeEnd = out.sent.size();
+      out.rest = encoder.FinishWithError("page 9 is damaged");
+      return out;
+    }
+    EXPECT_TRUE(encoder.AddRow(t.rows[r]));
+  }
+  out.sentBeforeEnd = out.sent.size();
+  encoder.EndTable();
+  out.rest = encoder.Finish();
+  return out;
+}
+
+// A table whose rows are counted first goes out in pieces as its rows come: its pieces
+// decode as the table, in pieces of any size; the reader's error cutting it short is the
+// failure, wherever it comes; and a stream cut anywhere is a clear error.
+TEST(ReaderStream, ATableGoesOutInPiecesAndAnErrorMayCutItShort) {
+  const Table pins = ManyRows(30000);
+  const StreamedTable whole = StreamTable(pins);
+  EXPECT_GT(whole.sentBeforeEnd, 0u);  // pieces went out before the table ended
+  const std::string stream = whole.sent + whole.rest;
+  EXPECT_EQ(stream, EncodeTables({pins}));  // the same bytes as a table encoded whole
+  for (size_t n : {size_t{1}, size_t{7}, size_t{4096}}) {
+    auto got = DecodedInPieces(stream, n, {});
+    ASSERT_TRUE(got.ok()) << n << ": " << got.error().message;
+    ExpectSameTables({pins}, *got);
+  }
+  for (size_t failAt : {size_t{0}, size_t{1024}, size_t{20000}, pins.rows.size() - 1}) {
+    const StreamedTable cut = StreamTable(pins, failAt);
+    const std::string failed = cut.sent + cut.rest;
+    EXPECT_EQ(DecodeReaderStream(failed).error().message, "page 9 is damaged") << failAt;
+    for (size_t n : {size_t{1}, size_t{7}, size_t{4096}}) {
+      auto got = DecodedInPieces(failed, n, {});
+      ASSERT_FALSE(got.ok());
+      EXPECT_EQ(got.error().message, "page 9 is damaged") << failAt << " in pieces of " << n;
+    }
+  }
+  EXPECT_GT(StreamTable(pins, 20000).sent.size(), 0u);  // the table was cut short, not dropped
+  for (size_t at = 0; at < stream.size(); at += 1 + at / 3) {
+    auto got = DecodedInPieces(stream, 4096, {}, at);
+    ASSERT_FALSE(got.ok()) << at;
+    EXPECT_NE(got.error().message.find("the board reader's output is not valid"), std::string::npos)
+        << at;
+    EXPECT_FALSE(DecodeReaderStream(stream.substr(0, at)).ok()) << at;
+  }
+}
+
+// Rows counted first bind the encoder: more or fewer rows than said, or a count past a cap,
+// is the stream of that error.
+TEST(ReaderStream, AnEncoderHoldsATableToTheRowsItCounted) {
+  const Table pins = ManyRows(3);
+  StreamEncoder more;
+  ASSERT_TRUE(more.BeginTable("pin", pins.columns, 2));
+  EXPECT_TRUE(more.AddRow(pins.rows[0]) && more.AddRow(pins.rows[1]));
+  EXPECT_FALSE(more.AddRow(pins.rows[2]));
+  EXPECT_EQ(DecodeReaderStream(more.Finish()).error().message,
+            "the file cannot be read: table pin has more rows than it was said to have");
+  StreamEncoder fewer;
+  ASSERT_TRUE(fewer.BeginTable("pin", pins.columns, 4));
+  for (const auto& row : pins.rows) ASSERT_TRUE(fewer.AddRow(row));
+  fewer.EndTable();
+  EXPECT_EQ(DecodeReaderStream(fewer.Finish()).error().message,
+            "the file cannot be read: table pin has fewer rows than it was said to have");
+  StreamLimits caps;
+  caps.maxRows = 10;
+  StreamEncoder past(caps);
+  EXPECT_FALSE(past.BeginTable("pin", pins.columns, 11));
+  EXPECT_EQ(DecodeReaderStream(past.Finish()).error().message,
+            "the file cannot be read: it holds more than 10 rows, the most a board file may hold");
 }
 
 // Rows decoded in blocks on several threads reach the sink as in sequence, and a fault
