@@ -14,10 +14,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "jet/JetFile.h"
@@ -29,6 +32,7 @@
 #include "platform/StandardOutput.h"
 #include "reader/JetFileCheck.h"
 #include "reader/ReaderStream.h"
+#include "reader/WorkerPool.h"
 
 namespace {
 
@@ -49,6 +53,19 @@ class Encoding : public orvane::TableSink {
   }
   bool Row(const std::vector<orvane::Value>& row) override { return encoder.AddRow(row); }
   void EndTable() override { encoder.EndTable(); }
+
+  // A run of rows encoded on the thread that decodes them.
+  struct EncodedRun : orvane::RowRun {
+    explicit EncodedRun(orvane::StreamEncoder e) : encoder(std::move(e)) {}
+    bool Row(const std::vector<orvane::Value>& row) override { return encoder.AddRow(row); }
+    orvane::StreamEncoder encoder;
+  };
+  std::unique_ptr<orvane::RowRun> NewRun(uint64_t firstRow) override {
+    return std::make_unique<EncodedRun>(encoder.RunFrom(firstRow));
+  }
+  bool Run(orvane::RowRun& run) override {
+    return encoder.AddRun(static_cast<EncodedRun&>(run).encoder);
+  }
 
   orvane::StreamEncoder encoder;
 };
@@ -97,7 +114,8 @@ orvane::Status ListTables(const orvane::JetFile& file, orvane::TableSink& sink) 
 
 // The stream of what the command asks of the bytes of its file, or the rest of it after the
 // tables written to output. Every kind of board file is read from here.
-std::string ReadTables(std::string bytes, const Command& command, orvane::StreamOutput output) {
+std::string ReadTables(std::string bytes, const Command& command, orvane::StreamOutput output,
+                       orvane::WorkerPool* pool) {
   if (command.request == Request::Board)
     if (auto cad = orvane::CadReaderStream(bytes, command.path)) return *cad;
   const uint64_t size = bytes.size();
@@ -108,7 +126,7 @@ std::string ReadTables(std::string bytes, const Command& command, orvane::Stream
       std::move(output));
   orvane::Status read = orvane::Status::Ok();
   switch (command.request) {
-    case Request::Board: read = file->ReadBoardTables(encoding); break;
+    case Request::Board: read = file->ReadBoardTables(encoding, pool); break;
     case Request::Tables: read = ListTables(*file, encoding); break;
     case Request::Dump: read = file->DumpTable(command.table, encoding); break;
   }
@@ -142,9 +160,24 @@ std::optional<Command> ParseCommand(const std::vector<std::string>& args) {
   return command;
 }
 
+// The threads that decode a board's rows beside the one that encodes them, each having made
+// its first allocation: the sandbox would forbid making a thread, and what the C library
+// asks of the system for a thread's first allocation.
+std::unique_ptr<orvane::WorkerPool> DecodingThreads(const Command& command) {
+  if (command.request != Request::Board) return nullptr;
+  auto pool = std::make_unique<orvane::WorkerPool>(
+      std::clamp(std::thread::hardware_concurrency(), 2u, 4u) - 1);
+  pool->RunOnEach([] {
+    void* volatile block = std::malloc(64);  // volatile: made, though unused
+    std::free(block);
+  });
+  return pool;
+}
+
 std::string Run(const Command& command, const orvane::platform::OutputChannel& stream,
                 const char* self) {
   orvane::Result<std::string> bytes = ReadFileBytes(command.path);
+  const std::unique_ptr<orvane::WorkerPool> pool = DecodingThreads(command);
 #ifndef ORVANE_READER_WITHOUT_SANDBOX  // defined by the fuzz targets' diagnostic build alone
   if (orvane::Status sandbox = orvane::platform::EnterSandbox(stream); !sandbox.ok())
     return orvane::EncodeError("the board reader cannot enter its sandbox: " +
@@ -154,8 +187,9 @@ std::string Run(const Command& command, const orvane::platform::OutputChannel& s
     orvane::platform::MakeForbiddenCall(
         *command.forbidden, *command.forbidden == ForbiddenCall::Execute ? self : command.path);
   if (!bytes) return orvane::EncodeError(bytes.error().message);
-  return ReadTables(std::move(*bytes), command,
-                    [&stream](std::string_view part) { return stream.WriteAll(part); });
+  return ReadTables(
+      std::move(*bytes), command,
+      [&stream](std::string_view part) { return stream.WriteAll(part); }, pool.get());
 }
 
 }  // namespace

@@ -101,6 +101,7 @@ StreamEncoder::StreamEncoder(const StreamLimits& limits, StreamOutput output)
 // What was sent stays sent; the table begun since is dropped.
 bool StreamEncoder::Fail(std::string problem) {
   problem_ = std::move(problem);
+  if (run_) return false;  // the rows before it are its table's
   out_.clear();
   out_.shrink_to_fit();
   return false;
@@ -223,6 +224,32 @@ void StreamEncoder::EndTable() {
   if (!statedRows_) StoreCount(out_, rowCountAt_, tableRows_);
   statedRows_.reset();
   if (output_) Send();
+}
+
+StreamEncoder StreamEncoder::RunFrom(uint64_t firstRow) const {
+  StreamEncoder run(caps_);
+  run.out_.clear();
+  run.run_ = true;
+  run.tableName_ = tableName_;
+  run.columns_ = columns_;
+  run.statedRows_ = statedRows_;
+  run.tableRows_ = firstRow;
+  return run;
+}
+
+bool StreamEncoder::AddRun(StreamEncoder& run) {
+  if (!problem_.empty()) return false;
+  if (!statedRows_ || pieceRows_ != 0 || run.tableRows_ < tableRows_)
+    return Fail("the rows of table " + tableName_ + " were encoded out of their order");
+  run.ClosePiece();
+  out_.append(run.out_);
+  tableRows_ = run.tableRows_;
+  rows_ += run.rows_;
+  values_ += run.values_;
+  if (written_ + out_.size() > caps_.maxBytes) return Fail(TooLarge(caps_.maxBytes));
+  if (!run.problem_.empty()) return Fail(run.problem_);
+  if (output_ && out_.size() >= kSendBytes) Send();
+  return true;
 }
 
 std::string StreamEncoder::Finish() {

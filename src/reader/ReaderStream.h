@@ -94,6 +94,13 @@ class StreamEncoder {
   // Ends the table begun last; a problem when it had fewer rows than it was said to have.
   void EndTable();
 
+  // For the rows of the table begun last (given the number of its rows) encoded on several
+  // threads: an encoder of its rows from firstRow (a multiple of the rows of a piece) on,
+  // to which AddRow adds them as it would here. AddRun then takes the rows it encoded, in
+  // the table's order, or its first problem after them, as AddRow would have met it.
+  StreamEncoder RunFrom(uint64_t firstRow) const;
+  bool AddRun(StreamEncoder& run);
+
   // The whole stream (or its rest): the tables, or the error record of the first problem.
   std::string Finish();
   // The stream (or its rest) ending in the error message instead: the table begun last is
@@ -115,6 +122,7 @@ class StreamEncoder {
   size_t rowCountAt_ = 0;               // where the current table's row count goes
   size_t pieceCountAt_ = 0;             // where the open piece's row count goes
   uint64_t pieceRows_ = 0;              // of the open piece; 0 when none is open
+  bool run_ = false;                    // a run of rows (RunFrom): no header, kept on a problem
   uint64_t tables_ = 0, tableRows_ = 0, rows_ = 0, values_ = 0;
   uint64_t written_ = 0, sentTables_ = 0, sentRows_ = 0;  // what went to output_
 };
