@@ -52,7 +52,8 @@ Status DecodeRowsInParallel(const TableWalk& walk, const JetImage& image, const 
     while (next < stored.size() && runs.queued.size() < ahead) {
       PendingRun pending{sink.NewRun(next), {}};
       if (!pending.run) return Error{"table " + table + ": its sink takes no runs of rows"};
-      pending.fault = pool.Submit([&fill, next, run = pending.run.get()] { return fill(next, *run); });
+      pending.fault =
+          pool.Submit([&fill, next, run = pending.run.get()] { return fill(next, *run); });
       runs.queued.push_back(std::move(pending));
       next += kRunRows;
     }

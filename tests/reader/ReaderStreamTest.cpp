@@ -526,6 +526,59 @@ TEST(ReaderStream, AnEncoderHoldsATableToTheRowsItCounted) {
             "the file cannot be read: it holds more than 10 rows, the most a board file may hold");
 }
 
+// The stream of table t encoded row by row, or in runs of runRows (as the reader's threads
+// encode them), with its output; limits tightened by caps.
+std::string Encoded(const Table& t, size_t runRows, const StreamLimits& caps = {}) {
+  std::string sent;
+  StreamEncoder encoder(caps, [&sent](std::string_view part) { return sent.append(part), true; });
+  if (!encoder.BeginTable(t.name, t.columns, t.rows.size())) return sent + encoder.Finish();
+  for (size_t first = 0; first < t.rows.size(); first += runRows) {
+    StreamEncoder run = encoder.RunFrom(first);
+    for (size_t r = first; r < std::min(t.rows.size(), first + runRows); ++r)
+      if (!run.AddRow(t.rows[r])) break;
+    if (!encoder.AddRun(run)) break;
+  }
+  encoder.EndTable();
+  return sent + encoder.Finish();
+}
+
+// Runs of rows encoded apart and added in order give the bytes of the rows added one by
+// one, and the same first problem: a bad text, or the bytes' cap met before it.
+TEST(ReaderStream, RowsEncodedInRunsAreTheRowsEncodedOneByOne) {
+  Table t = ManyRows(10000);
+  for (size_t runRows : {size_t{1024}, size_t{4096}})
+    EXPECT_EQ(Encoded(t, runRows), Encoded(t, 1'000'000)) << runRows;
+  EXPECT_EQ(Encoded(t, 4096), EncodeTables({t}));
+  t.rows[6000][1] = std::string("\xFF");
+  const std::string bad = Encoded(t, 4096);
+  EXPECT_EQ(bad, Encoded(t, 1'000'000));
+  EXPECT_NE(DecodeReaderStream(bad).error().message.find("row 6001"), std::string::npos);
+  StreamLimits caps;
+  caps.maxBytes = 50'000;  // met in the first run, before the bad text
+  EXPECT_EQ(Encoded(t, 4096, caps), Encoded(t, 1'000'000, caps));
+  EXPECT_NE(DecodeReaderStream(Encoded(t, 4096, caps)).error().message.find("MiB"),
+            std::string::npos);
+}
+
+// A queue holding more than its room makes the pipe's reader wait until the decoder takes.
+TEST(ReaderStream, AQueueMakesRoomAsTheDecoderTakes) {
+  StreamQueue queue(64 << 20);
+  EXPECT_TRUE(queue.AwaitRoom(std::chrono::milliseconds(0)));
+  const std::string piece(1 << 20, 'x');
+  const size_t pieces = StreamQueue::kRoomBytes / piece.size() + 1;
+  for (size_t i = 0; i < pieces; ++i) ASSERT_TRUE(queue.Push(piece));
+  EXPECT_FALSE(queue.AwaitRoom(std::chrono::milliseconds(1)));
+  std::thread decoder([&] {
+    std::string_view taken;
+    EXPECT_TRUE(queue.Next(taken) && queue.Next(taken));
+  });
+  EXPECT_TRUE(queue.AwaitRoom(std::chrono::seconds(10)));
+  decoder.join();
+  for (int i = 0; i < 8; ++i) ASSERT_TRUE(queue.Push(piece));
+  queue.Abandon();
+  EXPECT_TRUE(queue.AwaitRoom(std::chrono::milliseconds(0)));
+}
+
 // Rows decoded in blocks on several threads reach the sink as in sequence, and a fault
 // anywhere is the fault a decoding in sequence meets first.
 TEST(ReaderStream, RowsDecodedInParallelAreThoseInSequence) {
