@@ -239,7 +239,7 @@ StreamEncoder StreamEncoder::RunFrom(uint64_t firstRow) const {
 
 bool StreamEncoder::AddRun(StreamEncoder& run) {
   if (!problem_.empty()) return false;
-  if (!statedRows_ || pieceRows_ != 0 || run.tableRows_ < tableRows_)
+  if (!statedRows_ || pieceRows_ != 0 || run.tableRows_ - run.rows_ != tableRows_)
     return Fail("the rows of table " + tableName_ + " were encoded out of their order");
   run.ClosePiece();
   out_.append(run.out_);
