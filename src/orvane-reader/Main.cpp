@@ -42,11 +42,9 @@ using orvane::platform::ForbiddenCall;
 // that the viewer decodes the rows while the next are read.
 class Encoding : public orvane::TableSink {
  public:
-  // The stream of a board is about as large as its file.
-  Encoding(uint64_t fileSize, const orvane::StreamLimits& limits, orvane::StreamOutput output)
-      : encoder(limits, std::move(output)) {
-    encoder.Reserve(fileSize + fileSize / 4);
-  }
+  // The output takes the stream a few hundred KiB at a time: no room is made for all of it.
+  Encoding(const orvane::StreamLimits& limits, orvane::StreamOutput output)
+      : encoder(limits, std::move(output)) {}
   bool BeginTable(const std::string& name, const std::vector<orvane::Column>& columns,
                   uint64_t rows) override {
     return encoder.BeginTable(name, columns, rows);
@@ -118,11 +116,10 @@ std::string ReadTables(std::string bytes, const Command& command, orvane::Stream
                        orvane::WorkerPool* pool) {
   if (command.request == Request::Board)
     if (auto cad = orvane::CadReaderStream(bytes, command.path)) return *cad;
-  const uint64_t size = bytes.size();
   auto file = orvane::JetFile::Open(std::move(bytes));
   if (!file) return orvane::EncodeError(file.error().message);
   Encoding encoding(
-      size, command.request == Request::Board ? orvane::StreamLimits{} : orvane::TableDumpLimits(),
+      command.request == Request::Board ? orvane::StreamLimits{} : orvane::TableDumpLimits(),
       std::move(output));
   orvane::Status read = orvane::Status::Ok();
   switch (command.request) {

@@ -8,8 +8,8 @@
 #include <chrono>
 #include <thread>
 
-#include "reader/ReaderStream.h"
 #include "StreamTestSupport.h"
+#include "reader/ReaderStream.h"
 
 namespace orvane {
 namespace {

@@ -60,7 +60,7 @@ inline Table ManyRows(size_t rows) {
 
 // The bytes of a stream in pieces of n, from a thread of their own, as the pipe brings them.
 inline Result<Tables> DecodedInPieces(const std::string& stream, size_t n, StreamLimits limits,
-                               size_t stopAt = std::string::npos) {
+                                      size_t stopAt = std::string::npos) {
   StreamQueue queue(limits.maxBytes);
   std::thread feeder([&] {
     for (size_t at = 0; at < std::min(stream.size(), stopAt); at += n)
