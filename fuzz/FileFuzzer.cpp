@@ -35,7 +35,7 @@ bool IsValidUtf8(const std::string& s) {
 // Checks each row against its table's columns as it comes.
 class CheckingSink : public TableSink {
  public:
-  bool BeginTable(const std::string& name, const std::vector<Column>& columns) override {
+  bool BeginTable(const std::string& name, const std::vector<Column>& columns, uint64_t) override {
     if (!IsValidUtf8(name)) Fail("a table name that is not UTF-8");
     columns_ = columns;
     return true;

@@ -1,9 +1,9 @@
 // fuzz-seeds DIR: writes the seeds of the fuzz targets. DIR/files gets board files (the
 // small board, a board of many pages, one with a memo, boards with moved rows and every
-// file of the bad-file table), DIR/streams the reader's streams of good and bad tables and
-// of an error, DIR/walks each board file with the layouts of its tables, for the walk;
-// DIR/gencad and DIR/ipc356 CAD files of our own making in each unit, whole and cut short,
-// the whole ones in DIR/files too.
+// file of the bad-file table), DIR/streams the reader's streams of good and bad tables, of
+// an error and of a table an error cuts short, DIR/walks each board file with the layouts of its
+// tables, for the walk; DIR/gencad and DIR/ipc356 CAD files of our own making in each unit, whole
+// and cut short, the whole ones in DIR/files too.
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +16,7 @@
 #include "jet/JetTables.h"
 #include "jetwriter/JetWriter.h"
 #include "reader/ReaderStream.h"
+#include "reader/StreamFormat.h"
 #include "support/BoardFiles.h"
 #include "support/CadFiles.h"
 
@@ -62,6 +63,24 @@ std::vector<orvane::BoardTableLayout> LayoutsOf(const std::string& bytes) {
   return *layouts;
 }
 
+// A stream whose table of 1100 rows the reader's error cuts short after its first piece
+// of 1024, made by hand as no small board's encoder sends a piece before its table ends.
+std::string CutShortStream() {
+  std::string s;
+  auto u = [&s](uint64_t v, int n) {
+    for (int i = 0; i < n; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  auto str = [&](std::string_view text) { u(text.size(), 4), s.append(text); };
+  s.append(orvane::stream::kMagic), u(orvane::stream::kVersion, 1);
+  s.push_back(orvane::stream::kTableTag), str("Nail"), u(1, 4), str("Nail"), u(10, 1), u(1100, 4);
+  s.push_back(orvane::stream::kPieceTag), u(orvane::stream::kPieceRows, 4);
+  for (uint64_t r = 0; r < orvane::stream::kPieceRows; ++r)
+    u(orvane::stream::kTextKind, 1), str("N");
+  s.push_back(orvane::stream::kErrorTag), str("page 9 of table Nail is damaged");
+  s.push_back(orvane::stream::kEndTag), u(1, 4), u(orvane::stream::kPieceRows, 8);
+  return s;
+}
+
 // The CAD seeds: each file whole (also among the reader's files) and cut in half.
 void PutCadSeeds(const fs::path& root) {
   const fs::path gencad = root / "gencad", ipc = root / "ipc356";
@@ -97,6 +116,7 @@ int main(int argc, char** argv) {
   for (const auto& [name, tables] : boards)
     Put(streams / SeedName(n++, name), EncodeTables(tables));
   Put(streams / SeedName(n++, "error"), EncodeError("the file is damaged"));
+  Put(streams / SeedName(n++, "table cut short"), CutShortStream());
   // The sound files, each walked with its own layouts; the bad ones, made from boards of
   // the usual tables, with those of the small board.
   std::vector<std::pair<std::string, std::string>> sound = {

@@ -1,8 +1,9 @@
 // Fuzz target: the viewer's decoding of the reader's stream, on any bytes. Besides never
 // crashing, a stream that decodes must be exactly the stream of what it decoded to: the
 // encoding is canonical, so nothing is accepted that the reader could not have written.
-// And the one-pass reading of the stream into a board must give exactly what ReadBoard gives
-// for the decoded tables.
+// The bytes handed over in pieces of a few bytes, as a pipe may bring them, must decode as
+// the whole does. And the one-pass reading of the stream into a board must give exactly
+// what ReadBoard gives for the decoded tables.
 
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +15,41 @@
 #include "reader/StreamBoard.h"
 
 namespace {
+
+// The bytes in pieces of 7, the last perhaps shorter.
+class InPieces : public orvane::ByteSource {
+ public:
+  explicit InPieces(std::string_view bytes) : rest_(bytes) {}
+  bool Next(std::string_view& piece) override {
+    if (rest_.empty()) return false;
+    piece = rest_.substr(0, 7);
+    rest_.remove_prefix(piece.size());
+    return true;
+  }
+  uint64_t Bound() const override { return rest_.size(); }
+
+ private:
+  std::string_view rest_;
+};
+
+// The rows of every table, one after another, each value as the stream's encoder writes it.
+struct AllRows : orvane::StreamRowSink {
+  std::string rows;
+  void BeginTable(const orvane::Table& header, uint64_t count) override {
+    rows += header.name + ":" + std::to_string(count) + ";";
+  }
+  bool Row(std::vector<orvane::Value>& row) override {
+    orvane::Table t{
+        "t", std::vector<orvane::Column>(row.size(), {"c", orvane::ColumnType::Text}), {row}};
+    rows += orvane::EncodeTables({t});
+    return true;
+  }
+};
+
+// What a decoding for a sink gave: its rows, and its error or "ok".
+std::string SinkDecoding(const orvane::Result<orvane::Tables>& got, const AllRows& sink) {
+  return (got.ok() ? std::string("ok") : got.error().message) + "|" + sink.rows;
+}
 
 // Every number of a reading bit for bit, every text and message as it is.
 std::string Described(const orvane::BoardReading& r) {
@@ -66,6 +102,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   orvane::Result<orvane::Tables> tables = orvane::DecodeReaderStream(bytes);
   if (tables.ok() && orvane::EncodeTables(*tables) != bytes) {
     std::fputs("a decoded stream does not encode back to its bytes\n", stderr);
+    std::abort();
+  }
+  orvane::StreamLimits oneThread;
+  oneThread.decodeThreads = 1;
+  AllRows whole, pieces;
+  InPieces source(bytes);
+  const std::string wholeDecoding =
+      SinkDecoding(orvane::DecodeReaderStream(bytes, whole, oneThread), whole);
+  if (wholeDecoding !=
+      SinkDecoding(orvane::DecodeReaderStream(source, pieces, oneThread), pieces)) {
+    std::fputs("the stream in pieces decodes otherwise than whole\n", stderr);
+    std::abort();
+  }
+  if (wholeDecoding.starts_with("ok") != tables.ok()) {
+    std::fputs("a decoding for a sink differs from the tables' decoding\n", stderr);
     std::abort();
   }
   const orvane::ReadSettings settings{8895, 6135};

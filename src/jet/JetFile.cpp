@@ -4,6 +4,7 @@
 #include "jet/JetDefinition.h"
 #include "jet/JetHeader.h"
 #include "jet/JetPageWalk.h"
+#include "jet/JetRowsInParallel.h"
 #include "model/ValueText.h"
 
 namespace orvane {
@@ -44,7 +45,7 @@ std::vector<Column> ColumnsOf(const jet::StoredLayout& layout) {
 // Counts rows and keeps the columns.
 class RowCounter : public TableSink {
  public:
-  bool BeginTable(const std::string&, const std::vector<Column>& c) override {
+  bool BeginTable(const std::string&, const std::vector<Column>& c, uint64_t) override {
     columns = c;
     return true;
   }
@@ -90,7 +91,7 @@ const jet::CatalogTable* JetFile::Find(const std::string& name) const {
 }
 
 Status JetFile::ReadTable(const jet::CatalogTable& entry, bool board, bool exact, TableSink& sink,
-                          bool& stop, uint32_t* definitionRows) const {
+                          bool& stop, uint32_t* definitionRows, WorkerPool* pool) const {
   const jet::JetImage image = Image();
   auto definition = jet::ReadTableDefinition(image, entry.name, entry.definitionPage);
   if (!definition) return definition.error();
@@ -98,7 +99,13 @@ Status JetFile::ReadTable(const jet::CatalogTable& entry, bool board, bool exact
   jet::TableWalk walk;
   if (Status damaged = walk.Check(image, entry.name, *definition); !damaged.ok()) return damaged;
   jet::StoredLayout layout = board ? BoardColumns(definition->layout) : definition->layout;
-  if ((stop = !sink.BeginTable(entry.name, ColumnsOf(layout)))) return Status::Ok();
+  if ((stop = !sink.BeginTable(entry.name, ColumnsOf(layout), walk.rows()))) return Status::Ok();
+  if (pool != nullptr && jet::RowDecoder::DecodesRowsApart(layout)) {
+    Status read =
+        jet::DecodeRowsInParallel(walk, image, entry.name, layout, exact, *pool, sink, stop);
+    if (read.ok() && !stop) sink.EndTable();
+    return read;
+  }
   jet::RowDecoder decoder(image, entry.name, std::move(layout), exact);
   Status read = Status::Ok();
   size_t rowNumber = 0;
@@ -114,12 +121,13 @@ Status JetFile::ReadTable(const jet::CatalogTable& entry, bool board, bool exact
   return Status::Ok();
 }
 
-Status JetFile::ReadBoardTables(TableSink& sink) const {
+Status JetFile::ReadBoardTables(TableSink& sink, WorkerPool* pool) const {
   for (const char* name : kBoardTables) {
     const jet::CatalogTable* entry = Find(name);
     if (!entry) continue;
     bool stop = false;
-    if (Status error = ReadTable(*entry, true, false, sink, stop); !error.ok()) return error;
+    if (Status error = ReadTable(*entry, true, false, sink, stop, nullptr, pool); !error.ok())
+      return error;
     if (stop) break;
   }
   return Status::Ok();

@@ -1,5 +1,7 @@
 #include "jet/JetRowDecode.h"
 
+#include <algorithm>
+
 #include "jet/JetDecode.h"
 #include "jet/JetDefinition.h"
 #include "jet/JetExactText.h"
@@ -161,6 +163,10 @@ Result<Value> RowDecoder::Decoded(const StoredColumn& column, Kind kind, const F
     return Value(TextOf(image_, bytes));
   if (kind == Kind::Wrapped) return Unwrapped(column, bytes, rowNumber);
   return Plain(column, kind, bytes, rowNumber);
+}
+
+bool RowDecoder::DecodesRowsApart(const StoredLayout& layout) {
+  return std::none_of(layout.columns.begin(), layout.columns.end(), IsLongValue);
 }
 
 bool RowDecoder::IsLongValue(const StoredColumn& column) {

@@ -50,6 +50,10 @@ class RowDecoder {
   // ascend within it, or a long value that is not where its pointer says.
   Status Decode(std::string_view row, size_t rowNumber, std::vector<Value>& values);
 
+  // True when no row's values depend on the rows before it: no long values, each of whose
+  // rows on its pages may be taken only once in a table.
+  static bool DecodesRowsApart(const StoredLayout& layout);
+
  private:
   struct Field {
     size_t start = 0, length = 0;

@@ -10,7 +10,7 @@ namespace {
 // Keeps whole tables.
 class TableCollector : public TableSink {
  public:
-  bool BeginTable(const std::string& name, const std::vector<Column>& columns) override {
+  bool BeginTable(const std::string& name, const std::vector<Column>& columns, uint64_t) override {
     tables.push_back({name, columns, {}});
     return true;
   }

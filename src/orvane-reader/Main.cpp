@@ -12,11 +12,15 @@
 // FILE as usual, then, in its sandbox, opens FILE again, makes a network socket or runs
 // itself, which must end it.
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "jet/JetFile.h"
@@ -28,25 +32,38 @@
 #include "platform/StandardOutput.h"
 #include "reader/JetFileCheck.h"
 #include "reader/ReaderStream.h"
+#include "reader/WorkerPool.h"
 
 namespace {
 
 using orvane::platform::ForbiddenCall;
 
-// Encodes the rows as they are read and writes each table to the stream once it is whole,
-// so that the viewer decodes one table while the next is read.
+// Encodes the rows as they are read and writes them to the stream a piece at a time, so
+// that the viewer decodes the rows while the next are read.
 class Encoding : public orvane::TableSink {
  public:
-  // The stream of a board is about as large as its file.
-  Encoding(uint64_t fileSize, const orvane::StreamLimits& limits, orvane::StreamOutput output)
-      : encoder(limits, std::move(output)) {
-    encoder.Reserve(fileSize + fileSize / 4);
-  }
-  bool BeginTable(const std::string& name, const std::vector<orvane::Column>& columns) override {
-    return encoder.BeginTable(name, columns);
+  // The output takes the stream a few hundred KiB at a time: no room is made for all of it.
+  Encoding(const orvane::StreamLimits& limits, orvane::StreamOutput output)
+      : encoder(limits, std::move(output)) {}
+  bool BeginTable(const std::string& name, const std::vector<orvane::Column>& columns,
+                  uint64_t rows) override {
+    return encoder.BeginTable(name, columns, rows);
   }
   bool Row(const std::vector<orvane::Value>& row) override { return encoder.AddRow(row); }
   void EndTable() override { encoder.EndTable(); }
+
+  // A run of rows encoded on the thread that decodes them.
+  struct EncodedRun : orvane::RowRun {
+    explicit EncodedRun(orvane::StreamEncoder e) : encoder(std::move(e)) {}
+    bool Row(const std::vector<orvane::Value>& row) override { return encoder.AddRow(row); }
+    orvane::StreamEncoder encoder;
+  };
+  std::unique_ptr<orvane::RowRun> NewRun(uint64_t firstRow) override {
+    return std::make_unique<EncodedRun>(encoder.RunFrom(firstRow));
+  }
+  bool Run(orvane::RowRun& run) override {
+    return encoder.AddRun(static_cast<EncodedRun&>(run).encoder);
+  }
 
   orvane::StreamEncoder encoder;
 };
@@ -74,11 +91,15 @@ orvane::Status ListTables(const orvane::JetFile& file, orvane::TableSink& sink) 
   using orvane::ColumnType;
   auto tables = file.ListTables();
   if (!tables) return tables.error();
-  sink.BeginTable("tables", {{"table", ColumnType::Text},
-                             {"rows", ColumnType::Double},
-                             {"definitionRows", ColumnType::Double},
-                             {"column", ColumnType::Text},
-                             {"type", ColumnType::Integer}});
+  uint64_t rows = 0;
+  for (const auto& t : *tables) rows += std::max<size_t>(t.columns.size(), 1);
+  sink.BeginTable("tables",
+                  {{"table", ColumnType::Text},
+                   {"rows", ColumnType::Double},
+                   {"definitionRows", ColumnType::Double},
+                   {"column", ColumnType::Text},
+                   {"type", ColumnType::Integer}},
+                  rows);
   for (const auto& t : *tables) {
     const auto rows = static_cast<double>(t.rows), stated = static_cast<double>(t.definitionRows);
     if (t.columns.empty()) sink.Row({t.name, rows, stated, orvane::Null{}, orvane::Null{}});
@@ -91,18 +112,18 @@ orvane::Status ListTables(const orvane::JetFile& file, orvane::TableSink& sink) 
 
 // The stream of what the command asks of the bytes of its file, or the rest of it after the
 // tables written to output. Every kind of board file is read from here.
-std::string ReadTables(std::string bytes, const Command& command, orvane::StreamOutput output) {
+std::string ReadTables(std::string bytes, const Command& command, orvane::StreamOutput output,
+                       orvane::WorkerPool* pool) {
   if (command.request == Request::Board)
     if (auto cad = orvane::CadReaderStream(bytes, command.path)) return *cad;
-  const uint64_t size = bytes.size();
   auto file = orvane::JetFile::Open(std::move(bytes));
   if (!file) return orvane::EncodeError(file.error().message);
   Encoding encoding(
-      size, command.request == Request::Board ? orvane::StreamLimits{} : orvane::TableDumpLimits(),
+      command.request == Request::Board ? orvane::StreamLimits{} : orvane::TableDumpLimits(),
       std::move(output));
   orvane::Status read = orvane::Status::Ok();
   switch (command.request) {
-    case Request::Board: read = file->ReadBoardTables(encoding); break;
+    case Request::Board: read = file->ReadBoardTables(encoding, pool); break;
     case Request::Tables: read = ListTables(*file, encoding); break;
     case Request::Dump: read = file->DumpTable(command.table, encoding); break;
   }
@@ -136,9 +157,24 @@ std::optional<Command> ParseCommand(const std::vector<std::string>& args) {
   return command;
 }
 
+// The threads that decode a board's rows beside the one that encodes them, each having made
+// its first allocation: the sandbox would forbid making a thread, and what the C library
+// asks of the system for a thread's first allocation.
+std::unique_ptr<orvane::WorkerPool> DecodingThreads(const Command& command) {
+  if (command.request != Request::Board) return nullptr;
+  auto pool = std::make_unique<orvane::WorkerPool>(
+      std::clamp(std::thread::hardware_concurrency(), 2u, 4u) - 1);
+  pool->RunOnEach([] {
+    void* volatile block = std::malloc(64);  // volatile: made, though unused
+    std::free(block);
+  });
+  return pool;
+}
+
 std::string Run(const Command& command, const orvane::platform::OutputChannel& stream,
                 const char* self) {
   orvane::Result<std::string> bytes = ReadFileBytes(command.path);
+  const std::unique_ptr<orvane::WorkerPool> pool = DecodingThreads(command);
 #ifndef ORVANE_READER_WITHOUT_SANDBOX  // defined by the fuzz targets' diagnostic build alone
   if (orvane::Status sandbox = orvane::platform::EnterSandbox(stream); !sandbox.ok())
     return orvane::EncodeError("the board reader cannot enter its sandbox: " +
@@ -148,8 +184,9 @@ std::string Run(const Command& command, const orvane::platform::OutputChannel& s
     orvane::platform::MakeForbiddenCall(
         *command.forbidden, *command.forbidden == ForbiddenCall::Execute ? self : command.path);
   if (!bytes) return orvane::EncodeError(bytes.error().message);
-  return ReadTables(std::move(*bytes), command,
-                    [&stream](std::string_view part) { return stream.WriteAll(part); });
+  return ReadTables(
+      std::move(*bytes), command,
+      [&stream](std::string_view part) { return stream.WriteAll(part); }, pool.get());
 }
 
 }  // namespace

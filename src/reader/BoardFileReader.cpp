@@ -105,8 +105,8 @@ class Waiter {
   Clock::time_point deadline_, lastCall_;
 };
 
-// Reads the stream to its end, into out.bytes or, given a feed, into the feed as it comes.
-// False when the reader must be stopped.
+// Reads the stream to its end, into out.bytes or, given a feed, into the feed as it comes
+// (and as it has room). False when the reader must be stopped.
 bool ReadStream(ChildProcess& child, Waiter& waiter, size_t maxBytes, size_t expectedBytes,
                 Outcome& out, StreamQueue* feed) {
   // As large as the pipe asked for, so that a full pipe empties in one read.
@@ -116,6 +116,10 @@ bool ReadStream(ChildProcess& child, Waiter& waiter, size_t maxBytes, size_t exp
   if (feed == nullptr) out.bytes.reserve(std::min(expectedBytes, maxBytes));
   for (;;) {
     if (waiter.Expired()) return !(out.timedOut = true);
+    if (feed != nullptr && !feed->AwaitRoom(waiter.Wait(kSlice))) {
+      waiter.KeepResponsive();
+      continue;
+    }
     size_t got = 0;
     const auto read = child.Read(buffer, waiter.Wait(kSlice), got);
     waiter.KeepResponsive();

@@ -53,6 +53,13 @@ void PutValue(std::string& out, const Value& v) {
   }
 }
 
+// An output takes the stream in parts of about this size, each ending with a whole piece.
+constexpr size_t kSendBytes = size_t{256} << 10;
+
+void StoreCount(std::string& out, size_t at, uint64_t count) {
+  StoreUnsigned(out.data() + at, count, 4);
+}
+
 std::string TooLarge(size_t maxBytes) {
   return "its tables take more than " + std::to_string(maxBytes >> 20) +
          " MiB, the most a board file may take";
@@ -94,13 +101,16 @@ StreamEncoder::StreamEncoder(const StreamLimits& limits, StreamOutput output)
 // What was sent stays sent; the table begun since is dropped.
 bool StreamEncoder::Fail(std::string problem) {
   problem_ = std::move(problem);
+  if (run_) return false;  // the rows before it are its table's
   out_.clear();
   out_.shrink_to_fit();
   return false;
 }
 
+// Sent only where a piece or a table ends, so that what was sent is always a stream an
+// error record may follow.
 void StreamEncoder::Send() {
-  if (!output_(out_)) {
+  if (!out_.empty() && !output_(out_)) {
     Fail("the stream could not be written");
     return;
   }
@@ -110,7 +120,18 @@ void StreamEncoder::Send() {
   sentRows_ = rows_;
 }
 
-bool StreamEncoder::BeginTable(std::string_view name, const std::vector<Column>& columns) {
+bool StreamEncoder::CheckCounts(uint64_t rows, size_t columns) {
+  if (rows > caps_.maxRows - rows_)
+    return Fail("it holds more than " + CountText(caps_.maxRows) +
+                " rows, the most a board file may hold");
+  if (rows * columns > caps_.maxValues - values_)
+    return Fail("it holds more than " + CountText(caps_.maxValues) +
+                " values (rows times columns), the most a board file may hold");
+  return true;
+}
+
+bool StreamEncoder::BeginTable(std::string_view name, const std::vector<Column>& columns,
+                               std::optional<uint64_t> rows) {
   const StreamLimits& caps = caps_;
   if (!problem_.empty()) return false;
   if (tables_ >= caps.maxTables) return Fail("it holds too many tables");
@@ -126,7 +147,9 @@ bool StreamEncoder::BeginTable(std::string_view name, const std::vector<Column>&
       return Fail("column " + c.name + " of table " + tableName_ +
                   " has a type that cannot be read");
   }
+  if (rows && !CheckCounts(*rows, columns.size())) return false;
   columns_ = columns;
+  statedRows_ = rows;
   out_.push_back(kTableTag);
   PutString(out_, name);
   PutUnsigned(out_, columns.size(), 4);
@@ -135,8 +158,9 @@ bool StreamEncoder::BeginTable(std::string_view name, const std::vector<Column>&
     out_.push_back(static_cast<char>(c.type));
   }
   rowCountAt_ = out_.size();
-  PutUnsigned(out_, 0, 4);
+  PutUnsigned(out_, rows.value_or(0), 4);
   tableRows_ = 0;
+  pieceRows_ = 0;
   ++tables_;
   return true;
 }
@@ -160,12 +184,14 @@ bool StreamEncoder::AddRow(const std::vector<Value>& row) {
   if (row.size() != columns_.size())
     return Fail("row " + std::to_string(tableRows_ + 1) + " of table " + tableName_ +
                 " has the wrong length");
-  if (rows_ + 1 > caps.maxRows)
-    return Fail("it holds more than " + CountText(caps.maxRows) +
-                " rows, the most a board file may hold");
-  if (values_ + row.size() > caps.maxValues)
-    return Fail("it holds more than " + CountText(caps.maxValues) +
-                " values (rows times columns), the most a board file may hold");
+  if (statedRows_ && tableRows_ == *statedRows_)
+    return Fail("table " + tableName_ + " has more rows than it was said to have");
+  if (!statedRows_ && !CheckCounts(1, row.size())) return false;
+  if (pieceRows_ == 0) {
+    out_.push_back(kPieceTag);
+    pieceCountAt_ = out_.size();
+    PutUnsigned(out_, 0, 4);
+  }
   for (size_t c = 0; c < row.size(); ++c) {
     const std::string* s = std::get_if<std::string>(&row[c]);
     if (s != nullptr && (s->size() > caps.maxTextBytes || !IsValidUtf8(*s)))
@@ -176,14 +202,54 @@ bool StreamEncoder::AddRow(const std::vector<Value>& row) {
   ++tableRows_;
   ++rows_;
   values_ += row.size();
-  return true;
+  if (++pieceRows_ == kPieceRows) {
+    ClosePiece();
+    if (output_ && statedRows_ && out_.size() >= kSendBytes) Send();
+  }
+  return problem_.empty();
+}
+
+void StreamEncoder::ClosePiece() {
+  if (pieceRows_ != 0) StoreCount(out_, pieceCountAt_, pieceRows_);
+  pieceRows_ = 0;
 }
 
 void StreamEncoder::EndTable() {
   if (!problem_.empty()) return;
-  for (int i = 0; i < 4; ++i)
-    out_[rowCountAt_ + i] = static_cast<char>((tableRows_ >> (8 * i)) & 0xFF);
+  ClosePiece();
+  if (statedRows_ && tableRows_ != *statedRows_) {
+    Fail("table " + tableName_ + " has fewer rows than it was said to have");
+    return;
+  }
+  if (!statedRows_) StoreCount(out_, rowCountAt_, tableRows_);
+  statedRows_.reset();
   if (output_) Send();
+}
+
+StreamEncoder StreamEncoder::RunFrom(uint64_t firstRow) const {
+  StreamEncoder run(caps_);
+  run.out_.clear();
+  run.run_ = true;
+  run.tableName_ = tableName_;
+  run.columns_ = columns_;
+  run.statedRows_ = statedRows_;
+  run.tableRows_ = firstRow;
+  return run;
+}
+
+bool StreamEncoder::AddRun(StreamEncoder& run) {
+  if (!problem_.empty()) return false;
+  if (!statedRows_ || pieceRows_ != 0 || run.tableRows_ - run.rows_ != tableRows_)
+    return Fail("the rows of table " + tableName_ + " were encoded out of their order");
+  run.ClosePiece();
+  out_.append(run.out_);
+  tableRows_ = run.tableRows_;
+  rows_ += run.rows_;
+  values_ += run.values_;
+  if (written_ + out_.size() > caps_.maxBytes) return Fail(TooLarge(caps_.maxBytes));
+  if (!run.problem_.empty()) return Fail(run.problem_);
+  if (output_ && out_.size() >= kSendBytes) Send();
+  return true;
 }
 
 std::string StreamEncoder::Finish() {

@@ -2,18 +2,21 @@
 // The stream in which the board reader process hands the tables of a board file to the
 // viewer. All integers are little-endian; a string is a u32 byte length and UTF-8 bytes.
 //
-//   header   "OVRS" u8 version (1)
-//   table    'T' string name, u32 columns, columns × (string name, u8 type),
-//            u32 rows, rows × columns × value
+//   header   "OVRS" u8 version (2)
+//   table    'T' string name, u32 columns, columns × (string name, u8 type), u32 rows,
+//            then its rows in pieces
+//   piece    'R' u32 n, n × columns × value: the next 1024 rows of the table, or all that
+//            are left (its last piece); a table of no rows has none
 //   value    u8 0 NULL | u8 1 and the 8 bytes of an IEEE double | u8 2 string
-//   error    'E' string message (the file could not be read; it may follow the tables
-//            sent before the reader failed, and only the end marker follows it)
-//   end      'Z' u32 number of tables, u64 number of rows of all tables; nothing follows
+//   error    'E' string message (the file could not be read; it may follow the tables and
+//            pieces sent before the reader failed, cutting a table short, and only the end
+//            marker follows it)
+//   end      'Z' u32 number of tables begun, u64 number of rows sent; nothing follows
 //
 // The decoder treats the bytes as untrusted: every length and count is checked against
-// caps and against the bytes that may still come before anything is allocated. It takes
-// the bytes as they arrive (reader/StreamInput.h), so a reader may write each table as
-// soon as it is read.
+// caps and against the bytes that may still come before anything is allocated, and each
+// piece against the rows its table's header counts. It takes the bytes as they arrive
+// (reader/StreamInput.h), so a reader may write a table's pieces as it reads them.
 
 #include <algorithm>
 #include <cstddef>
@@ -24,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "model/Result.h"
 #include "model/Table.h"
@@ -63,14 +67,15 @@ inline constexpr int kReaderExitUsage = 2;        // not given exactly one file
 inline constexpr int kReaderExitOutOfMemory = 4;  // an allocation failed
 inline constexpr int kReaderExitNoStream = 5;     // the stream could not be written
 
-// Where an encoder sends each table once it is whole; false when it cannot be written.
+// Where an encoder sends what it has encoded; false when it cannot be written.
 using StreamOutput = std::function<bool(std::string_view)>;
 
 // Builds a stream table by table and row by row, so that a reader can encode rows as it
 // reads them without holding its tables. It checks what EncodeTables checks; after the
 // first problem it takes nothing more and Finish gives the stream of that error. With an
-// output, each table goes there as it ends, and Finish gives the rest of the stream: an
-// error then follows the tables sent.
+// output, what is encoded goes there a few hundred KiB at a time, always ending with a
+// whole piece or table, and Finish gives the rest of the stream: an error then follows
+// what was sent, which may cut a table short.
 class StreamEncoder {
  public:
   explicit StreamEncoder(const StreamLimits& limits = {}, StreamOutput output = {});
@@ -78,13 +83,23 @@ class StreamEncoder {
   // Room for about bytes of stream, to spare regrowing it.
   void Reserve(size_t bytes) { out_.reserve(std::min(bytes, caps_.maxBytes)); }
 
-  // Starts a table. False when its name or columns cannot be streamed.
-  bool BeginTable(std::string_view name, const std::vector<Column>& columns);
+  // Starts a table. False when its name or columns cannot be streamed, or its rows
+  // would exceed a cap. Given the number of its rows, its pieces go to the output as they
+  // fill; without it, the whole table goes there once it ends.
+  bool BeginTable(std::string_view name, const std::vector<Column>& columns,
+                  std::optional<uint64_t> rows = std::nullopt);
   // Adds a row of the table begun last: one value per column. False when it cannot be
   // streamed (wrong length, a text too long or not UTF-8, a cap reached).
   bool AddRow(const std::vector<Value>& row);
-  // Ends the table begun last.
+  // Ends the table begun last; a problem when it had fewer rows than it was said to have.
   void EndTable();
+
+  // For the rows of the table begun last (given the number of its rows) encoded on several
+  // threads: an encoder of its rows from firstRow (a multiple of the rows of a piece) on,
+  // to which AddRow adds them as it would here. AddRun then takes the rows it encoded, in
+  // the table's order, or its first problem after them, as AddRow would have met it.
+  StreamEncoder RunFrom(uint64_t firstRow) const;
+  bool AddRun(StreamEncoder& run);
 
   // The whole stream (or its rest): the tables, or the error record of the first problem.
   std::string Finish();
@@ -94,6 +109,8 @@ class StreamEncoder {
 
  private:
   bool Fail(std::string problem);
+  bool CheckCounts(uint64_t rows, size_t columns);
+  void ClosePiece();
   void Send();
   std::string BadValue(const Value& v, size_t column) const;
 
@@ -101,7 +118,11 @@ class StreamEncoder {
   StreamOutput output_;
   std::string out_, problem_, tableName_;
   std::vector<Column> columns_;
-  size_t rowCountAt_ = 0;  // where the current table's row count goes
+  std::optional<uint64_t> statedRows_;  // of the current table, when given
+  size_t rowCountAt_ = 0;               // where the current table's row count goes
+  size_t pieceCountAt_ = 0;             // where the open piece's row count goes
+  uint64_t pieceRows_ = 0;              // of the open piece; 0 when none is open
+  bool run_ = false;                    // a run of rows (RunFrom): no header, kept on a problem
   uint64_t tables_ = 0, tableRows_ = 0, rows_ = 0, values_ = 0;
   uint64_t written_ = 0, sentTables_ = 0, sentRows_ = 0;  // what went to output_
 };

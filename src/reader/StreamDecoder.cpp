@@ -213,7 +213,7 @@ class StreamDecoder {
   }
 
   // Tables, then the end marker; an error record (the reader failed) may come after the
-  // tables it sent, and only the end marker follows it.
+  // tables and pieces it sent, cutting a table short, and only the end marker follows it.
   bool Records(Tables& tables, std::string& message) {
     for (;;) {
       uint64_t tag = 0;
@@ -221,15 +221,43 @@ class StreamDecoder {
       Unsigned(1, tag);
       if (tag == kEndTag) return End(tables);
       if (tag == kErrorTag) {
-        if (!String(limits_.maxTextBytes, "message", message)) return false;
-        char next = 0;
-        if (!in_.Peek(next) || next != kEndTag) return Fail("an error record is not the last");
+        if (!ErrorRecord(message)) return false;
         continue;
       }
+      if (tag == kPieceTag) return Fail("a table holds more rows than its header counts");
       if (tag != kTableTag) return Fail("it holds an unknown record");
       if (tables.size() >= limits_.maxTables) return Fail("it holds too many tables");
-      if (!TableRecord(tables.emplace_back())) return false;
+      if (!TableRecord(tables.emplace_back())) {
+        if (!problem_.empty() || errorMessage_.empty()) return false;
+        message = errorMessage_;  // the table was cut short by the reader's error
+      }
     }
+  }
+
+  bool ErrorRecord(std::string& message) {
+    if (!String(limits_.maxTextBytes, "message", message)) return false;
+    char next = 0;
+    return (in_.Peek(next) && next == kEndTag) || Fail("an error record is not the last");
+  }
+
+  // Opens the next piece of the table t, whose rows are not all in pieces yet. False, with
+  // no problem, when the reader's error record comes instead (errorMessage_).
+  bool NextPiece(const Table& t) {
+    uint64_t tag = 0, rows = 0;
+    if (!Unsigned(1, tag)) return false;
+    if (tag == kErrorTag) {
+      ErrorRecord(errorMessage_);  // false either way: a problem, or the reader's error
+      return false;
+    }
+    if (tag != kPieceTag)
+      return Fail("table " + t.name + " ends before the rows its header counts");
+    if (!Unsigned(4, rows)) return false;
+    if (rows != std::min(kPieceRows, tableRowsLeft_))
+      return Fail("a piece of table " + t.name + " does not hold the rows it should");
+    tableRowsLeft_ -= rows;
+    sentRows_ += rows;
+    pieceValues_ = rows * t.columns.size();
+    return true;
   }
 
   bool TableRecord(Table& t) {
@@ -262,9 +290,13 @@ class StreamDecoder {
     if (values > in_.Left()) return Fail("table " + t.name + " claims more rows than it holds");
     rows_ += rows;
     values_ += values;
+    tableRowsLeft_ = rows;
+    pieceValues_ = 0;
     if (sink_ != nullptr) return RowsToSink(t, rows);
     t.rows.resize(static_cast<size_t>(rows));
     for (auto& row : t.rows) {
+      if (pieceValues_ == 0 && !NextPiece(t)) return false;
+      pieceValues_ -= t.columns.size();
       row.reserve(t.columns.size());
       for (size_t c = 0; c < t.columns.size(); ++c)
         if (!AppendValue(row)) return false;
@@ -310,13 +342,18 @@ class StreamDecoder {
     return Take(static_cast<size_t>(len), b) && (block.append(b), true);
   }
 
-  // Appends the next values to block, up to total of them: those that lie whole in the
-  // bytes at hand in one scan, any other (and any fault) through FrameValue.
-  bool FrameValues(std::string& block, size_t& framed, size_t total) {
+  // Appends the next values of table t to block, up to total of them, opening its pieces
+  // as they come: those that lie whole in the bytes at hand in one scan, any other (and any
+  // fault) through FrameValue.
+  bool FrameValues(const Table& t, std::string& block, size_t& framed, size_t total) {
     while (framed < total) {
+      if (pieceValues_ == 0 && !NextPiece(t)) return false;
+      const size_t end =
+          framed + static_cast<size_t>(std::min<uint64_t>(total - framed, pieceValues_));
+      const size_t start = framed;
       const std::string_view hand = in_.AtHand();
       size_t at = 0;
-      for (; framed < total && at < hand.size(); ++framed) {
+      for (; framed < end && at < hand.size(); ++framed) {
         const auto kind = static_cast<uint8_t>(hand[at]);
         size_t len = kind == kNullKind ? 1 : kind == kNumberKind ? 9 : 0;
         if (kind == kTextKind && at + 5 <= hand.size()) {
@@ -328,9 +365,11 @@ class StreamDecoder {
       }
       block.append(hand.substr(0, at));
       in_.Skip(at);
-      if (framed < total) {
+      pieceValues_ -= framed - start;
+      if (framed < end) {
         if (!FrameValue(block)) return false;
         ++framed;
+        --pieceValues_;
       }
     }
     return true;
@@ -365,12 +404,12 @@ class StreamDecoder {
       const size_t n = static_cast<size_t>(std::min<uint64_t>(kBlockRows, rows - done));
       std::string block;
       size_t framed = 0;
-      if (!FrameValues(block, framed, n * columns)) {  // what came before the problem goes first
+      if (!FrameValues(t, block, framed, n * columns)) {  // what came before goes first
         const std::string problem = problem_;
         pending.push_back(Decode(std::move(block), framed, columns, done));
         for (auto& p : pending)
           if (!Deliver(p)) return false;
-        return Fail(problem);
+        return problem.empty() ? false : Fail(problem);  // no problem: the reader's error
       }
       pending.push_back(Decode(std::move(block), framed, columns, done));
       done += n;
@@ -391,16 +430,20 @@ class StreamDecoder {
   bool End(const Tables& tables) {
     uint64_t tableCount = 0, rowCount = 0;
     if (!Unsigned(4, tableCount) || !Unsigned(8, rowCount)) return false;
-    if (tableCount != tables.size() || rowCount != rows_)
+    if (tableCount != tables.size() || rowCount != sentRows_)
       return Fail("its end marker does not match what came before it");
     return in_.AtEnd() || Fail("bytes follow its end marker");
   }
 
   Input in_;
   const StreamLimits& limits_;
-  StreamRowSink* sink_;  // nullptr: the tables keep their rows
-  uint64_t rows_ = 0, values_ = 0;
+  StreamRowSink* sink_;             // nullptr: the tables keep their rows
+  uint64_t rows_ = 0, values_ = 0;  // that the headers count
+  uint64_t sentRows_ = 0;           // in pieces
+  uint64_t tableRowsLeft_ = 0;      // of the current table, not yet in a piece
+  uint64_t pieceValues_ = 0;        // left in the open piece
   std::string problem_;
+  std::string errorMessage_;        // of the error record that cut a table short
   std::optional<WorkerPool> pool_;  // made for the first table of several blocks
 };
 

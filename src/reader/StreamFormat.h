@@ -10,8 +10,10 @@
 namespace orvane::stream {
 
 inline constexpr std::string_view kMagic = "OVRS";
-inline constexpr uint8_t kVersion = 1;
-inline constexpr char kTableTag = 'T', kErrorTag = 'E', kEndTag = 'Z';
+inline constexpr uint8_t kVersion = 2;
+inline constexpr char kTableTag = 'T', kPieceTag = 'R', kErrorTag = 'E', kEndTag = 'Z';
+// The rows of every piece of a table but its last.
+inline constexpr uint64_t kPieceRows = 1024;
 inline constexpr uint8_t kNullKind = 0, kNumberKind = 1, kTextKind = 2;
 
 inline bool IsKnownColumnType(uint8_t t) {

@@ -21,6 +21,11 @@ bool StreamQueue::Push(std::string_view piece) {
   return true;
 }
 
+bool StreamQueue::AwaitRoom(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  return taken_.wait_for(lock, timeout, [this] { return queued_ < kRoomBytes || abandoned_; });
+}
+
 void StreamQueue::Close() {
   std::lock_guard lock(mutex_);
   closed_ = true;
@@ -32,6 +37,7 @@ void StreamQueue::Abandon() {
   abandoned_ = true;
   pieces_.clear();
   queued_ = 0;
+  taken_.notify_one();
 }
 
 bool StreamQueue::Next(std::string_view& piece) {
@@ -41,6 +47,7 @@ bool StreamQueue::Next(std::string_view& piece) {
   current_ = std::move(pieces_.front());
   pieces_.pop_front();
   queued_ -= current_.size();
+  taken_.notify_one();
   piece = current_;
   return true;
 }

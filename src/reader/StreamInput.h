@@ -2,6 +2,7 @@
 // Where the viewer's decoder takes the reader stream's bytes from: a whole stream held in
 // memory, or the pieces of one as they come from the reader's pipe.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -39,7 +40,14 @@ class WholeStream : public ByteSource {
 // pieces are dropped.
 class StreamQueue : public ByteSource {
  public:
+  // What the queue holds before AwaitRoom waits: a reader faster than the decoder then
+  // waits in its pipe rather than in the viewer's memory.
+  static constexpr uint64_t kRoomBytes = uint64_t{4} << 20;
+
   explicit StreamQueue(uint64_t maxBytes) : maxBytes_(maxBytes) {}
+  // Waits, at most for timeout, until the queue holds less than kRoomBytes (or the decoder
+  // has given up); false when it still holds more.
+  bool AwaitRoom(std::chrono::milliseconds timeout);
   // Adds a piece; false when it would take the stream past maxBytes (the piece is dropped).
   bool Push(std::string_view piece);
   // No more pieces follow.
@@ -52,7 +60,7 @@ class StreamQueue : public ByteSource {
 
  private:
   mutable std::mutex mutex_;
-  std::condition_variable arrived_;
+  std::condition_variable arrived_, taken_;
   std::deque<std::string> pieces_;
   std::string current_;  // the piece given last
   uint64_t maxBytes_, received_ = 0, queued_ = 0;

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <latch>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -29,6 +30,22 @@ class WorkerPool {
   }
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
+
+  unsigned Threads() const { return static_cast<unsigned>(threads_.size()); }
+
+  // Runs job once on each thread, all at once, and returns when all have run it: for what
+  // each thread must do before the process confines itself (its first allocation).
+  template <class Job>
+  void RunOnEach(Job job) {
+    std::latch all(static_cast<std::ptrdiff_t>(threads_.size()));
+    std::vector<std::future<void>> done;
+    for (size_t i = 0; i < threads_.size(); ++i)
+      done.push_back(Submit([&] {
+        job();
+        all.arrive_and_wait();  // no thread takes a second one
+      }));
+    for (auto& d : done) d.get();
+  }
 
   // Queues job; its result (or exception) comes through the future.
   template <class Job>

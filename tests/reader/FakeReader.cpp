@@ -17,6 +17,7 @@
 
 #include "reader/BoardFileReader.h"
 #include "reader/ReaderStream.h"
+#include "reader/StreamFormat.h"
 
 extern char** environ;
 
@@ -106,7 +107,7 @@ Table TryWrite(const std::string& board) {
 }
 
 std::string Header() {
-  return std::string("OVRS") + '\x01';
+  return std::string(orvane::stream::kMagic) + static_cast<char>(orvane::stream::kVersion);
 }
 
 }  // namespace
@@ -139,7 +140,9 @@ int main(int argc, char** argv) {
     std::string s = orvane::EncodeTables({SmallTable()});
     Send(s.substr(0, s.size() - 13));
   }
-  if (what == "failsmidway") {  // a table sent, then the reader's failure in the next
+  // A table sent, then pieces of the next (about 300 KB, more than the encoder holds back),
+  // then the reader's failure in it.
+  if (what == "failsmidway") {
     orvane::StreamEncoder encoder({}, [](std::string_view part) {
       Send(std::string(part));
       return true;
@@ -148,8 +151,8 @@ int main(int argc, char** argv) {
     encoder.BeginTable(t.name, t.columns);
     encoder.AddRow(t.rows[0]);
     encoder.EndTable();
-    encoder.BeginTable("pin", t.columns);
-    encoder.AddRow(t.rows[0]);
+    encoder.BeginTable("pin", t.columns, 20000);
+    for (int i = 0; i < 16000; ++i) encoder.AddRow(t.rows[0]);
     Send(encoder.FinishWithError("page 9 of table pin is damaged"));
   }
   if (what == "flood")

@@ -1,4 +1,6 @@
+#include "StreamTestSupport.h"
 #include "reader/ReaderStream.h"
+#include "reader/StreamFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,12 @@
 
 namespace orvane {
 namespace {
+
+using test::Collected;
+using test::DecodedInPieces;
+using test::ExpectSameTables;
+using test::ManyRows;
+using test::SameValue;
 
 Tables EveryKind() {
   Table layout{"layout", {{"x", ColumnType::Double}, {"y", ColumnType::Double}}, {}};
@@ -29,31 +37,6 @@ Tables EveryKind() {
   return {layout, pin, nail};
 }
 
-// Values compared bit for bit, so that -0.0 and 0.0 differ and NaN equals itself.
-bool SameValue(const Value& a, const Value& b) {
-  if (a.index() != b.index()) return false;
-  if (const double* d = std::get_if<double>(&a))
-    return std::bit_cast<uint64_t>(*d) == std::bit_cast<uint64_t>(std::get<double>(b));
-  return a == b;
-}
-
-void ExpectSameTables(const Tables& want, const Tables& got) {
-  ASSERT_EQ(want.size(), got.size());
-  for (size_t t = 0; t < want.size(); ++t) {
-    EXPECT_EQ(want[t].name, got[t].name);
-    ASSERT_EQ(want[t].columns.size(), got[t].columns.size());
-    for (size_t c = 0; c < want[t].columns.size(); ++c) {
-      EXPECT_EQ(want[t].columns[c].name, got[t].columns[c].name);
-      EXPECT_EQ(want[t].columns[c].type, got[t].columns[c].type);
-    }
-    ASSERT_EQ(want[t].rows.size(), got[t].rows.size());
-    for (size_t r = 0; r < want[t].rows.size(); ++r)
-      for (size_t c = 0; c < want[t].columns.size(); ++c)
-        EXPECT_TRUE(SameValue(want[t].rows[r][c], got[t].rows[r][c]))
-            << want[t].name << " row " << r << " column " << c;
-  }
-}
-
 // Builds streams by hand, to say exactly what a bad one holds.
 struct Bytes {
   std::string s;
@@ -66,11 +49,14 @@ struct Bytes {
     return *this;
   }
   Bytes& Str(std::string_view b) { return U(b.size(), 4).Raw(b); }
-  Bytes& Header() { return Raw("OVRS").U(1, 1); }
-  // A table with one text column named "c".
+  Bytes& Header() { return Raw("OVRS").U(stream::kVersion, 1); }
+  // The header of a table with one text column named "c".
   Bytes& TextTable(std::string_view name, uint64_t rows) {
     return Raw("T").Str(name).U(1, 4).Str("c").U(10, 1).U(rows, 4);
   }
+  // The start of a piece of rows rows.
+  Bytes& Piece(uint64_t rows) { return Raw("R").U(rows, 4); }
+  Bytes& Nulls(size_t n) { return Raw(std::string(n, '\0')); }
   Bytes& End(uint64_t tables, uint64_t rows) { return Raw("Z").U(tables, 4).U(rows, 8); }
 };
 
@@ -156,17 +142,42 @@ TEST(ReaderStream, MalformedStreamsAreErrors) {
   std::string valid = EncodeTables(EveryKind());
   Case cases[] = {
       {"no header", Bytes().Raw("OVRX").U(1, 1).End(0, 0).s, "header"},
-      {"future version", Bytes().Raw("OVRS").U(2, 1).End(0, 0).s, "version"},
+      {"future version", Bytes().Raw("OVRS").U(stream::kVersion + 1, 1).End(0, 0).s, "version"},
       {"unknown tag", Bytes().Header().Raw("Q").End(0, 0).s, "unknown record"},
       {"no end marker", Bytes().Header().TextTable("t", 0).s, "end marker"},
       {"trailing bytes", valid + "x", "follow"},
       {"table count", Bytes().Header().TextTable("t", 0).End(2, 0).s, "does not match"},
-      {"row count", Bytes().Header().TextTable("t", 1).U(0, 1).End(1, 7).s, "does not match"},
-      {"bad UTF-8", Bytes().Header().TextTable("t", 1).U(2, 1).Str("\xE0\x80\x80").End(1, 1).s,
+      {"row count", Bytes().Header().TextTable("t", 1).Piece(1).Nulls(1).End(1, 7).s,
+       "does not match"},
+      {"bad UTF-8",
+       Bytes().Header().TextTable("t", 1).Piece(1).U(2, 1).Str("\xE0\x80\x80").End(1, 1).s,
        "UTF-8"},
-      {"surrogate", Bytes().Header().TextTable("t", 1).U(2, 1).Str("\xED\xA0\x80").End(1, 1).s,
+      {"surrogate",
+       Bytes().Header().TextTable("t", 1).Piece(1).U(2, 1).Str("\xED\xA0\x80").End(1, 1).s,
        "UTF-8"},
-      {"value kind", Bytes().Header().TextTable("t", 1).U(9, 1).End(1, 1).s, "unknown kind"},
+      {"value kind", Bytes().Header().TextTable("t", 1).Piece(1).U(9, 1).End(1, 1).s,
+       "unknown kind"},
+      {"no piece", Bytes().Header().TextTable("t", 1).End(1, 0).s, "ends before the rows"},
+      {"empty piece", Bytes().Header().TextTable("t", 1).Piece(0).End(1, 0).s, "should"},
+      {"piece too long", Bytes().Header().TextTable("t", 1).Piece(2).Nulls(2).End(1, 2).s,
+       "should"},
+      {"piece too short",
+       Bytes()
+           .Header()
+           .TextTable("t", 1025)
+           .Piece(1000)
+           .Nulls(1000)
+           .Piece(25)
+           .Nulls(25)
+           .End(1, 1025)
+           .s,
+       "should"},
+      {"piece cut short", Bytes().Header().TextTable("t", 2).Piece(2).Nulls(1).s, "cut short"},
+      {"piece after the rows", Bytes().Header().TextTable("t", 0).Piece(1).Nulls(1).End(1, 1).s,
+       "more rows than its header"},
+      {"error inside a piece",
+       Bytes().Header().TextTable("t", 2).Piece(2).Nulls(1).Raw("E").Str("m").End(1, 2).s,
+       "unknown kind"},
       {"column type", Bytes().Header().Raw("T").Str("t").U(1, 4).Str("c").U(13, 1).U(0, 4).s,
        "unknown type"},
       {"no columns", Bytes().Header().Raw("T").Str("t").U(0, 4).U(0, 4).End(1, 0).s, "no columns"},
@@ -294,27 +305,6 @@ TEST(ReaderStream, GarbageAndMutationsNeverCrash) {
   }
 }
 
-// Collects what a decoding hands its sink.
-struct Collected : StreamRowSink {
-  Tables tables;
-  void BeginTable(const Table& header, uint64_t) override {
-    tables.push_back({header.name, header.columns, {}});
-  }
-  bool Row(std::vector<Value>& row) override {
-    tables.back().rows.push_back(row);
-    return true;
-  }
-};
-
-// A pin table of rows texts and numbers, every 7th text NULL.
-Table ManyRows(size_t rows) {
-  Table t{"pin", {{"X", ColumnType::Double}, {"Name", ColumnType::Text}}, {}};
-  for (size_t i = 0; i < rows; ++i)
-    t.rows.push_back(
-        {static_cast<double>(i) / 3, i % 7 == 0 ? Value(Null{}) : Value("P" + std::to_string(i))});
-  return t;
-}
-
 // A reader that fails after it has sent tables still gives its message, whether it fails
 // on its own or the encoder refuses what it reads; the table it was writing is dropped.
 TEST(ReaderStream, AnErrorRecordMayFollowTheTablesSent) {
@@ -344,26 +334,27 @@ TEST(ReaderStream, AnErrorRecordMayFollowTheTablesSent) {
   EXPECT_EQ(got.error().message,
             "the file cannot be read: it holds more than 30 rows, the most a board file may hold");
 
-  // By hand: the end marker counts the tables before the error record.
-  got = DecodeReaderStream(Bytes().Header().TextTable("t", 0).Raw("E").Str("m").End(1, 0).s);
+  // By hand: the end marker counts the tables begun and the rows sent before the error
+  // record, which may cut a table short before any of its pieces or between two.
+  for (const std::string& stream :
+       {Bytes().Header().TextTable("t", 0).Raw("E").Str("m").End(1, 0).s,
+        Bytes().Header().TextTable("t", 2).Raw("E").Str("m").End(1, 0).s,
+        Bytes()
+            .Header()
+            .TextTable("t", 1025)
+            .Piece(1024)
+            .Nulls(1024)
+            .Raw("E")
+            .Str("m")
+            .End(1, 1024)
+            .s}) {
+    got = DecodeReaderStream(stream);
+    ASSERT_FALSE(got.ok());
+    EXPECT_EQ(got.error().message, "m");
+  }
+  got = DecodeReaderStream(Bytes().Header().TextTable("t", 2).Raw("E").Str("m").End(1, 2).s);
   ASSERT_FALSE(got.ok());
-  EXPECT_EQ(got.error().message, "m");
-}
-
-// The bytes of a stream in pieces of n, from a thread of their own, as the pipe brings them.
-Result<Tables> DecodedInPieces(const std::string& stream, size_t n, StreamLimits limits,
-                               size_t stopAt = std::string::npos) {
-  StreamQueue queue(limits.maxBytes);
-  std::thread feeder([&] {
-    for (size_t at = 0; at < std::min(stream.size(), stopAt); at += n)
-      if (!queue.Push(std::string_view(stream).substr(at, std::min(n, stopAt - at)))) break;
-    queue.Close();
-  });
-  Collected sink;
-  Result<Tables> got = DecodeReaderStream(queue, sink, limits);
-  feeder.join();
-  if (got) got = std::move(sink.tables);
-  return got;
+  EXPECT_NE(got.error().message.find("does not match"), std::string::npos);
 }
 
 // Pieces of any size give the tables of the whole; a stream cut short is an error wherever

@@ -61,7 +61,8 @@ TEST(RealReader, TablesOfOurWriterReadBackExactly) {
   ExpectReadBack(board, *got);
 }
 
-// A board of many data pages: the stream spans many reads of the pipe.
+// A board of many data pages: the stream spans many reads of the pipe, and its pins are
+// read in several runs on the reader's threads, in its sandbox.
 TEST(RealReader, ALargeBoardReadsBackExactly) {
   test::TempDir dir;
   std::vector<test::PinRow> pins;
