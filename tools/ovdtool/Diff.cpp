@@ -13,6 +13,7 @@
 #include "ToolBoard.h"
 #include "compare/DiffTables.h"
 #include "model/ValueText.h"
+#include "platform/Paths.h"
 
 namespace orvane::ovdtool {
 
@@ -90,7 +91,8 @@ int WriteCsv(const std::filesystem::path& dir, const BoardDiff& diff) {
   tables.insert(tables.begin(), DiffSummaryTable(diff));
   for (const TextTable& t : tables) {
     if (error || !WriteTable(dir, t)) {
-      std::fprintf(stderr, "ovdtool diff: cannot write %s\n", (dir / (t.name + ".csv")).c_str());
+      std::fprintf(stderr, "ovdtool diff: cannot write %s\n",
+                   platform::PathText(dir / (t.name + ".csv")).c_str());
       return kFailed;
     }
   }

@@ -49,8 +49,8 @@ int Lists(const Args& args) {
   std::error_code error;
   std::filesystem::create_directories(dir, error);
   if (error) {
-    std::fprintf(stderr, "ovdtool lists: cannot make the folder %s: %s\n", dir.c_str(),
-                 error.message().c_str());
+    std::fprintf(stderr, "ovdtool lists: cannot make the folder %s: %s\n",
+                 platform::PathText(dir).c_str(), error.message().c_str());
     return kFailed;
   }
   const BoardIndex index(board.v.board);

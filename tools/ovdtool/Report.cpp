@@ -60,8 +60,8 @@ int WriteCsv(const std::filesystem::path& dir, const BoardReport& report, const 
   std::error_code error;
   std::filesystem::create_directories(dir, error);
   if (error) {
-    std::fprintf(stderr, "ovdtool report: cannot make the folder %s: %s\n", dir.c_str(),
-                 error.message().c_str());
+    std::fprintf(stderr, "ovdtool report: cannot make the folder %s: %s\n",
+                 platform::PathText(dir).c_str(), error.message().c_str());
     return kFailed;
   }
   std::vector<TextTable> tables = ReportTables(report, board);
@@ -69,7 +69,8 @@ int WriteCsv(const std::filesystem::path& dir, const BoardReport& report, const 
   for (const TextTable& t : tables) {
     const std::filesystem::path path = dir / (t.name + ".csv");
     if (const auto why = WriteWholeFile(platform::PathText(path), TableCsv(t))) {
-      std::fprintf(stderr, "ovdtool report: cannot write %s: %s\n", path.c_str(), why->c_str());
+      std::fprintf(stderr, "ovdtool report: cannot write %s: %s\n",
+                   platform::PathText(path).c_str(), why->c_str());
       return kFailed;
     }
   }

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "Csv.h"
+#include "model/WholeFile.h"
 #include "support/BoardFiles.h"
 #include "support/FullDisk.h"
 #include "support/ToolProcess.h"
@@ -20,10 +21,14 @@ namespace {
 
 using Outcome = test::ToolOutcome;
 
-Outcome Tool(const std::string& subcommand, const std::vector<std::string>& args) {
+std::string CommandLine(const std::string& subcommand, const std::vector<std::string>& args) {
   std::string command = test::ShellQuoted(OVDTOOL_PATH) + " " + subcommand;
   for (const auto& a : args) command += " " + test::ShellQuoted(a);
-  return test::RunShellCommand(command + test::kNoErrors);
+  return command;
+}
+
+Outcome Tool(const std::string& subcommand, const std::vector<std::string>& args) {
+  return test::RunShellCommand(CommandLine(subcommand, args) + test::kNoErrors);
 }
 
 // The small board and a part C9 whose two pins share a net without a nail: of the four
@@ -176,6 +181,24 @@ TEST(OvdtoolLists, WritesPartsNetsAndNailsAsTheWindowListsThem) {
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(missing.out, Tool("info", {dir.File("missing.ovd")}).out);
   EXPECT_EQ(Tool("lists", {"a.ovd"}).exitCode, 2);
+}
+
+// A folder that cannot be made (a file stands where a folder of its path must be) is named
+// in the message as it was given, also when the name is not ASCII.
+TEST(OvdtoolReport, AFolderThatCannotBeMadeIsNamed) {
+  test::TempDir dir;
+  const std::string board = ReportBoard(dir);
+  ASSERT_FALSE(WriteWholeFile(dir.File("pl\u00e4n"), "a file\n"));
+  const std::string folder = dir.File("pl\u00e4n/out");
+  const std::pair<std::string, std::vector<std::string>> runs[] = {
+      {"report", {board, "--csv", folder}}, {"lists", {board, folder}}};
+  for (const auto& [subcommand, args] : runs) {
+    const Outcome run = test::RunShellCommand(CommandLine(subcommand, args) + " 2>&1");
+    EXPECT_EQ(run.exitCode, 1) << subcommand;
+    EXPECT_TRUE(run.out.find("ovdtool " + subcommand + ": cannot make the folder " + folder +
+                             ": ") != std::string::npos)
+        << run.out;
+  }
 }
 
 // A spacing wider than the board counts every pair of a side and lists only the nearest
