@@ -107,10 +107,10 @@ namespace {
 // at a fifth colour.
 bool PackRow(const uint32_t* row, int width, std::vector<uint32_t>& palette, uint8_t* codes) {
   for (int x = 0; x < width; ++x) {
-    const auto found = std::find(palette.begin(), palette.end(), row[x]);
-    if (found == palette.end() && palette.size() == 4) return false;
-    if (found == palette.end()) palette.push_back(row[x]);
-    const auto code = static_cast<unsigned>(found - palette.begin());
+    const auto code =
+        static_cast<unsigned>(std::find(palette.begin(), palette.end(), row[x]) - palette.begin());
+    if (code == palette.size() && code == 4) return false;
+    if (code == palette.size()) palette.push_back(row[x]);
     codes[x / 4] = static_cast<uint8_t>(codes[x / 4] | code << (x % 4 * 2));
   }
   return true;
