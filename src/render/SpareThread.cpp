@@ -41,7 +41,7 @@ void SpareThread::Serve() {
   std::unique_lock lock(mutex_);
   for (;;) {
     changed_.wait(lock, [this] { return busy_ || stopping_; });
-    if (stopping_) return;
+    if (!busy_) return;  // stopping, with no work left
     lock.unlock();
     work_();
     lock.lock();

@@ -13,6 +13,7 @@ namespace orvane {
 class SpareThread {
  public:
   SpareThread() = default;
+  // Finishes the work started, if any.
   ~SpareThread();
   SpareThread(const SpareThread&) = delete;
   SpareThread& operator=(const SpareThread&) = delete;
