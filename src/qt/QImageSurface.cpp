@@ -106,11 +106,14 @@ namespace {
 // The codes of one row of at most four colours, the palette grown as they are met; false
 // at a fifth colour.
 bool PackRow(const uint32_t* row, int width, std::vector<uint32_t>& palette, uint8_t* codes) {
+  unsigned code = 0;
   for (int x = 0; x < width; ++x) {
-    const auto code =
-        static_cast<unsigned>(std::find(palette.begin(), palette.end(), row[x]) - palette.begin());
-    if (code == palette.size() && code == 4) return false;
-    if (code == palette.size()) palette.push_back(row[x]);
+    if (x == 0 || row[x] != row[x - 1]) {  // most pixels are their left neighbour's colour
+      code = static_cast<unsigned>(std::find(palette.begin(), palette.end(), row[x]) -
+                                   palette.begin());
+      if (code == 4) return false;
+      if (code == palette.size()) palette.push_back(row[x]);
+    }
     codes[x / 4] = static_cast<uint8_t>(codes[x / 4] | code << (x % 4 * 2));
   }
   return true;
