@@ -24,7 +24,8 @@ bool SpareThread::Start(std::function<void()> work) {
     }
   }
   {
-    const std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !busy_; });  // the work before, not waited for
     work_ = std::move(work);
     busy_ = true;
   }

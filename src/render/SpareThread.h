@@ -18,8 +18,8 @@ class SpareThread {
   SpareThread(const SpareThread&) = delete;
   SpareThread& operator=(const SpareThread&) = delete;
 
-  // Starts the work on the thread and returns at once; true. False when there is no
-  // thread to be had: the work is then not started, for the caller to do.
+  // Starts the work on the thread, once the work before is done, and returns; true. False when
+  // there is no thread to be had: the work is then not started, for the caller to do.
   bool Start(std::function<void()> work);
   // Returns once the work started last is done.
   void Wait();

@@ -1,5 +1,6 @@
 // The thread kept for work beside the caller's: each piece of work runs off the caller's
-// thread, Wait returns once it is done, and the thread serves one piece after another.
+// thread, Wait returns once it is done, and the thread serves one piece after another in
+// the order started.
 
 #include "render/SpareThread.h"
 
@@ -7,6 +8,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 namespace orvane {
 namespace {
@@ -25,6 +27,17 @@ TEST(SpareThreadTest, RunsEachPieceOfWorkBesideTheCallerUntilWaitedFor) {
     EXPECT_EQ(done.load(), piece);
     EXPECT_NE(ranOn, caller);
   }
+}
+
+TEST(SpareThreadTest, WorkStartedBeforeTheLastWasWaitedForFollowsIt) {
+  SpareThread spare;
+  std::vector<int> order;
+  for (int piece = 0; piece < 20; ++piece)
+    ASSERT_TRUE(spare.Start([&order, piece] { order.push_back(piece); }));
+  spare.Wait();
+  std::vector<int> want(20);
+  for (int piece = 0; piece < 20; ++piece) want[static_cast<size_t>(piece)] = piece;
+  EXPECT_EQ(order, want);
 }
 
 TEST(SpareThreadTest, WaitingWithNothingStartedReturnsAndEndingFinishesTheWork) {
