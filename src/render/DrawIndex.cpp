@@ -418,7 +418,7 @@ void DrawLayerRecords(const Paint& p, DrawLayer layer, bool labelAll,
 }
 
 void PrepareBothSides(const Viewer& v, DrawCache& cache, DrawingSurface& shown, bool shownTop,
-                      DrawingSurface& other) {
+                      DrawingSurface& other, const std::function<void()>& meanwhile) {
   if (!cache.indexes) cache.indexes = std::make_shared<DrawIndexes>();
   // The navigator is no part of a layer's records: either surface stands for it.
   const Paint shownSide{v, shown, shown, cache, shownTop};
@@ -427,6 +427,7 @@ void PrepareBothSides(const Viewer& v, DrawCache& cache, DrawingSurface& shown, 
   if (!beside.Start([&otherSide] { draw_index::PrepareSide(otherSide); }))
     draw_index::PrepareSide(otherSide);  // no thread to be had: this one does it first
   try {
+    if (meanwhile) meanwhile();
     draw_index::PrepareSide(shownSide);
   } catch (...) {
     beside.Wait();  // the other side's work refers to this frame's paintings
