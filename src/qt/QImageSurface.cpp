@@ -101,14 +101,55 @@ float QImageSurface::Height() const {
   return static_cast<float>(image_.height() * twipsPerPixel_);
 }
 
+namespace {
+
+// The codes of one row of at most four colours, the palette grown as they are met; false
+// at a fifth colour.
+bool PackRow(const uint32_t* row, int width, std::vector<uint32_t>& palette, uint8_t* codes) {
+  unsigned code = 0;
+  for (int x = 0; x < width; ++x) {
+    if (x == 0 || row[x] != row[x - 1]) {  // most pixels are their left neighbour's colour
+      code = static_cast<unsigned>(std::find(palette.begin(), palette.end(), row[x]) -
+                                   palette.begin());
+      if (code == 4) return false;
+      if (code == palette.size()) palette.push_back(row[x]);
+    }
+    codes[x / 4] = static_cast<uint8_t>(codes[x / 4] | code << (x % 4 * 2));
+  }
+  return true;
+}
+
+}  // namespace
+
+const QImagePicture::Packed& QImagePicture::PackedPixels() const {
+  if (packedKnown_) return packed_;
+  packedKnown_ = true;
+  if (image_.format() != QImage::Format_RGB32 || image_.isNull()) return packed_;
+  const int width = image_.width();
+  packed_.rowBytes = (static_cast<size_t>(width) + 3) / 4;
+  packed_.codes.assign(packed_.rowBytes * static_cast<size_t>(image_.height()), 0);
+  std::vector<uint32_t> palette;
+  for (int y = 0; y < image_.height(); ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(image_.constScanLine(y));
+    if (!PackRow(row, width, palette, packed_.codes.data() + packed_.rowBytes * y))
+      return packed_ = {}, packed_;
+  }
+  palette.resize(4, palette.front());
+  packed_.quads.resize(256);
+  for (unsigned byte = 0; byte < 256; ++byte)
+    for (unsigned k = 0; k < 4; ++k) packed_.quads[byte][k] = palette[byte >> (k * 2) & 3];
+  return packed_;
+}
+
 const QImagePicture::Sparse& QImagePicture::SparseOver(uint32_t background) const {
   if (sparseKnown_ && sparseBackground_ == background) return sparse_;
   sparseKnown_ = true, sparseBackground_ = background;
   sparse_ = {};
   if (image_.format() != QImage::Format_RGB32) return sparse_;
-  // Beyond this share of the pixels a copy of the whole image is as quick.
-  const size_t most =
-      static_cast<size_t>(image_.width()) * static_cast<size_t>(image_.height()) / 4;
+  // Beyond this share of the pixels a copy of the whole image is as quick, or sooner the
+  // image's few colours written from their codes.
+  const size_t most = static_cast<size_t>(image_.width()) * static_cast<size_t>(image_.height()) /
+                      (PackedPixels().codes.empty() ? 4 : 8);
   for (int y = 0; y < image_.height(); ++y) {
     sparse_.rowStart.push_back(sparse_.columns.size());
     const auto* row = reinterpret_cast<const uint32_t*>(image_.constScanLine(y));
@@ -130,6 +171,10 @@ void QImageSurface::EraseTo(const QImagePicture* picture) {
       source->bytesPerLine() == stride_) {
     const uint32_t back = Argb(back_);
     const QImagePicture::Sparse& sparse = picture->SparseOver(back);
+    if (sparse.rowStart.empty() && !picture->PackedPixels().codes.empty()) {
+      ErasePacked(picture->PackedPixels());
+      return;
+    }
     if (sparse.rowStart.empty()) {
       std::memcpy(bits_, source->constBits(), static_cast<size_t>(source->sizeInBytes()));
       return;
@@ -155,6 +200,18 @@ void QImageSurface::EraseTo(const QImagePicture* picture) {
   painter_.setClipping(false);
   painter_.drawImage(QPoint(0, 0), *source);
   painter_.setClipping(clipped);
+}
+
+void QImageSurface::ErasePacked(const QImagePicture::Packed& packed) {
+  const int width = image_.width();
+  for (int y = 0; y < image_.height(); ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(bits_ + static_cast<ptrdiff_t>(y) * stride_);
+    const uint8_t* code = packed.codes.data() + packed.rowBytes * static_cast<size_t>(y);
+    int x = 0;
+    for (; x + 4 <= width; x += 4, ++code) std::memcpy(row + x, packed.quads[*code].data(), 16);
+    if (x < width)
+      std::memcpy(row + x, packed.quads[*code].data(), static_cast<size_t>(width - x) * 4);
+  }
 }
 
 void QImageSurface::Clear() {

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,18 @@ class QImagePicture : public Picture {
  public:
   explicit QImagePicture(QImage image) : image_(std::move(image)) {}
   const QImage& Image() const { return image_; }
+
+  // An RGB32 image of at most four colours, two bits a pixel: each byte four pixels, the
+  // first in its lowest bits, each row from a new byte. Codes are empty for an image of
+  // more colours.
+  struct Packed {
+    std::vector<std::array<uint32_t, 4>> quads;  // of each of the 256 bytes, its pixels
+    std::vector<uint8_t> codes;
+    size_t rowBytes = 0;
+  };
+  // Found at the first ask: a kept layer of a few colours is shown again by writing each
+  // row from these, reading an eighth of the bytes a copy of the image would.
+  const Packed& PackedPixels() const;
 
   // The pixels of an RGB32 image that differ from the background, row by row, each as its
   // column and its colour; none when they are too many to be worth it.
@@ -34,6 +47,8 @@ class QImagePicture : public Picture {
 
  private:
   QImage image_;
+  mutable Packed packed_;
+  mutable bool packedKnown_ = false;
   mutable Sparse sparse_;
   mutable uint32_t sparseBackground_ = 0;
   mutable bool sparseKnown_ = false;
@@ -98,6 +113,7 @@ class QImageSurface : public DrawingSurface {
   void BeginPainting();
   void EndPainting();
   void EraseTo(const QImagePicture* picture);
+  void ErasePacked(const QImagePicture::Packed& packed);
   void LinePixels(double ax, double ay, double bx, double by, uint32_t argb);
   void SegmentPixels(int x0, int y0, int x1, int y1, uint32_t argb);
   void CirclePixels(int cx, int cy, int radius, uint32_t argb);

@@ -5,8 +5,6 @@
 #include <charconv>
 #include <cstdint>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "render/MarkFigures.h"
 #include "render/Palette.h"
 #include "render/RecordMove.h"
+#include "render/SpareThread.h"
 
 namespace orvane {
 namespace draw_index {
@@ -63,6 +62,8 @@ struct DrawIndexes {
   // Per side, per pixel, the last record drawing it; -1 none. One a side, so that both
   // sides' frames can be made at once.
   std::array<std::vector<int32_t>, 2> winner;
+  // Makes the other side's frames while this thread makes the shown side's.
+  SpareThread beside;
 };
 
 namespace draw_index {
@@ -417,18 +418,22 @@ void DrawLayerRecords(const Paint& p, DrawLayer layer, bool labelAll,
 }
 
 void PrepareBothSides(const Viewer& v, DrawCache& cache, DrawingSurface& shown, bool shownTop,
-                      DrawingSurface& other) {
+                      DrawingSurface& other, const std::function<void()>& meanwhile) {
   if (!cache.indexes) cache.indexes = std::make_shared<DrawIndexes>();
   // The navigator is no part of a layer's records: either surface stands for it.
   const Paint shownSide{v, shown, shown, cache, shownTop};
   const Paint otherSide{v, other, other, cache, !shownTop};
-  std::jthread beside;
-  try {
-    beside = std::jthread([&otherSide] { draw_index::PrepareSide(otherSide); });
-  } catch (const std::system_error&) {
+  SpareThread& beside = cache.indexes->beside;
+  if (!beside.Start([&otherSide] { draw_index::PrepareSide(otherSide); }))
     draw_index::PrepareSide(otherSide);  // no thread to be had: this one does it first
+  try {
+    if (meanwhile) meanwhile();
+    draw_index::PrepareSide(shownSide);
+  } catch (...) {
+    beside.Wait();  // the other side's work refers to this frame's paintings
+    throw;
   }
-  draw_index::PrepareSide(shownSide);
+  beside.Wait();
 }
 
 void VisitColoured(const Paint& p, DrawLayer layer, const std::function<void(size_t)>& visit) {

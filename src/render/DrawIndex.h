@@ -32,9 +32,11 @@ void DrawLayerRecords(const Paint& p, DrawLayer layer, bool labelAll,
 // Brings the frames of both sides' layers up to the view, the other side's on a thread of
 // its own beside this one: what DrawLayerRecords of each layer would build first, built
 // at once. Draws nothing; the drawing then finds them made. shown and other: the surfaces
-// (the canvas or a pane of it) each side is to be drawn on.
+// (the canvas or a pane of it) each side is to be drawn on. meanwhile runs on this thread
+// while the other side's frames are made: work that touches no records or frames, such as
+// clearing the canvas.
 void PrepareBothSides(const Viewer& v, DrawCache& cache, DrawingSurface& shown, bool shownTop,
-                      DrawingSurface& other);
+                      DrawingSurface& other, const std::function<void()>& meanwhile = {});
 
 // Calls visit(i), in index order, for every record of the layer whose colour may differ
 // from its normal colour: a superset of them. Right after DrawLayerRecords of the layer.

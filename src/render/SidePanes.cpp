@@ -134,14 +134,14 @@ void DrawOtherLayer(const Viewer& v, DrawingSurface& canvas, DrawCache& cache, P
     cache.otherLayerDrawn = false;
     return;
   }
-  canvas.Clear();
   PaneSurface pane(canvas);
   pane.SetMode(mode);
   pane.SetFaint(faint);
-  // Both sides are drawn afresh (a pan, a zoom): their frames made side by side first.
+  // Both sides are drawn afresh (a pan, a zoom): their frames made side by side first, the
+  // canvas cleared meanwhile.
   PaneSurface shown(canvas);
   shown.SetMode(ShownPaneMode(v.sides));
-  PrepareBothSides(v, cache, shown, !top, pane);
+  PrepareBothSides(v, cache, shown, !top, pane, [&canvas] { canvas.Clear(); });
   {
     const PaneClip clip(pane);
     drawSide(pane, top);

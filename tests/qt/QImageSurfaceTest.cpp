@@ -5,13 +5,15 @@
 
 #include <QImage>
 #include <memory>
+#include <string>
 
 #include "qt/QImageSurface.h"
 
 namespace orvane {
 namespace {
 
-constexpr Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kYellow{255, 255, 0};
+constexpr Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kYellow{255, 255, 0},
+    kBlue{0, 0, 255};
 
 Rgb At(const QImageSurface& s, int x, int y) {
   const QRgb p = s.Image().pixel(x, y);
@@ -20,6 +22,11 @@ Rgb At(const QImageSurface& s, int x, int y) {
 }
 
 int CountOf(const QImageSurface& s, Rgb colour, QRect area);
+
+void Dot(QImageSurface& s, int x, int y, Rgb colour) {
+  const int32_t pixel = y * s.PixelSize().width() + x;
+  s.Dots(&pixel, 1, colour);
+}
 
 // Pixels of the area that are not background black.
 int Drawn(const QImageSurface& s, QRect area) {
@@ -250,6 +257,67 @@ TEST(QImageSurfaceTest, ErasingToAPictureGivesItsPixelsExactly) {
       s.SetBackgroundPicture(picture);
       EXPECT_TRUE(s.Image() == want) << "pass " << pass;
       s.SetBackgroundPicture(nullptr);
+    }
+  }
+}
+
+// A picture of at most four colours with more than a few of its pixels lit is written
+// back from two bits a pixel; one of more colours, or of few lit pixels, otherwise. Each
+// way gives its pixels exactly, at widths that do and do not fill the last byte of a row.
+TEST(QImageSurfaceTest, ErasingToAPictureOfAFewColoursGivesItsPixelsExactly) {
+  struct Case {
+    const char* name;
+    void (*draw)(QImageSurface&);
+    Rgb back;  // the background colour when the picture is shown
+  };
+  const Case cases[] = {
+      {"every pixel lit",
+       [](QImageSurface& s) {
+         s.SetBackColour(kRed);
+         s.Clear();
+         s.Line(0, 0, 1485, 735, kYellow);
+       },
+       kBlack},
+      {"runs across the rows' ends",
+       [](QImageSurface& s) {
+         for (int row = 0; row < 50; row += 2) s.Line(0, 15.0f * row, 1500, 15.0f * row, kGreen);
+       },
+       kBlack},
+      {"one-pixel marks at the rows' ends, in three colours",
+       [](QImageSurface& s) {
+         const int last = s.PixelSize().width() - 1;
+         for (int y = 0; y < s.PixelSize().height(); ++y)
+           for (int x = 0; x <= last; ++x)
+             if ((x + y) % 3 == 0 || x == last) Dot(s, x, y, (x + y) % 2 ? kRed : kYellow);
+         Dot(s, last, 0, kGreen);
+       },
+       kBlack},
+      {"a fifth colour",
+       [](QImageSurface& s) {
+         for (int row = 0; row < 50; row += 2) s.Line(0, 15.0f * row, 1500, 15.0f * row, kGreen);
+         Dot(s, 0, 1, kRed), Dot(s, 1, 1, kYellow), Dot(s, 2, 1, kBlue);
+       },
+       kBlack},
+      {"another background",
+       [](QImageSurface& s) {
+         for (int row = 0; row < 50; row += 2) s.Line(0, 15.0f * row, 1500, 15.0f * row, kRed);
+       },
+       kGreen},
+  };
+  for (const Case& c : cases) {
+    for (const int width : {100, 101, 3}) {
+      SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(width) + " wide");
+      QImageSurface s(QSize(width, 50));
+      c.draw(s);
+      const PictureRef picture = s.Snapshot();
+      const QImage want = s.Image().copy();
+      s.SetBackColour(c.back);
+      for (int pass = 0; pass < 2; ++pass) {  // the second finds what the first worked out
+        s.Line(0, 15, 1485, 700, kBlue);
+        s.SetBackgroundPicture(picture);
+        EXPECT_TRUE(s.Image() == want) << "pass " << pass;
+        s.SetBackgroundPicture(nullptr);
+      }
     }
   }
 }
