@@ -282,7 +282,9 @@ TEST(ReaderStream, ADumpCarriesLongValuesABoardDoesNot) {
     encoder.EndTable();
     const auto decoded = DecodeReaderStream(encoder.Finish(), limits);
     ASSERT_EQ(decoded.ok(), dump) << (decoded ? "" : decoded.error().message);
-    if (dump) EXPECT_EQ(std::get<std::string>(decoded->at(0).rows.at(0).at(0)), memo);
+    if (dump) {
+      EXPECT_EQ(std::get<std::string>(decoded->at(0).rows.at(0).at(0)), memo);
+    }
   }
 }
 

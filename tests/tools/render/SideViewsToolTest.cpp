@@ -182,8 +182,11 @@ TEST_F(SideViewsToolTest, OneSideIsTheDefaultAndAnUnknownViewIsRefused) {
   const QImage plain = Picture();
   ASSERT_EQ(Render("--view one").exitCode, 0);
   EXPECT_EQ(Picture(), plain);
-  for (const Mark& m : kMarks)
-    if (!m.top) EXPECT_FALSE(ColourNear(plain, OneSide(m.x, m.y), kFaintGrey)) << m.what;
+  for (const Mark& m : kMarks) {
+    if (!m.top) {
+      EXPECT_FALSE(ColourNear(plain, OneSide(m.x, m.y), kFaintGrey)) << m.what;
+    }
+  }
   EXPECT_EQ(Render("--view sideways").exitCode, 2);
 }
 
