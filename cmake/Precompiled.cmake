@@ -1,10 +1,11 @@
 # Precompiled headers: GoogleTest, the Qt widgets and the standard library, which nearly
 # every test source and every source of orvane_qt includes, compiled once per build instead
 # of once per source. The unoptimised sanitizer build, where reading the headers is most of
-# a source's time, turns them on (scripts/test-sanitized). The optimised builds leave them
-# off: there GCC 12 warns about its own std::string (-Warray-bounds) in some sources that
-# are compiled over a precompiled header, and a build without them shows that every source
-# includes what it uses.
+# a source's time, turns them on (scripts/test-sanitized), and so does the Windows build
+# (scripts/build-windows), where MinGW's GCC gives no more warnings with them. The native
+# optimised builds leave them off: there GCC 12 warns about its own std::string
+# (-Warray-bounds) in some sources that are compiled over a precompiled header, and a build
+# without them shows that every source includes what it uses.
 option(ORVANE_PCH "Precompile the headers the tests and the Qt shell share" OFF)
 
 set(orvane_pch_std <algorithm> <cmath> <cstdint> <filesystem> <fstream> <functional> <map>

@@ -6,7 +6,6 @@
 #include <deque>
 #include <functional>
 #include <future>
-#include <latch>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -35,14 +34,21 @@ class WorkerPool {
 
   // Runs job once on each thread, all at once, and returns when all have run it: for what
   // each thread must do before the process confines itself (its first allocation).
+  // The jobs wait for each other with a mutex and a condition variable, not std::latch:
+  // built by MinGW's GCC 12, a latch's wait now and then never woke under wine, and the
+  // reader hung until its time limit ended it.
   template <class Job>
   void RunOnEach(Job job) {
-    std::latch all(static_cast<std::ptrdiff_t>(threads_.size()));
+    std::mutex arriving;
+    std::condition_variable arrived;
+    size_t waiting = threads_.size();
     std::vector<std::future<void>> done;
     for (size_t i = 0; i < threads_.size(); ++i)
       done.push_back(Submit([&] {
         job();
-        all.arrive_and_wait();  // no thread takes a second one
+        std::unique_lock lock(arriving);
+        if (--waiting == 0) arrived.notify_all();
+        arrived.wait(lock, [&] { return waiting == 0; });  // no thread takes a second one
       }));
     for (auto& d : done) d.get();
   }
