@@ -13,17 +13,6 @@ namespace {
 
 constexpr size_t kPageSize = 4096;
 
-Tables LargeBoard(int pins) {
-  std::vector<PinRow> rows;
-  rows.reserve(pins);
-  for (int i = 0; i < pins; ++i)
-    rows.push_back({i * 0.5, -i * 0.25, double(i % 32768), std::to_string(i % 64),
-                    "U" + std::to_string(i / 64), double(i % 3), "NET" + std::to_string(i % 997),
-                    i % 2 ? "(T)" : "(B)"});
-  return {LayoutTable({{0, 0}, {10, 0}, {10, 10}}), PinTable(rows),
-          NailTable({{1, 2, "1", "Signal", "A1", "GND", "(T)"}})};
-}
-
 // The first byte (the map type) of row `row` of page 1, where the usage maps are.
 int UsageMapType(const std::string& file, int row) {
   const auto* page = reinterpret_cast<const unsigned char*>(file.data()) + kPageSize;
@@ -33,7 +22,7 @@ int UsageMapType(const std::string& file, int row) {
 
 TEST(JetLargeTable, FortyThousandPinsComeBackInStoredOrder) {
   TempDir dir;
-  const Tables board = LargeBoard(40000);
+  const Tables board = ManyPinsBoard(40000);
   const std::string path = WriteBoard(dir, board);
   const std::string file = FileBytes(path);
   ASSERT_GT(file.size() / kPageSize, 512u + 4) << "the pin table must outgrow an inline map";
@@ -77,7 +66,7 @@ std::set<uint32_t> PagesOfMap(const std::string& file, uint32_t ref) {
 // lists none.
 TEST(JetLargeTable, EachTableMapsItsOwnDataPagesOnly) {
   TempDir dir;
-  const std::string file = FileBytes(WriteBoard(dir, LargeBoard(40000)));
+  const std::string file = FileBytes(WriteBoard(dir, ManyPinsBoard(40000)));
   std::map<uint32_t, std::set<uint32_t>> dataPages;  // by owner
   for (uint32_t p = 0; p < file.size() / kPageSize; ++p)
     if (file[p * kPageSize] == 0x01) dataPages[U32(file, p * kPageSize + 4)].insert(p);

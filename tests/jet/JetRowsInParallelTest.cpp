@@ -59,21 +59,12 @@ class Keeper : public TableSink {
   uint64_t stopAt_, base_ = 0, given_ = 0;
 };
 
-Tables ManyPins(int pins) {
-  std::vector<PinRow> rows;
-  for (int i = 0; i < pins; ++i)
-    rows.push_back({i * 0.5, -i * 0.25, double(i % 32768), std::to_string(i % 64),
-                    "U" + std::to_string(i / 64), double(i % 3), "NET" + std::to_string(i % 997),
-                    i % 2 ? "(T)" : "(B)"});
-  return {LayoutTable({{0, 0}, {10, 0}, {10, 10}}), PinTable(rows),
-          NailTable({{1, 2, "1", "Signal", "A1", "GND", "(T)"}})};
-}
-
 // The file's board tables read in sequence and on a pool's threads, with what each gave.
 struct Readings {
   Keeper inSequence, inParallel;
   Status sequenceStatus = Status::Ok(), parallelStatus = Status::Ok();
 };
+
 void ReadBoth(const std::string& bytes, Readings& r) {
   auto file = JetFile::Open(bytes);
   ASSERT_TRUE(file.ok()) << file.error().message;
@@ -84,15 +75,16 @@ void ReadBoth(const std::string& bytes, Readings& r) {
 
 void ExpectSame(const Readings& r) {
   ASSERT_EQ(r.sequenceStatus.ok(), r.parallelStatus.ok());
-  if (!r.sequenceStatus.ok())
+  if (!r.sequenceStatus.ok()) {
     EXPECT_EQ(r.sequenceStatus.error().message, r.parallelStatus.error().message);
+  }
   ExpectSameTables(r.inSequence.tables, r.inParallel.tables);
   EXPECT_EQ(r.inSequence.counted, r.inParallel.counted);
 }
 
 TEST(JetRowsInParallel, TheRowsAndTheirOrderAreThoseOfAReadingInSequence) {
   TempDir dir;
-  const Tables board = ManyPins(3 * int{jet::kRunRows} + 100);
+  const Tables board = ManyPinsBoard(3 * int{jet::kRunRows} + 100);
   Readings r;
   ReadBoth(FileBytes(WriteBoard(dir, board)), r);
   ASSERT_TRUE(r.parallelStatus.ok()) << r.parallelStatus.error().message;
@@ -105,7 +97,7 @@ TEST(JetRowsInParallel, TheRowsAndTheirOrderAreThoseOfAReadingInSequence) {
 // both readings at the same row with the same result.
 TEST(JetRowsInParallel, TheFirstFaultIsThatOfAReadingInSequence) {
   TempDir dir;
-  const std::string bytes = FileBytes(WriteBoard(dir, ManyPins(4 * int{jet::kRunRows})));
+  const std::string bytes = FileBytes(WriteBoard(dir, ManyPinsBoard(4 * int{jet::kRunRows})));
   for (uint64_t stopAt : {uint64_t{3}, 2 * jet::kRunRows + 7}) {
     Readings r{Keeper(stopAt), Keeper(stopAt)};
     ReadBoth(bytes, r);

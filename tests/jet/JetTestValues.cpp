@@ -67,4 +67,15 @@ std::string FileBytes(const std::string& path) {
   return bytes.str();
 }
 
+Tables ManyPinsBoard(int pins) {
+  std::vector<PinRow> rows;
+  rows.reserve(static_cast<size_t>(pins));
+  for (int i = 0; i < pins; ++i)
+    rows.push_back({i * 0.5, -i * 0.25, double(i % 32768), std::to_string(i % 64),
+                    "U" + std::to_string(i / 64), double(i % 3), "NET" + std::to_string(i % 997),
+                    i % 2 ? "(T)" : "(B)"});
+  return {LayoutTable({{0, 0}, {10, 0}, {10, 10}}), PinTable(rows),
+          NailTable({{1, 2, "1", "Signal", "A1", "GND", "(T)"}})};
+}
+
 }  // namespace orvane::test

@@ -23,4 +23,8 @@ Tables WriteAndRead(const TempDir& dir, const Tables& tables);
 // The bytes of the file at path.
 std::string FileBytes(const std::string& path);
 
+// A board of many pins (a few long tables' worth of pages), each pin's values from its
+// index, with a small outline and one nail.
+Tables ManyPinsBoard(int pins);
+
 }  // namespace orvane::test
