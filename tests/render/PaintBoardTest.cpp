@@ -148,7 +148,20 @@ void ExpectSame(const std::vector<Call>& want, const std::vector<Call>& got) {
     EXPECT_TRUE(Fields(got[i]) == Fields(want[i])) << "call " << i;
 }
 
-class KeptLayerTest : public ::testing::TestWithParam<SideView> {};
+// A screen that keeps pictures, its viewer with every drawing field set for the side view;
+// a comparison or a ruler over the board is drawn afresh each time, so none is shown.
+class KeptLayerTest : public ::testing::TestWithParam<SideView> {
+ protected:
+  KeptLayerTest() {
+    SetEveryDrawingField(v, GetParam());
+    v.DrawOver = nullptr;
+    v.marks.Measuring = {};
+  }
+  KeepingSurface screen{9000, 6000};
+  RecordingSurface navigator{1800, 1200};
+  FakeShell shell;
+  Viewer v{screen, navigator, shell, RecordingViewer::NoBoardFile};
+};
 
 INSTANTIATE_TEST_SUITE_P(OtherSideViews, KeptLayerTest,
                          ::testing::Values(SideView::SeeThrough, SideView::BothSides));
@@ -157,14 +170,6 @@ INSTANTIATE_TEST_SUITE_P(OtherSideViews, KeptLayerTest,
 // was drawn from changes; a picture, whose surface keeps no pictures, draws it whole.
 TEST_P(KeptLayerTest, TheScreenShowsTheOtherSideAgainAndAPictureDrawsItWhole) {
   using Op = RecordingSurface::Op;
-  KeepingSurface screen(9000, 6000);
-  RecordingSurface navigator(1800, 1200);
-  FakeShell shell;
-  Viewer v(screen, navigator, shell, RecordingViewer::NoBoardFile);
-  SetEveryDrawingField(v, GetParam());
-  v.DrawOver = nullptr;  // a comparison or a ruler over it is drawn afresh each time
-  v.marks.Measuring = {};
-
   RedrawBoard(v);
   const std::vector<Call> drawn = screen.calls;
   ASSERT_EQ(screen.Calls(Op::Snapshot).size(), 1u);
@@ -200,13 +205,6 @@ TEST_P(KeptLayerTest, TheScreenShowsTheOtherSideAgainAndAPictureDrawsItWhole) {
 // kept; the view at rest again keeps it.
 TEST_P(KeptLayerTest, ADragKeepsNoLayerUntilTheViewRests) {
   using Op = RecordingSurface::Op;
-  KeepingSurface screen(9000, 6000);
-  RecordingSurface navigator(1800, 1200);
-  FakeShell shell;
-  Viewer v(screen, navigator, shell, RecordingViewer::NoBoardFile);
-  SetEveryDrawingField(v, GetParam());
-  v.DrawOver = nullptr;
-  v.marks.Measuring = {};
   RedrawBoard(v);
   ASSERT_NE(v.drawCache.otherLayer, nullptr);
   for (int move = 0; move < 3; ++move) {
