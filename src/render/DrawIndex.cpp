@@ -387,14 +387,27 @@ void DrawRecords(const Paint& p, DrawLayer layer, const std::vector<Record>& rec
   }
 }
 
+// Calls use(records, highlight list, normal colour) with those of the layer of the side
+// the painting draws.
+template <class Use>
+void WithLayer(const Paint& p, DrawLayer layer, const Use& use) {
+  const Viewer& v = p.v;
+  switch (layer) {
+    case DrawLayer::Pins: return use(PaintPins(p), PaintPinHighlights(p), v.settings.PinNailColour);
+    case DrawLayer::Parts: return use(PaintParts(p), PaintPartHighlights(p), v.settings.PartColour);
+    case DrawLayer::Nails:
+      return use(PaintNails(p), PaintNailHighlights(p), v.settings.PinNailColour);
+  }
+}
+
 // What DrawLayerRecords of each of the side's layers prepares before it draws.
 void PrepareSide(const Paint& p) {
-  const Viewer& v = p.v;
-  Prepare(p, DrawLayer::Pins, PaintPins(p), PaintPinHighlights(p), v.settings.PinNailColour, false);
-  Prepare(p, DrawLayer::Parts, PaintParts(p), PaintPartHighlights(p), v.settings.PartColour,
-          v.controls.chkShowPartName);
-  Prepare(p, DrawLayer::Nails, PaintNails(p), PaintNailHighlights(p), v.settings.PinNailColour,
-          false);
+  for (const DrawLayer layer : {DrawLayer::Pins, DrawLayer::Parts, DrawLayer::Nails}) {
+    const bool labelAll = layer == DrawLayer::Parts && p.v.controls.chkShowPartName;
+    WithLayer(p, layer, [&](const auto& records, const auto& list, int16_t normal) {
+      Prepare(p, layer, records, list, normal, labelAll);
+    });
+  }
 }
 
 }  // namespace
@@ -402,19 +415,9 @@ void PrepareSide(const Paint& p) {
 
 void DrawLayerRecords(const Paint& p, DrawLayer layer, bool labelAll,
                       const std::function<void(size_t)>& draw) {
-  using draw_index::DrawRecords;
-  const Viewer& v = p.v;
-  switch (layer) {
-    case DrawLayer::Pins:
-      return DrawRecords(p, layer, PaintPins(p), PaintPinHighlights(p), v.settings.PinNailColour,
-                         labelAll, draw);
-    case DrawLayer::Parts:
-      return DrawRecords(p, layer, PaintParts(p), PaintPartHighlights(p), v.settings.PartColour,
-                         labelAll, draw);
-    case DrawLayer::Nails:
-      return DrawRecords(p, layer, PaintNails(p), PaintNailHighlights(p), v.settings.PinNailColour,
-                         labelAll, draw);
-  }
+  draw_index::WithLayer(p, layer, [&](const auto& records, const auto& list, int16_t normal) {
+    draw_index::DrawRecords(p, layer, records, list, normal, labelAll, draw);
+  });
 }
 
 void PrepareBothSides(const Viewer& v, DrawCache& cache, DrawingSurface& shown, bool shownTop,
